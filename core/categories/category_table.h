@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One category of the main window's table: a code of exactly three characters and its name.
+struct Category {
+  std::u16string code;
+  std::u16string name;
+};
+
+// The main window's categories, in the order of the category code file, at most 21.
+struct CategoryTable {
+  static constexpr size_t kCapacity = 21;
+
+  std::vector<Category> categories;
+  // False when the file had more lines than the table holds: then no category is preselected.
+  bool preselectFirst = false;
+
+  // Index of the first category whose three-character code equals `code` exactly.
+  std::optional<size_t> Find(std::u16string_view code) const;
+};
+
+// Fits a code into the table's three-character field: cut after three characters or padded
+// with blanks on the right.
+std::u16string ToCodeField(std::u16string_view code);
+
+// Builds the table from the category code file: per line, the code is the text before the
+// first comma and the name everything after it (the whole line when there is no comma).
+// A missing or unreadable file gives an empty table; a 22nd line stops the load and leaves
+// the first 21 categories with none preselected.
+CategoryTable LoadCategoryTable(const std::filesystem::path& codeFile);
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// CP932 (Windows-31J) text, as iconv's "CP932" maps it.
+//
+// Decoding never loses a byte: a byte that does not start a valid CP932 character becomes
+// the lone surrogate U+DC00 + byte, and encoding turns that back into the same byte, so a file
+// with invalid bytes is written back unchanged. No valid character decodes to a surrogate.
+std::u16string DecodeCp932(std::string_view bytes);
+
+// Appends the decoded text to `out`, for readers that fill many strings from one buffer.
+void DecodeCp932Into(std::string_view bytes, std::u16string& out);
+
+// Where two byte sequences give one character, encoding writes the form Windows writes.
+// Gives nothing when the text holds a character that CP932 cannot represent.
+std::optional<std::string> EncodeCp932(std::u16string_view text);
+
+// Appends the encoding to `out`; false (with `out` partly written) on the first character
+// that CP932 cannot represent.
+bool EncodeCp932Into(std::u16string_view text, std::string& out);
+
+// True when every character of the text can be written as CP932.
+bool IsCp932Encodable(std::u16string_view text);
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/files/save_outcome.h"
+
+namespace velmora {
+
+enum class WindowState : int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// The main window's outer placement in twips, as the settings file keeps it.
+struct WindowPlacement {
+  int32_t top = 0;
+  int32_t left = 0;
+  int32_t width = 8775;
+  int32_t height = 5475;
+  WindowState state = WindowState::Normal;
+};
+
+// What the settings file carries from one run to the next.
+struct Settings {
+  bool checkSave = true;   // ask about unsaved entries on exit
+  bool autoOpen = false;   // load the last ledger at start-up
+  bool nonMsg = false;     // show no input error messages
+  bool saveWindowSize = false;  // restore the window's placement at start-up
+  std::u16string lastSaveFile;  // read only when autoOpen is set
+  WindowPlacement placement;    // meaningful only when saveWindowSize is set
+};
+
+// Reads the settings file. Missing keys, and texts edited by hand that are no valid value (a
+// flag other than True/False, a size that is no number, a state other than 0 to 2), take the
+// key's default; a missing file gives the defaults.
+Settings LoadSettingsFile(const std::filesystem::path& file);
+
+// Writes the flags and the last ledger path, then the placement when `state` is Normal, and
+// the window state always, keeping everything else in the file; one atomic write.
+// `settings.placement` is the current placement; its `state` field is what is written.
+SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings);
+
+}  // namespace velmora

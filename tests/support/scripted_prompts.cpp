@@ -1,0 +1,46 @@
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+namespace velmora::testing {
+
+MessageAnswer ScriptedPrompts::ShowMessage(QWidget*, const QString& text, const QString& title,
+                                           MessageIcon icon, MessageButtons buttons) {
+  messages.push_back({text, title, icon, buttons});
+  if (!messageAnswers_.empty()) {
+    MessageAnswer answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+  }
+  if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+  ADD_FAILURE() << "unscripted message box: " << title.toStdString() << ": " << text.toStdString();
+  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
+}
+
+std::optional<QString> ScriptedPrompts::ShowFileDialog(QWidget*, const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  if (fileAnswers_.empty()) {
+    ADD_FAILURE() << "unscripted file dialog";
+    return std::nullopt;
+  }
+  std::optional<QString> answer = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  return answer;
+}
+
+void ScriptedPrompts::ShowModal(QDialog& window) {
+  modalWindows.push_back(window.objectName());
+  if (modalSessions_.empty()) {
+    ADD_FAILURE() << "unscripted modal window: " << window.objectName().toStdString();
+    return;
+  }
+  ModalSession session = std::move(modalSessions_.front());
+  modalSessions_.pop_front();
+  window.show();
+  session(window);
+  if (window.isVisible()) window.close();
+}
+
+}  // namespace velmora::testing

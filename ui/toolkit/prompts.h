@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace velmora {
+
+enum class MessageIcon { Information, Warning, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// File dialog flags, as the windows pass them.
+inline constexpr int kFileDialogOverwritePrompt = 2;
+inline constexpr int kFileDialogHideReadOnly = 4;
+
+// One showing of a file dialog.
+struct FileDialogRequest {
+  bool save = false;
+  // Pairs of description and pattern, all parts separated by "|":
+  // "Velmoraファイル(*.vlm)|*.vlm|すべてのファイル|*.*".
+  QString filter;
+  int filterIndex = 1;  // 1-based pair preselected
+  int flags = 0;
+  QString fileName;  // initial name or path; empty for none
+};
+
+// Every place where a person answers the program. Windows get it from their context and never
+// call Qt's modal dialogs themselves, so tests can answer and record each prompt.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
+                                    MessageIcon icon, MessageButtons buttons) = 0;
+
+  // The chosen full path, or nothing when the user cancelled.
+  virtual std::optional<QString> ShowFileDialog(QWidget* parent,
+                                                const FileDialogRequest& request) = 0;
+
+  // Shows the window modally and returns when it has been closed.
+  virtual void ShowModal(QDialog& window) = 0;
+};
+
+}  // namespace velmora
