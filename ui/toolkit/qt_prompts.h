@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/toolkit/prompts.h"
+
+namespace velmora {
+
+// The prompts of a real run: Qt's message boxes (their button texts come from Qt's Japanese
+// translation loaded at start-up), Qt's file dialogs and exec() of modal windows.
+class QtPrompts : public Prompts {
+ public:
+  MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
+                            MessageIcon icon, MessageButtons buttons) override;
+  std::optional<QString> ShowFileDialog(QWidget* parent, const FileDialogRequest& request) override;
+  void ShowModal(QDialog& window) override;
+};
+
+// Turns "description|pattern|description|pattern" into Qt's name filters, one per pair, such
+// as "Velmoraファイル(*.vlm) (*.vlm)".
+QStringList ToQtNameFilters(const QString& filter);
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QTreeView>
+#include <vector>
+
+#include "ui/toolkit/report_list.h"
+
+namespace velmora {
+
+// A list view in report mode over any table model: whole-row selection, one selected item,
+// column widths in twips, and the 1-based index of the selected item. The header texts and
+// alignments come from the model. It stays responsive with a million rows.
+class ReportListView : public QTreeView {
+  Q_OBJECT
+ public:
+  explicit ReportListView(QWidget* parent = nullptr);
+
+  void SetColumnWidths(const std::vector<ReportColumn>& columns);
+
+  // 1-based index of the selected item, 0 when none is selected.
+  int SelectedIndex() const;
+  void SelectIndex(int index);
+
+ signals:
+  // The user clicked an item; it is the selected item now.
+  void ItemClicked(int index);
+};
+
+}  // namespace velmora
