@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One row of the composition chart, in the order of the category code file.
+struct CategoryShare {
+  std::u16string name;
+  bool income = false;  // the code's first digit is 0
+  int row = 0;          // row number s: k + 1 for income, k + 2 for expenditure (k 0-based)
+  int32_t percent = 0;  // share of its kind's total, rounded half to even; 0 when that is 0
+};
+
+// Nothing when the ledger file does not exist, or the drawing must end quietly (the category
+// file unreadable, an amount or kind of a matching line no number, a code that does not begin
+// with a digit, a sum, total or share out of the signed 32-bit range).
+std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
+                                                        const std::filesystem::path& ledgerFile);
+
+}  // namespace velmora

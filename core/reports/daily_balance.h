@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Days of the month: February by the Gregorian leap rule, 30 for April, June, September and
+// November, 31 for every other month number, also those outside 1 to 12.
+int DaysInMonth(int16_t year, int16_t month);
+
+// A ledger's income minus expenditure per day number, and the length of the month that its
+// first line names.
+struct DailySums {
+  int daysInMonth = 31;
+  std::array<int32_t, 32> byDay{};  // index = day number 0 to 31; day 0 is never drawn
+};
+
+// Nothing when the file cannot be read, is empty, or a line does not read (too short, no
+// number where the year, month, day, kind or amount stands, a day beyond 31, a day sum out of
+// the signed 32-bit range).
+std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile);
+
+// The running balance after each day 1 to daysInMonth; ends before the first day whose balance
+// would leave the signed 32-bit range.
+std::vector<int32_t> RunningBalances(const DailySums& sums);
+
+// The chart's number label: "-" or a blank, the decimal digits, then a blank (" 7 ", "-80000 ").
+std::u16string FormatChartLabel(int64_t value);
+
+}  // namespace velmora

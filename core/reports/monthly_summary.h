@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct SummaryRow {
+  std::u16string name;
+  int32_t sum = 0;
+};
+
+// The result of one monthly summary. How far it got decides what the window shows: the lists
+// are always cleared first; the rows and the two totals exist from DifferenceFailed on; the
+// difference only when Complete. Before that, the boxes keep what they showed.
+struct MonthlySummary {
+  enum class Stage {
+    CodeFileMissing,   // lists empty, boxes kept
+    Failed,            // a file unreadable, an amount no number, a sum out of range: as above
+    DifferenceFailed,  // rows and totals set, the difference box kept
+    Complete,
+  };
+  Stage stage = Stage::Failed;
+  std::vector<SummaryRow> incomeRows;       // categories whose code begins with "0", file order
+  std::vector<SummaryRow> expenditureRows;  // categories whose code begins with "1", file order
+  int32_t incomeTotal = 0;
+  int32_t expenditureTotal = 0;
+  int32_t difference = 0;  // income minus expenditure
+};
+
+// Sums the ledger file per category of the category code file.
+MonthlySummary Summarize(const std::filesystem::path& codeFile,
+                         const std::filesystem::path& ledgerFile);
+
+}  // namespace velmora
