@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTreeView>
+#include <QTableView>
 #include <vector>
 
 #include "ui/toolkit/report_list.h"
@@ -9,12 +9,15 @@ namespace velmora {
 
 // A list view in report mode over any table model: whole-row selection, one selected item,
 // column widths in twips, and the 1-based index of the selected item. The header texts and
-// alignments come from the model. It stays responsive with a million rows.
-class ReportListView : public QTreeView {
+// alignments come from the model. It stays responsive with a million rows: a table view with
+// rows of one fixed height takes an insertion without laying out every row again, which a
+// tree view does.
+class ReportListView : public QTableView {
   Q_OBJECT
  public:
   explicit ReportListView(QWidget* parent = nullptr);
 
+  // Call after setModel(), once the columns exist.
   void SetColumnWidths(const std::vector<ReportColumn>& columns);
 
   // 1-based index of the selected item, 0 when none is selected.

@@ -1,0 +1,54 @@
+#include "ui/toolkit/status_panels.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+#include "ui/toolkit/process_facts.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+
+namespace {
+constexpr int kHeightTwips = 255;
+constexpr int kMessageMinWidthTwips = 1440;
+constexpr int kDateWidthTwips = 1200;
+constexpr int kTimeWidthTwips = 700;
+// Often enough that the minute shown is never more than a second behind.
+constexpr int kRefreshMilliseconds = 1000;
+}  // namespace
+
+StatusPanels::StatusPanels(ProcessFacts& facts, QWidget* parent)
+    : QStatusBar(parent),
+      facts_(facts),
+      message_(new QLabel(this)),
+      date_(new QLabel(this)),
+      time_(new QLabel(this)),
+      timer_(new QTimer(this)) {
+  setFixedHeight(TwipsToPixels(kHeightTwips));
+  message_->setMinimumWidth(TwipsToPixels(kMessageMinWidthTwips));
+  date_->setFixedWidth(TwipsToPixels(kDateWidthTwips));
+  time_->setFixedWidth(TwipsToPixels(kTimeWidthTwips));
+  addWidget(message_, 1);
+  addPermanentWidget(date_);
+  addPermanentWidget(time_);
+  connect(timer_, &QTimer::timeout, this, &StatusPanels::Refresh);
+  timer_->start(kRefreshMilliseconds);
+  Refresh();
+}
+
+void StatusPanels::SetMessageText(const QString& text) { message_->setText(text); }
+
+QString StatusPanels::MessageText() const { return message_->text(); }
+
+QString StatusPanels::DateText() const { return date_->text(); }
+
+QString StatusPanels::TimeText() const { return time_->text(); }
+
+void StatusPanels::Refresh() {
+  const QDateTime now = facts_.Now();
+  date_->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+  time_->setText(now.time().toString(QStringLiteral("hh:mm")));
+}
+
+}  // namespace velmora
