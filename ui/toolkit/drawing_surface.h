@@ -49,6 +49,8 @@ class DrawingSurface : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Record(DrawOp op, QPointF endsAt);
+
   double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
   QPointF current_;
   std::vector<DrawOp> ops_;

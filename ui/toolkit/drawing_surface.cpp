@@ -1,0 +1,99 @@
+#include "ui/toolkit/drawing_surface.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+
+// Where `value` falls between `from` (pixel 0) and `to` (pixel `pixels`).
+double MapAxis(double value, double from, double to, int pixels) {
+  const double span = to - from;
+  return span == 0 ? 0 : (value - from) / span * pixels;
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingSurface::SetScale(double x1, double y1, double x2, double y2) {
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  update();
+}
+
+void DrawingSurface::SetScaleSize(double width, double height) { SetScale(0, 0, width, height); }
+
+void DrawingSurface::Cls() {
+  ops_.clear();
+  current_ = QPointF();
+  update();
+}
+
+void DrawingSurface::Line(QPointF from, QPointF to, QColor color) {
+  Record({DrawOp::Kind::Line, from, to, color, {}}, to);
+}
+
+void DrawingSurface::Box(QPointF from, QPointF to) {
+  Record({DrawOp::Kind::Box, from, to, Qt::black, {}}, to);
+}
+
+void DrawingSurface::FilledBox(QPointF from, QPointF to, QColor color) {
+  Record({DrawOp::Kind::FilledBox, from, to, color, {}}, to);
+}
+
+void DrawingSurface::Point(QPointF at, QColor color) {
+  Record({DrawOp::Kind::Point, at, at, color, {}}, at);
+}
+
+void DrawingSurface::Print(const QString& text) {
+  Record({DrawOp::Kind::Text, current_, current_, Qt::black, text}, current_);
+}
+
+QPointF DrawingSurface::ToPixels(QPointF user) const {
+  return {MapAxis(user.x(), x1_, x2_, width()), MapAxis(user.y(), y1_, y2_, height())};
+}
+
+void DrawingSurface::Record(DrawOp op, QPointF endsAt) {
+  ops_.push_back(std::move(op));
+  current_ = endsAt;
+  update();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), Qt::white);
+  const double ascent = QFontMetricsF(font()).ascent();
+  for (const DrawOp& op : ops_) {
+    const QPointF from = ToPixels(op.from);
+    const QPointF to = ToPixels(op.to);
+    switch (op.kind) {
+      case DrawOp::Kind::Line:
+        painter.setPen(op.color);
+        painter.drawLine(from, to);
+        break;
+      case DrawOp::Kind::Box:
+      case DrawOp::Kind::FilledBox:
+        painter.setPen(op.color);
+        painter.setBrush(op.kind == DrawOp::Kind::FilledBox ? QBrush(op.color) : Qt::NoBrush);
+        painter.drawRect(QRectF(from, to).normalized());
+        break;
+      case DrawOp::Kind::Point:
+        painter.setPen(op.color);
+        painter.drawPoint(from);
+        break;
+      case DrawOp::Kind::Text:
+        painter.setPen(op.color);
+        painter.drawText(QPointF(from.x(), from.y() + ascent), op.text);
+        break;
+    }
+  }
+}
+
+}  // namespace velmora
