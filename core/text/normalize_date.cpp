@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/text/ascii_text.h"
 #include "core/text/find_nth_pos.h"
 #include "core/text/number_conversion.h"
 #include "core/text/two_digits.h"
@@ -14,11 +15,6 @@ namespace {
 bool FitsInt16(int64_t value) {
   return value >= std::numeric_limits<int16_t>::min() &&
          value <= std::numeric_limits<int16_t>::max();
-}
-
-std::u16string DecimalText(int64_t value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
 }
 
 // Two-digit years from 80 to 99 are the 1900s and those below 80 the 2000s, so every

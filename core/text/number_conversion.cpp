@@ -3,6 +3,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/text/ascii_text.h"
+
 namespace velmora {
 namespace {
 
@@ -13,11 +15,6 @@ struct DecimalParts {
   int firstFraction = 0;       // the first digit after the point, 0 when there is none
   bool laterFraction = false;  // a digit other than 0 somewhere after the first fraction digit
 };
-
-template <typename Char>
-bool IsBlank(Char c) {
-  return c == Char(' ') || c == Char('\t');
-}
 
 template <typename Char>
 bool IsDigit(Char c) {

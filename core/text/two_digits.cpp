@@ -1,14 +1,9 @@
 #include "core/text/two_digits.h"
 
-#include <string>
+#include "core/text/ascii_text.h"
 
 namespace velmora {
 
-std::u16string TwoDigits(int16_t n) {
-  const std::string digits = std::to_string(n);
-  std::u16string text = n < 10 ? u"0" : u"";
-  text.append(digits.begin(), digits.end());
-  return text;
-}
+std::u16string TwoDigits(int16_t n) { return (n < 10 ? u"0" : u"") + DecimalText(n); }
 
 }  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The blanks that may stand around a number or a name in the program's files and fields.
+template <typename Char>
+constexpr bool IsBlank(Char c) {
+  return c == Char(' ') || c == Char('\t');
+}
+
+// The text without the blanks at its start and end.
+std::u16string_view TrimBlanks(std::u16string_view text);
+
+// True when the texts are equal once ASCII letters are taken without regard to case.
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
+// The decimal text of a number: no blank, no plus sign, a minus sign when negative.
+std::u16string DecimalText(int64_t value);
+
+}  // namespace velmora
