@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "ui/toolkit/prompts.h"
 
 namespace velmora {

@@ -1,0 +1,113 @@
+#include "ui/toolkit/qt_prompts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace velmora {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Standard buttons, so that Qt's translation gives them their Japanese texts.
+QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return QMessageBox::Ok;
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+// A box closed without a button press answers with its escape button, as Escape would.
+MessageAnswer ToAnswer(int pressed, MessageButtons buttons) {
+  switch (pressed) {
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+  }
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+  }
+  return MessageAnswer::Cancel;
+}
+
+}  // namespace
+
+MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const QString& title,
+                                     MessageIcon icon, MessageButtons buttons) {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(ToQtIcon(icon), title, plain, ToQtButtons(buttons), parent);
+  box.setTextFormat(Qt::PlainText);
+  const bool startsWithYes =
+      buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
+  box.setDefaultButton(startsWithYes ? QMessageBox::Yes : QMessageBox::Ok);
+  return ToAnswer(box.exec(), buttons);
+}
+
+std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
+                                                 const FileDialogRequest& request) {
+  QFileDialog dialog(parent);
+  const bool overwritePrompt = (request.flags & kFileDialogOverwritePrompt) != 0;
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // An open dialog insists on an existing file unless the caller asked otherwise; a save dialog
+  // takes new names anyway.
+  dialog.setFileMode(request.save || overwritePrompt ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !overwritePrompt);
+  const QStringList filters = ToQtNameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+      dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    }
+  }
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+void QtPrompts::ShowModal(QDialog& window) { window.exec(); }
+
+QStringList ToQtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype pair = 0; pair + 1 < parts.size(); pair += 2) {
+    QString patterns = parts[pair + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters.append(parts[pair] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+  }
+  return filters;
+}
+
+}  // namespace velmora
