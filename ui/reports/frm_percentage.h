@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/file_dialog.h"
+
+namespace velmora {
+
+class DrawingSurface;
+
+// "構成比": every category's share of its kind's total in one ledger file, as a blue income
+// or red expenditure bar with its percentage. It never shows a message; a drawing that fails
+// leaves the surface cleared.
+class frmPercentage : public QDialog {
+ public:
+  // Charts strSaveFilePath at once unless it is empty.
+  frmPercentage(AppContext& context, const QString& strSaveFilePath, QWidget* parent = nullptr);
+
+  void DrawPercentage(const QString& path);
+
+ private:
+  void cmdSelect_Click();
+
+  AppContext& context_;
+  FileDialog cdlOpen;
+  DrawingSurface* picDisplay;
+};
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/file_dialog.h"
+
+class QLineEdit;
+
+namespace velmora {
+
+class ReportListModel;
+class ReportListView;
+
+// "月集計": the total of every category of one ledger file in an income and an expenditure
+// list, with the two totals and their difference. It reads the files as they stand on disk
+// and never shows a message; whatever fails leaves the window showing what it showed.
+class frmSum : public QDialog {
+ public:
+  // Summarises strSaveFilePath at once unless it is empty.
+  frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* parent = nullptr);
+
+  void Summarize(const QString& path);
+
+ private:
+  void cmdSelect_Click();
+
+  AppContext& context_;
+  FileDialog cdlOpen;
+  ReportListModel* incomeItems_;
+  ReportListModel* expenditureItems_;
+  QLineEdit* txtIncome;
+  QLineEdit* txtExpenditure;
+  QLineEdit* txtTotal;
+};
+
+}  // namespace velmora

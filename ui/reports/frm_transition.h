@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/file_dialog.h"
+
+namespace velmora {
+
+class DrawingSurface;
+
+// "推移": the running balance of one ledger file day by day as bars on a labelled amount
+// axis, with zoom. One window serves the whole run: each opening starts from a blank surface
+// and zoom 10, while the file last charted is remembered. It never shows a message.
+class frmTransition : public QDialog {
+ public:
+  explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
+
+  // The opening before each showing: charts strSaveFilePath when it is not empty.
+  void Open(const QString& strSaveFilePath);
+  // Reads strFileName and, only when all of it reads, redraws the chart in the current scale.
+  void DrawTransition();
+
+  int16_t intZoom = 10;  // even, 2 to 32: the amount axis spans 28000 * intZoom
+  QString strFileName;
+
+ private:
+  void SetZoomScale();
+  void cmdZoomIn_Click();
+  void cmdZoomOut_Click();
+  void cmdSelect_Click();
+
+  FileDialog cdlOpen;
+  DrawingSurface* picDisplay;
+};
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#include "ui/reports/report_window.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/process_facts.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+
+std::filesystem::path CategoryCodeFile(const ProcessFacts& facts) {
+  return facts.ProgramFolder() / "vlmcode.ini";
+}
+
+std::filesystem::path ToFilePath(const QString& path) {
+  const QByteArray utf8 = path.toUtf8();
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,
+                       int innerWidthTwips, int innerHeightTwips) {
+  window.setObjectName(QString::fromLatin1(name));
+  window.setWindowTitle(caption);
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
+  FixInnerSizeInTwips(window, innerWidthTwips, innerHeightTwips);
+}
+
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height) {
+  auto* button = new QPushButton(caption, &parent);
+  button->setObjectName(QString::fromLatin1(name));
+  PlaceInTwips(*button, left, top, width, height);
+  return button;
+}
+
+std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {
+  dialog.filter = kLedgerFileFilter;
+  dialog.filterIndex = 1;
+  dialog.flags = flags;
+  return dialog.ShowOpen();
+}
+
+}  // namespace velmora

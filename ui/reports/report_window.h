@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace velmora {
+
+class FileDialog;
+class ProcessFacts;
+
+// The file dialog filter of every "データの選択" button.
+inline const QString kLedgerFileFilter =
+    QStringLiteral("Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*");
+
+// The category code file next to the program.
+std::filesystem::path CategoryCodeFile(const ProcessFacts& facts);
+
+// A path the windows hold as text, for the core's file functions.
+std::filesystem::path ToFilePath(const QString& path);
+
+// Names the report window, gives it its caption and a fixed inner area in twips, and leaves it
+// a single fixed border with neither minimise nor maximise button.
+void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,
+                       int innerWidthTwips, int innerHeightTwips);
+
+// A named button placed in twips.
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
+                       int width, int height);
+
+// Prepares the dialog for choosing a ledger file and shows it; nothing on cancel.
+std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
+
+}  // namespace velmora
