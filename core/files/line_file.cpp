@@ -1,0 +1,56 @@
+#include "core/files/line_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/encoding/cp932.h"
+
+namespace velmora {
+namespace {
+
+// Reads from `fd` to its end into `bytes`, which is sized to the expected length first so
+// that a regular file takes one read; files whose size is unknown or changing still read whole.
+bool ReadToEnd(int fd, size_t expected, std::string& bytes) {
+  constexpr size_t kChunk = 64 * 1024;
+  bytes.resize(expected + 1);
+  size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + kChunk);
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::string bytes;
+  const bool read = ::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode) &&
+                    ReadToEnd(fd, static_cast<size_t>(status.st_size), bytes);
+  ::close(fd);
+  if (!read) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::vector<std::u16string>> ReadTextLines(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  if (!bytes) return std::nullopt;
+  std::vector<std::u16string> lines;
+  ForEachLine(*bytes, [&](std::string_view line) { lines.push_back(DecodeCp932(line)); });
+  return lines;
+}
+
+}  // namespace velmora
