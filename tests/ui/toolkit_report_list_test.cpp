@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "ui/toolkit/report_list.h"
+#include "ui/toolkit/report_list_view.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+namespace {
+
+std::vector<ReportColumn> ThreeColumns() {
+  return {
+      {"日付", 1000, Qt::AlignLeft}, {"内訳", 2400, Qt::AlignLeft}, {"金額", 1200, Qt::AlignRight}};
+}
+
+QStringList Texts(const ReportListModel& model) {
+  QStringList texts;
+  for (int index = 1; index <= model.Count(); ++index) texts.append(model.Text(index));
+  return texts;
+}
+
+// The item's text followed by its sub-items, so equal first columns can be told apart.
+QString Row(const ReportListModel& model, int index) {
+  return model.Text(index) + "," + model.SubItem(index, 1) + "," + model.SubItem(index, 2);
+}
+
+void Add(ReportListModel& model, const QString& text, const QString& tag, int at = 0) {
+  const int index = model.AddItem(text, at);
+  model.SetSubItem(index, 1, tag);
+  model.SetSubItem(index, 2, tag + "0");
+}
+
+TEST(ReportListModelTest, AddsAtEndOrAtIndexRemovesAndReadsBack) {
+  ReportListModel model(ThreeColumns());
+  EXPECT_EQ(model.AddItem("a"), 1);
+  EXPECT_EQ(model.AddItem("c"), 2);
+  EXPECT_EQ(model.AddItem("b", 2), 2);  // takes index 2, "c" moves down
+  model.SetSubItem(2, 1, "内訳 ");
+  model.SetSubItem(2, 2, "abc");
+  EXPECT_EQ(Texts(model), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(model.SubItem(2, 1), "内訳 ");
+  EXPECT_EQ(model.SubItem(2, 2), "abc");
+  EXPECT_EQ(model.SubItem(3, 1), "");
+  EXPECT_EQ(model.data(model.index(1, 2), Qt::DisplayRole).toString(), "abc");
+
+  model.RemoveItem(1);
+  EXPECT_EQ(Texts(model), (QStringList{"b", "c"}));
+  EXPECT_EQ(model.SubItem(1, 2), "abc");
+  model.Clear();
+  EXPECT_EQ(model.Count(), 0);
+}
+
+TEST(ReportListModelTest, HeadersAndAlignmentComeFromTheColumns) {
+  ReportListModel model(ThreeColumns());
+  model.AddItem("x");
+  EXPECT_EQ(model.columnCount(), 3);
+  EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "金額");
+  const auto alignment = [&](int column) {
+    return model.data(model.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+           Qt::AlignHorizontal_Mask;
+  };
+  EXPECT_EQ(alignment(0), Qt::AlignLeft);
+  EXPECT_EQ(alignment(2), Qt::AlignRight);
+}
+
+TEST(ReportListModelTest, SortedKeepsAscendingFirstColumnAndEqualTextsInOrder) {
+  ReportListModel model(ThreeColumns());
+  Add(model, "2002/10/05", "p");
+  Add(model, "2002/10/01", "q");
+  Add(model, "2002/10/05", "r");
+  Add(model, "2002/09/30", "s");
+  model.SetSorted(true);
+  EXPECT_EQ(Row(model, 1), "2002/09/30,s,s0");
+  EXPECT_EQ(Row(model, 2), "2002/10/01,q,q0");
+  EXPECT_EQ(Row(model, 3), "2002/10/05,p,p0");
+  EXPECT_EQ(Row(model, 4), "2002/10/05,r,r0");
+
+  // While sorted, an appended item goes after the items of its text, and one added at an
+  // index keeps that place only among its equals.
+  Add(model, "2002/10/05", "t");
+  Add(model, "2002/10/01", "u", 1);
+  Add(model, "2002/10/05", "v", 4);
+  EXPECT_EQ(Texts(model), (QStringList{"2002/09/30", "2002/10/01", "2002/10/01", "2002/10/05",
+                                       "2002/10/05", "2002/10/05", "2002/10/05"}));
+  EXPECT_EQ(Row(model, 2), "2002/10/01,u,u0");
+  EXPECT_EQ(Row(model, 3), "2002/10/01,q,q0");
+  EXPECT_EQ(Row(model, 4), "2002/10/05,v,v0");
+  EXPECT_EQ(Row(model, 5), "2002/10/05,p,p0");
+  EXPECT_EQ(Row(model, 7), "2002/10/05,t,t0");
+}
+
+class ReportListViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* text : {"c", "a", "b"}) model.AddItem(text);
+    view.setModel(&model);
+    view.SetColumnWidths(model.columns());
+    view.resize(400, 200);
+    view.show();
+    QApplication::processEvents();
+  }
+
+  void Click(int index) {
+    const QPoint at = view.visualRect(model.index(index - 1, 1)).center();
+    const QPoint global = view.viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(view.viewport(), &event);
+    }
+  }
+
+  ReportListModel model{ThreeColumns()};
+  ReportListView view;
+};
+
+TEST_F(ReportListViewTest, ColumnWidthsComeFromTwips) {
+  EXPECT_EQ(view.columnWidth(0), TwipsToPixels(1000));
+  EXPECT_EQ(view.columnWidth(2), TwipsToPixels(1200));
+}
+
+TEST_F(ReportListViewTest, SelectIndexSelectsOneWholeRow) {
+  EXPECT_EQ(view.SelectedIndex(), 0);
+  view.SelectIndex(2);
+  EXPECT_EQ(view.SelectedIndex(), 2);
+  view.SelectIndex(3);
+  EXPECT_EQ(view.SelectedIndex(), 3);
+  EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 3);  // every column of one row
+  view.SelectIndex(0);
+  EXPECT_EQ(view.SelectedIndex(), 0);
+}
+
+TEST_F(ReportListViewTest, ClickSelectsTheItemBeforeReportingIt) {
+  std::vector<std::pair<int, int>> clicks;  // reported index, selected index at that moment
+  QObject::connect(&view, &ReportListView::ItemClicked,
+                   [&](int index) { clicks.emplace_back(index, view.SelectedIndex()); });
+  Click(3);
+  Click(1);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{3, 3}, {1, 1}}));
+}
+
+TEST_F(ReportListViewTest, SortingKeepsTheSelectedItemSelected) {
+  view.SelectIndex(1);  // "c"
+  model.SetSorted(true);
+  EXPECT_EQ(Texts(model), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(view.SelectedIndex(), 3);
+}
+
+}  // namespace
+}  // namespace velmora

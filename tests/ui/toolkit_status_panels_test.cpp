@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "support/fixed_process_facts.h"
+#include "ui/toolkit/status_panels.h"
+
+namespace velmora {
+namespace {
+
+TEST(StatusPanelsTest, DateAndTimePanelsFollowTheClock) {
+  const QDateTime morning(QDate(2002, 10, 5), QTime(9, 7, 59));
+  testing::FixedProcessFacts facts("/tmp", morning);
+  StatusPanels panels(facts);
+  EXPECT_EQ(panels.MessageText(), "");
+  EXPECT_EQ(panels.DateText(),
+            QLocale::system().toString(QDate(2002, 10, 5), QLocale::ShortFormat));
+  EXPECT_EQ(panels.TimeText(), "09:07");
+
+  facts.SetNow(QDateTime(QDate(2002, 10, 6), QTime(0, 0)));
+  panels.Refresh();
+  EXPECT_EQ(panels.DateText(),
+            QLocale::system().toString(QDate(2002, 10, 6), QLocale::ShortFormat));
+  EXPECT_EQ(panels.TimeText(), "00:00");
+
+  panels.SetMessageText("保存しました");
+  EXPECT_EQ(panels.MessageText(), "保存しました");
+}
+
+}  // namespace
+}  // namespace velmora
