@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/categories/category_table.h"
@@ -17,6 +19,12 @@ namespace velmora {
 // Nothing when the file does not exist or cannot be read.
 std::optional<std::vector<Entry>> ReadLedgerFile(const std::filesystem::path& file,
                                                  const CategoryTable& table);
+
+// The entries of a ledger file's CP932 bytes, by the rules of ReadLedgerFile.
+std::vector<Entry> ParseLedger(std::string_view cp932Bytes, const CategoryTable& table);
+
+// The bytes WriteLedgerFile writes; nothing when an entry's text cannot be written as CP932.
+std::optional<std::string> FormatLedger(const std::vector<Entry>& entries);
 
 // Writes one line per entry, in order, each ended by CR LF, atomically. An empty sequence
 // gives an empty file.
