@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "report_test_files.h"
+#include "ui/reports/frm_percentage.h"
+#include "ui/toolkit/drawing_surface.h"
+
+namespace velmora::testing {
+namespace {
+
+class FrmPercentageTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費"});
+    // Income 300000 and 100000: 75% and 25%. Expenditure 1 and 7: 12.5 and 87.5 go to the
+    // even neighbours 12% and 88%. The unknown code counts nowhere.
+    october = WriteLedger("200210.vlm", {u"2002/10/05,001,十月分,300000",
+                                         u"2002/10/06,002,賞与,100000", u"2002/10/07,101,パン,1",
+                                         u"2002/10/08,102,電気,7", u"2002/10/09,199,不明,1000"});
+  }
+
+  const DrawingSurface& Surface(const frmPercentage& window) const {
+    return *window.findChild<DrawingSurface*>("picDisplay");
+  }
+
+  static void ClickSelect(frmPercentage& window) {
+    window.findChild<QPushButton*>("cmdSelect")->click();
+  }
+
+  QString october;
+};
+
+TEST_F(FrmPercentageTest, OpeningChartsEveryCategoryInItsRow) {
+  frmPercentage window(context, october);
+  const std::vector<std::string> ops = Describe(Surface(window));
+  ASSERT_EQ(ops.size(), 4u * 7);
+  // Income rows at s = k + 1, expenditure rows one lower at s = k + 2.
+  EXPECT_EQ(std::vector<std::string>(ops.begin(), ops.begin() + 7),
+            (std::vector<std::string>{"Line (0,2)-(0,2) 255,255,255", "Text (0,2) '給料'",
+                                      "FilledBox (10,2)-(110,4) 255,255,255",
+                                      "FilledBox (10,2)-(85,4) 0,0,255", "Box (10,2)-(85,4) 0,0,0",
+                                      "Line (86,3)-(86,2) 255,255,255", "Text (86,2) '75%'"}));
+  EXPECT_EQ(
+      std::vector<std::string>(ops.begin() + 21, ops.end()),
+      (std::vector<std::string>{"Line (0,10)-(0,10) 255,255,255", "Text (0,10) '光熱費'",
+                                "FilledBox (10,10)-(110,12) 255,255,255",
+                                "FilledBox (10,10)-(98,12) 255,0,0", "Box (10,10)-(98,12) 0,0,0",
+                                "Line (99,15)-(99,10) 255,255,255", "Text (99,10) '88%'"}));
+  EXPECT_EQ(
+      PrintedTexts(Surface(window)),
+      (std::vector<std::string>{"給料", "75%", "賞与", "25%", "食費", "12%", "光熱費", "88%"}));
+  EXPECT_EQ(ops[10], "FilledBox (10,4)-(35,6) 0,0,255");
+  EXPECT_EQ(ops[17], "FilledBox (10,8)-(22,10) 255,0,0");
+
+  EXPECT_EQ(Surface(window).ToPixels({0, 0}), QPointF(0, 0));
+  EXPECT_EQ(Surface(window).ToPixels({120, 50}),
+            QPointF(Surface(window).width(), Surface(window).height()));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmPercentageTest, AKindWithoutEntriesAndANegativeShare) {
+  const QString refunds =
+      WriteLedger("refund.vlm", {u"2002/11/01,101,パン,300", u"2002/11/02,102,返金,-100"});
+  frmPercentage window(context, refunds);
+  EXPECT_EQ(
+      PrintedTexts(Surface(window)),
+      (std::vector<std::string>{"給料", "0%", "賞与", "0%", "食費", "150%", "光熱費", "-50%"}));
+  const std::vector<std::string> ops = Describe(Surface(window));
+  EXPECT_EQ(ops[3], "FilledBox (10,2)-(10,4) 0,0,255");
+  EXPECT_EQ(ops[24], "FilledBox (10,10)-(-40,12) 255,0,0");
+  EXPECT_EQ(ops[26], "Line (-39,15)-(-39,10) 255,255,255");
+}
+
+TEST_F(FrmPercentageTest, OpeningWithoutALedgerLeavesTheSurfaceEmpty) {
+  frmPercentage window(context, QString());
+  EXPECT_TRUE(Surface(window).DisplayList().empty());
+  EXPECT_TRUE(prompts.fileDialogs.empty());
+}
+
+TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
+  struct Case {
+    const char* what;
+    std::u16string ledgerLine;  // empty: the chosen path names no file
+    bool removeCodeFile;
+  };
+  for (const Case& failure : std::vector<Case>{
+           {"no such ledger", u"", false},
+           {"amount no number", u"2002/12/01,101,a,b,1200", false},
+           {"code file missing", u"2002/12/01,001,給料,3000", true},
+       }) {
+    SCOPED_TRACE(failure.what);
+    WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費"});
+    frmPercentage window(context, october);
+    ASSERT_FALSE(Surface(window).DisplayList().empty());
+    QString path = LedgerPath("missing.vlm");
+    if (!failure.ledgerLine.empty()) path = WriteLedger("bad.vlm", {failure.ledgerLine});
+    if (failure.removeCodeFile) std::filesystem::remove(folder / "vlmcode.ini");
+
+    prompts.AnswerNextFileDialog(path);
+    ClickSelect(window);
+    EXPECT_TRUE(Surface(window).DisplayList().empty());
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmPercentageTest, SelectAsksForALedgerAndCancelKeepsTheChart) {
+  frmPercentage window(context, QString());
+  prompts.AnswerNextFileDialog(october);
+  ClickSelect(window);
+  const std::vector<std::string> chart = Describe(Surface(window));
+  EXPECT_EQ(chart.size(), 4u * 7);
+
+  prompts.AnswerNextFileDialog(std::nullopt);
+  ClickSelect(window);
+  EXPECT_EQ(Describe(Surface(window)), chart);
+
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_EQ(prompts.fileDialogs[0].filter,
+            "Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(prompts.fileDialogs[0].filterIndex, 1);
+  EXPECT_EQ(prompts.fileDialogs[0].flags, 4);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName, "");
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, october);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmPercentageTest, LayoutAndClose) {
+  frmPercentage window(context, QString());
+  EXPECT_EQ(window.objectName(), "frmPercentage");
+  EXPECT_EQ(window.windowTitle(), "構成比");
+  EXPECT_EQ(window.size(), QSize(456, 327));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(Surface(window).geometry(), QRect(8, 8, 441, 281));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdSelect")->geometry(), QRect(280, 296, 89, 25));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(), QRect(376, 296, 73, 25));
+  EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
+
+  prompts.HandleNextModal([&](QDialog&) {
+    window.findChild<QPushButton*>("cmdClose")->click();
+    EXPECT_FALSE(window.isVisible());
+  });
+  prompts.ShowModal(window);
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "report_test_files.h"
+#include "ui/reports/frm_sum.h"
+#include "ui/toolkit/report_list.h"
+#include "ui/toolkit/report_list_view.h"
+
+namespace velmora::testing {
+namespace {
+
+class FrmSumTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費", u"103,雑費"});
+    october =
+        WriteLedger("200210.vlm", {u"2002/10/05,001,十月分,250000", u"2002/10/06,101,スーパー,3500",
+                                   u"2002/10/07,101,コンビニ,1,500", u"2002/10/08,102,電気,4200"});
+  }
+
+  static std::vector<std::string> Rows(const frmSum& window, const char* list) {
+    auto* view = window.findChild<ReportListView*>(list);
+    auto* items = qobject_cast<ReportListModel*>(view->model());
+    std::vector<std::string> rows;
+    for (int index = 1; index <= items->Count(); ++index) {
+      rows.push_back(items->Text(index).toStdString() + "|" +
+                     items->SubItem(index, 1).toStdString());
+    }
+    return rows;
+  }
+
+  static std::string Box(const frmSum& window, const char* name) {
+    return window.findChild<QLineEdit*>(name)->text().toStdString();
+  }
+
+  static QColor TotalColour(const frmSum& window) {
+    return window.findChild<QLineEdit*>("txtTotal")->palette().color(QPalette::Text);
+  }
+
+  // Income 250,000 against expenditure 9,200, in black.
+  static void ExpectOctober(const frmSum& window) {
+    EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|250,000", "賞与|"}));
+    EXPECT_EQ(Rows(window, "lvExpenditure"),
+              (std::vector<std::string>{"食費|5,000", "光熱費|4,200", "雑費|"}));
+    EXPECT_EQ(Box(window, "txtIncome"), "250,000");
+    EXPECT_EQ(Box(window, "txtExpenditure"), "9,200");
+    EXPECT_EQ(Box(window, "txtTotal"), "240,800");
+    EXPECT_EQ(TotalColour(window), QColor(0, 0, 0));
+  }
+
+  static void ClickSelect(frmSum& window) { window.findChild<QPushButton*>("cmdSelect")->click(); }
+
+  QString october;
+};
+
+TEST_F(FrmSumTest, OpeningSummarisesTheMainWindowsLedger) {
+  frmSum window(context, october);
+  ExpectOctober(window);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(prompts.fileDialogs.empty());
+}
+
+TEST_F(FrmSumTest, OpeningWithoutALedgerPathReadsNothing) {
+  std::filesystem::remove(folder / "vlmcode.ini");
+  frmSum window(context, QString());
+  EXPECT_TRUE(Rows(window, "lvIncome").empty());
+  EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
+  for (const char* box : {"txtIncome", "txtExpenditure", "txtTotal"}) {
+    EXPECT_EQ(Box(window, box), "") << box;
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
+  frmSum window(context, QString());
+  EXPECT_EQ(window.windowTitle(), "月集計");
+  EXPECT_EQ(window.size(), QSize(402, 249));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+  struct Placement {
+    const char* name;
+    QRect pixels;  // twips / 15, relative to the parent
+  };
+  for (const Placement& control : std::vector<Placement>{
+           {"Frame6", {8, 8, 385, 201}},
+           {"Frame1", {8, 8, 193, 169}},
+           {"Frame3", {0, 0, 193, 137}},
+           {"lvIncome", {8, 16, 177, 113}},
+           {"Label1", {56, 144, 25, 17}},
+           {"txtIncome", {88, 144, 97, 18}},
+           {"Frame4", {200, 8, 193, 169}},
+           {"Frame2", {0, 0, 193, 137}},
+           {"lvExpenditure", {8, 16, 177, 113}},
+           {"txtExpenditure", {88, 144, 97, 18}},
+           {"Label3", {216, 176, 57, 17}},
+           {"txtTotal", {280, 176, 97, 18}},
+           {"cmdSelect", {208, 216, 89, 25}},
+           {"cmdClose", {312, 216, 81, 25}},
+       }) {
+    auto* widget = window.findChild<QWidget*>(control.name);
+    ASSERT_NE(widget, nullptr) << control.name;
+    EXPECT_EQ(widget->geometry(), control.pixels) << control.name;
+  }
+  EXPECT_EQ(window.findChild<QWidget*>("txtTotal")->parentWidget()->objectName(), "Frame6");
+  EXPECT_EQ(window.findChild<QWidget*>("lvIncome")->parentWidget()->objectName(), "Frame3");
+  EXPECT_EQ(window.findChild<QGroupBox*>("Frame3")->title(), "収入");
+  EXPECT_EQ(window.findChild<QGroupBox*>("Frame2")->title(), "支出");
+  EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
+
+  auto* items =
+      qobject_cast<ReportListModel*>(window.findChild<ReportListView*>("lvExpenditure")->model());
+  ASSERT_EQ(items->columns().size(), 2u);
+  EXPECT_EQ(items->columns()[0].header, "区分");
+  EXPECT_EQ(items->columns()[0].widthTwips, 1200);
+  EXPECT_EQ(items->columns()[1].header, "金額");
+  EXPECT_EQ(items->columns()[1].widthTwips, 1440);
+
+  for (const char* name : {"txtIncome", "txtExpenditure", "txtTotal"}) {
+    auto* box = window.findChild<QLineEdit*>(name);
+    EXPECT_TRUE(box->isReadOnly()) << name;
+    EXPECT_TRUE(box->alignment() & Qt::AlignRight) << name;
+    EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button)) << name;
+  }
+}
+
+TEST_F(FrmSumTest, TheDifferenceTurnsRedBelowZeroAndBlackAgain) {
+  const QString overspent =
+      WriteLedger("200211.vlm", {u"2002/11/01,002,冬,1000", u"2002/11/02,103,旅行,2234"});
+  frmSum window(context, overspent);
+  EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|", "賞与|1,000"}));
+  EXPECT_EQ(Box(window, "txtTotal"), "-1,234");
+  EXPECT_EQ(TotalColour(window), QColor(255, 0, 0));
+
+  prompts.AnswerNextFileDialog(october);
+  ClickSelect(window);
+  ExpectOctober(window);
+
+  // Nothing left: the income and expenditure boxes empty, the difference empty and black.
+  prompts.AnswerNextFileDialog(WriteLedger("empty.vlm", {}));
+  ClickSelect(window);
+  EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|", "賞与|"}));
+  EXPECT_EQ(Box(window, "txtIncome"), "");
+  EXPECT_EQ(Box(window, "txtTotal"), "");
+  EXPECT_EQ(TotalColour(window), QColor(0, 0, 0));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmSumTest, TheFileDialogAsksForAnyLedgerAndStartsFromTheLastChoice) {
+  frmSum window(context, QString());
+  prompts.AnswerNextFileDialog(october);
+  ClickSelect(window);
+  prompts.AnswerNextFileDialog(std::nullopt);
+  ClickSelect(window);
+
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  const FileDialogRequest& first = prompts.fileDialogs[0];
+  EXPECT_FALSE(first.save);
+  EXPECT_EQ(first.filter, "Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(first.filterIndex, 1);
+  EXPECT_EQ(first.flags, 2);
+  EXPECT_EQ(first.fileName, "");
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, october);
+  // The cancelled showing left the summary as it was.
+  ExpectOctober(window);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Each failure starts from the October summary, then summarises what fails. A failure while
+// reading clears the lists and keeps all three boxes.
+TEST_F(FrmSumTest, AFailedSummaryKeepsTheBoxesAndClearsTheLists) {
+  struct Case {
+    const char* what;
+    std::vector<std::u16string> ledger;  // empty: the chosen path names no file
+    bool removeCodeFile;
+  };
+  for (const Case& failure : std::vector<Case>{
+           {"amount no number", {u"2002/12/01,001,給料,三千"}, false},
+           {"no such ledger", {}, false},
+           {"code file missing", {u"2002/12/01,001,給料,3000"}, true},
+       }) {
+    SCOPED_TRACE(failure.what);
+    WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費", u"103,雑費"});
+    frmSum window(context, october);
+    QString path = LedgerPath("missing.vlm");
+    if (!failure.ledger.empty()) {
+      path = WriteLedger("bad.vlm", {failure.ledger.front()});
+    }
+    if (failure.removeCodeFile) std::filesystem::remove(folder / "vlmcode.ini");
+
+    prompts.AnswerNextFileDialog(path);
+    ClickSelect(window);
+    EXPECT_TRUE(Rows(window, "lvIncome").empty());
+    EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
+    EXPECT_EQ(Box(window, "txtIncome"), "250,000");
+    EXPECT_EQ(Box(window, "txtExpenditure"), "9,200");
+    EXPECT_EQ(Box(window, "txtTotal"), "240,800");
+  }
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmSumTest, ADifferenceOutOfRangeKeepsOnlyTheDifferenceBox) {
+  const QString overspent = WriteLedger("200211.vlm", {u"2002/11/02,103,旅行,1234"});
+  frmSum window(context, overspent);
+  const QString extreme =
+      WriteLedger("extreme.vlm", {u"2002/12/01,001,給料,2147483647", u"2002/12/02,101,返金,-1"});
+  prompts.AnswerNextFileDialog(extreme);
+  ClickSelect(window);
+  EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|2,147,483,647", "賞与|"}));
+  EXPECT_EQ(Rows(window, "lvExpenditure"),
+            (std::vector<std::string>{"食費|-1", "光熱費|", "雑費|"}));
+  EXPECT_EQ(Box(window, "txtIncome"), "2,147,483,647");
+  EXPECT_EQ(Box(window, "txtExpenditure"), "-1");
+  EXPECT_EQ(Box(window, "txtTotal"), "-1,234");
+  EXPECT_EQ(TotalColour(window), QColor(255, 0, 0));
+}
+
+TEST_F(FrmSumTest, AFailureAtOpeningStillOpensTheWindow) {
+  frmSum window(context, WriteLedger("bad.vlm", {u"2002/10/05,001,給料,abc"}));
+  EXPECT_TRUE(Rows(window, "lvIncome").empty());
+  EXPECT_EQ(Box(window, "txtTotal"), "");
+  prompts.HandleNextModal([&](QDialog&) {
+    prompts.AnswerNextFileDialog(october);
+    ClickSelect(window);
+    ExpectOctober(window);
+    window.findChild<QPushButton*>("cmdClose")->click();
+    EXPECT_FALSE(window.isVisible());
+  });
+  prompts.ShowModal(window);
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing

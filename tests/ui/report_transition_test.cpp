@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "report_test_files.h"
+#include "ui/reports/frm_transition.h"
+#include "ui/toolkit/drawing_surface.h"
+
+namespace velmora::testing {
+namespace {
+
+class FrmTransitionTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    // February 2004 has 29 days. The balance is 1000 on days 1 and 2, -500 from day 3 on.
+    february = WriteLedger("200402.vlm", {u"2004/02/01,001,給料,1000", u"2004/02/03,101,食費,1,500",
+                                          u"2004/02/00,001,日付なし,99999"});
+  }
+
+  const DrawingSurface& Surface() const { return *window.findChild<DrawingSurface*>("picDisplay"); }
+
+  void Click(const char* button) { window.findChild<QPushButton*>(button)->click(); }
+
+  // The fifteen tick labels, bottom to top, that a drawing at the zoom would print.
+  static std::vector<std::string> TickLabels(const std::vector<std::string>& printed) {
+    return {printed.begin(), printed.begin() + std::min<size_t>(printed.size(), 15)};
+  }
+
+  static std::vector<std::string> Ticks(int zoom) {
+    std::vector<std::string> labels;
+    for (int tick = -4; tick <= 10; ++tick) {
+      const int value = tick * 2000 * zoom;
+      labels.push_back((value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ");
+    }
+    return labels;
+  }
+
+  QString february;
+  frmTransition window{context};
+};
+
+TEST_F(FrmTransitionTest, OpeningChartsTheMainWindowsLedger) {
+  window.Open(february);
+  EXPECT_EQ(window.intZoom, 10);
+  EXPECT_EQ(window.strFileName, february);
+
+  const std::vector<std::string> ops = Describe(Surface());
+  ASSERT_EQ(ops.size(), 15u * 3 + 2 + 29u * 3);
+  EXPECT_EQ(
+      std::vector<std::string>(ops.begin(), ops.begin() + 3),
+      (std::vector<std::string>{"Line (1,-80000)-(2,-80000) 0,0,0", "Point (-8,-80000) 255,255,255",
+                                "Text (-8,-80000) '-80000 '"}));
+  EXPECT_EQ(
+      std::vector<std::string>(ops.begin() + 42, ops.begin() + 47),
+      (std::vector<std::string>{"Line (1,200000)-(2,200000) 0,0,0", "Point (-8,200000) 255,255,255",
+                                "Text (-8,200000) ' 200000 '", "Line (2,0)-(62,0) 0,0,0",
+                                "Line (2,200000)-(2,-80000) 0,0,0"}));
+  EXPECT_EQ(
+      std::vector<std::string>(ops.begin() + 47, ops.begin() + 56),
+      (std::vector<std::string>{
+          "FilledBox (2,1000)-(4,0) 150,150,150", "Box (4,1000)-(2,0) 0,0,0", "Text (2,0) ' 1 '",
+          "FilledBox (4,1000)-(6,0) 150,150,150", "Box (6,1000)-(4,0) 0,0,0", "Text (4,0) ' 2 '",
+          "FilledBox (6,-500)-(8,0) 200,100,100", "Box (8,-500)-(6,0) 0,0,0", "Text (6,0) ' 3 '"}));
+  EXPECT_EQ(ops.back(), "Text (58,0) ' 29 '");
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(10));
+
+  // The scale's corners are the surface's corners.
+  EXPECT_EQ(Surface().ToPixels({-8, 200000}), QPointF(0, 0));
+  EXPECT_EQ(Surface().ToPixels({66, -80000}), QPointF(Surface().width(), Surface().height()));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmTransitionTest, ZoomStepsByTwoAndStopsAtTwoAndThirtyTwo) {
+  window.Open(february);
+  Click("cmdZoomIn");
+  EXPECT_EQ(window.intZoom, 8);
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(8));
+  EXPECT_EQ(Surface().ToPixels({66, -64000}), QPointF(Surface().width(), Surface().height()));
+
+  for (int click = 0; click < 3; ++click) Click("cmdZoomIn");
+  EXPECT_EQ(window.intZoom, 2);
+  const std::vector<std::string> atTwo = Describe(Surface());
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(2));
+  EXPECT_EQ(PrintedTexts(Surface()).front(), "-16000 ");
+
+  // At a limit the click does nothing at all: not even the changed file is read again.
+  WriteLedger("200402.vlm", {u"2004/02/01,001,給料,5"});
+  Click("cmdZoomIn");
+  EXPECT_EQ(window.intZoom, 2);
+  EXPECT_EQ(Describe(Surface()), atTwo);
+
+  for (int click = 0; click < 15; ++click) Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 32);
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(32));
+  EXPECT_EQ(PrintedTexts(Surface())[14], " 640000 ");
+  const std::vector<std::string> atThirtyTwo = Describe(Surface());
+  WriteLedger("200402.vlm", {u"2004/02/01,001,給料,6"});
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 32);
+  EXPECT_EQ(Describe(Surface()), atThirtyTwo);
+}
+
+TEST_F(FrmTransitionTest, AFileThatDoesNotReadKeepsTheChartAndIsTriedAgainOnZoom) {
+  window.Open(february);
+  const std::vector<std::string> chart = Describe(Surface());
+  for (const QString& bad : {WriteLedger("empty.vlm", {}), LedgerPath("missing.vlm"),
+                             WriteLedger("comma.vlm", {u"2004/03/01,101,a,b,1200"})}) {
+    prompts.AnswerNextFileDialog(bad);
+    Click("cmdSelect");
+    EXPECT_EQ(window.strFileName, bad);
+    EXPECT_EQ(Describe(Surface()), chart);
+  }
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 12);
+  EXPECT_EQ(Describe(Surface()), chart);
+
+  // Once the file reads, the same zoom draws it.
+  WriteLedger("comma.vlm", {u"2004/03/01,101,食費,1200"});
+  Click("cmdZoomOut");
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(14));
+  EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,-1200)-(4,0) 200,100,100");
+  EXPECT_EQ(Describe(Surface()).back(), "Text (62,0) ' 31 '");
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmTransitionTest, SelectAsksForALedgerAndCancelChangesNothing) {
+  window.Open(QString());
+  const QString april = WriteLedger("200404.vlm", {u"2004/04/30,001,給料,0"});
+  prompts.AnswerNextFileDialog(april);
+  Click("cmdSelect");
+  EXPECT_EQ(window.strFileName, april);
+  const std::vector<std::string> chart = Describe(Surface());
+  EXPECT_EQ(chart.size(), 15u * 3 + 2 + 30u * 3);
+  EXPECT_EQ(chart.back(), "Text (60,0) ' 30 '");
+  EXPECT_EQ(chart[chart.size() - 3], "FilledBox (60,0)-(62,0) 150,150,150");
+
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Click("cmdSelect");
+  EXPECT_EQ(window.strFileName, april);
+  EXPECT_EQ(Describe(Surface()), chart);
+
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_EQ(prompts.fileDialogs[0].filter,
+            "Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(prompts.fileDialogs[0].filterIndex, 1);
+  EXPECT_EQ(prompts.fileDialogs[0].flags, 4);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName, "");
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, april);
+}
+
+// One window serves every opening: the file charted before is remembered, but each opening
+// starts blank, at zoom 10, with a dialog that has not been shown.
+TEST_F(FrmTransitionTest, ALaterOpeningWithoutALedgerRemembersTheLastFile) {
+  window.Open(QString());
+  EXPECT_TRUE(Surface().DisplayList().empty());
+  Click("cmdZoomIn");
+  EXPECT_EQ(window.intZoom, 8);
+  EXPECT_TRUE(Surface().DisplayList().empty());
+
+  prompts.AnswerNextFileDialog(february);
+  Click("cmdSelect");
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 10);
+
+  window.Open(QString());
+  EXPECT_EQ(window.intZoom, 10);
+  EXPECT_EQ(window.strFileName, february);
+  EXPECT_TRUE(Surface().DisplayList().empty());
+  Click("cmdZoomOut");
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(12));
+
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Click("cmdSelect");
+  EXPECT_EQ(prompts.fileDialogs.back().fileName, "");
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmTransitionTest, LayoutAndClose) {
+  window.Open(QString());
+  EXPECT_EQ(window.objectName(), "frmTransition");
+  EXPECT_EQ(window.windowTitle(), "推移");
+  EXPECT_EQ(window.size(), QSize(433, 302));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(Surface().geometry(), QRect(8, 8, 417, 257));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdZoomIn")->geometry(), QRect(8, 272, 41, 25));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdZoomOut")->geometry(), QRect(56, 272, 41, 25));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdSelect")->geometry(), QRect(256, 272, 89, 25));
+  EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(), QRect(352, 272, 73, 25));
+  EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
+
+  prompts.HandleNextModal([&](QDialog&) {
+    Click("cmdClose");
+    EXPECT_FALSE(window.isVisible());
+  });
+  prompts.ShowModal(window);
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+}  // namespace
+}  // namespace velmora::testing
