@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files/save_outcome.h"
@@ -17,10 +18,17 @@ struct CategoryRow {
   std::u16string name;
 };
 
+// Cuts one line at its first comma; the name keeps any further commas.
+CategoryRow CutCategoryLine(std::u16string_view line);
+
+// Every line of CP932 bytes, however many.
+std::vector<CategoryRow> ParseCategoryRows(std::string_view cp932Bytes);
+
 // Every line of the file, however many; nothing when the file does not exist or cannot be read.
 std::optional<std::vector<CategoryRow>> ReadCategoryRows(const std::filesystem::path& codeFile);
 
-// Writes one line "code,name" CR LF per row, atomically.
+// Writes one line "code,name" CR LF per row, atomically. A row whose code or name CP932
+// cannot represent gives Unencodable before anything is written.
 SaveOutcome WriteCategoryRows(const std::filesystem::path& codeFile,
                               const std::vector<CategoryRow>& rows);
 

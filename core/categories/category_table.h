@@ -20,7 +20,8 @@ struct CategoryTable {
   static constexpr size_t kCapacity = 21;
 
   std::vector<Category> categories;
-  // False when the file had more lines than the table holds: then no category is preselected.
+  // True when the first category is to be selected for the next entry: the file held at
+  // least one category and no more lines than the table holds.
   bool preselectFirst = false;
 
   // Index of the first category whose three-character code equals `code` exactly.
@@ -30,6 +31,9 @@ struct CategoryTable {
 // Fits a code into the table's three-character field: cut after three characters or padded
 // with blanks on the right.
 std::u16string ToCodeField(std::u16string_view code);
+
+// Builds the table from the lines of CP932 bytes, by the rules of LoadCategoryTable.
+CategoryTable ParseCategoryTable(std::string_view cp932Bytes);
 
 // Builds the table from the category code file: per line, the code is the text before the
 // first comma and the name everything after it (the whole line when there is no comma).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,26 +12,44 @@
 namespace velmora {
 
 // A private-profile file ("[Section]" lines and "key=value" lines) in CP932. Section and key
-// names match without regard to ASCII letter case; a value is read whole, whatever its
-// length; every line that is not touched by a write is kept as it stood.
+// names match without regard to ASCII letter case, and blanks around them are ignored. A value
+// is the text after the first "=" exactly as it stands, blanks included, whatever its length,
+// so every value written reads back unchanged. Every line that is not touched by a write is
+// kept as it stood.
 class ProfileFile {
  public:
   // The file's lines; an empty profile when the file does not exist or cannot be read.
   static ProfileFile Read(const std::filesystem::path& file);
 
+  // The file's lines for a change: an empty profile when there is no file, and nothing when a
+  // file exists but cannot be read, so that saving never replaces a file it did not read.
+  static std::optional<ProfileFile> ReadForUpdate(const std::filesystem::path& file);
+
+  // The lines of CP932 bytes.
+  static ProfileFile Parse(std::string_view cp932Bytes);
+
   bool existed() const { return existed_; }
 
-  // The value stored under the key, or nothing when the section or key is missing.
+  // The value stored under the key, or nothing when the section or key is missing. When a
+  // section or key occurs more than once, the first key line in file order counts.
   std::optional<std::u16string> Get(std::u16string_view section, std::u16string_view key) const;
 
   // Stores the value, adding the section or key when missing. Refuses (false, nothing changed)
-  // a section, key or value holding a line break, which would make other keys or sections.
+  // a section, key or value holding a line break, which would make other keys or sections,
+  // and a section or key name that could not be read back as given.
   bool Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+
+  // The whole profile as CP932 lines ended by CR LF; nothing when a line holds a character
+  // that CP932 cannot represent.
+  std::optional<std::string> ToBytes() const;
 
   // Writes the whole profile atomically.
   SaveOutcome Save(const std::filesystem::path& file) const;
 
  private:
+  std::optional<size_t> FindSection(std::u16string_view section) const;
+  std::optional<size_t> FindKey(std::u16string_view section, std::u16string_view key) const;
+
   std::vector<std::u16string> lines_;
   bool existed_ = false;
 };
@@ -40,7 +59,7 @@ std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
                        std::u16string_view fallback, const std::filesystem::path& file);
 
 // Writes one value, keeping everything else in the file. False when the value was refused or
-// the file could not be written; the old file is then whole.
+// the file could not be read or written; the old file is then whole.
 bool WriteIni(std::u16string_view section, std::u16string_view key, std::u16string_view value,
               const std::filesystem::path& file);
 

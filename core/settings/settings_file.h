@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/save_outcome.h"
+#include "core/settings/profile_file.h"
 
 namespace velmora {
 
@@ -21,22 +22,32 @@ struct WindowPlacement {
 
 // What the settings file carries from one run to the next.
 struct Settings {
-  bool checkSave = true;   // ask about unsaved entries on exit
-  bool autoOpen = false;   // load the last ledger at start-up
-  bool nonMsg = false;     // show no input error messages
+  bool checkSave = true;        // ask about unsaved entries on exit
+  bool autoOpen = false;        // load the last ledger at start-up
+  bool nonMsg = false;          // show no input error messages
   bool saveWindowSize = false;  // restore the window's placement at start-up
   std::u16string lastSaveFile;  // read only when autoOpen is set
   WindowPlacement placement;    // meaningful only when saveWindowSize is set
 };
 
-// Reads the settings file. Missing keys, and texts edited by hand that are no valid value (a
-// flag other than True/False, a size that is no number, a state other than 0 to 2), take the
-// key's default; a missing file gives the defaults.
+// Reads the settings from a profile. Missing keys, and texts edited by hand that are no valid
+// value (a flag other than True/False, a size that is no number, a state other than 0 to 2),
+// take the key's default. Flags are matched without regard to ASCII letter case and blanks
+// around them. The last ledger path is read only when autoOpen is set and the placement only
+// when saveWindowSize is set; otherwise they keep their defaults.
+Settings SettingsFromProfile(const ProfileFile& profile);
+
+// Reads the settings file by SettingsFromProfile; a missing file gives the defaults.
 Settings LoadSettingsFile(const std::filesystem::path& file);
 
-// Writes the flags and the last ledger path, then the placement when `state` is Normal, and
-// the window state always, keeping everything else in the file; one atomic write.
-// `settings.placement` is the current placement; its `state` field is what is written.
+// Stores the flags and the last ledger path, then the placement when its state is Normal, and
+// the window state always, in that order. A last ledger path holding a line break or a
+// character that CP932 cannot represent is not stored: the key keeps its old value.
+// `settings.placement` is the current placement; its `state` field is what is stored.
+void StoreSettings(ProfileFile& profile, const Settings& settings);
+
+// Stores the settings by StoreSettings into the file, keeping everything else in it, with one
+// atomic write. Saved also when the last ledger path had to keep its old value.
 SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace velmora

@@ -1,0 +1,104 @@
+#include "core/settings/settings_file.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/encoding/cp932.h"
+#include "core/text/ascii_text.h"
+#include "core/text/number_conversion.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::u16string_view kSetting = u"Setting";
+constexpr std::u16string_view kPath = u"Path";
+constexpr std::u16string_view kAdjust = u"Adjust";
+
+bool ReadFlag(const ProfileFile& profile, std::u16string_view key, bool fallback) {
+  const std::optional<std::u16string> text = profile.Get(kSetting, key);
+  if (!text) return fallback;
+  const std::u16string_view word = TrimBlanks(*text);
+  if (EqualsIgnoringAsciiCase(word, u"True")) return true;
+  if (EqualsIgnoringAsciiCase(word, u"False")) return false;
+  return fallback;
+}
+
+std::optional<int64_t> ReadNumber(const ProfileFile& profile, std::u16string_view key) {
+  const std::optional<std::u16string> text = profile.Get(kAdjust, key);
+  if (!text) return std::nullopt;
+  return ReadWholeNumber(*text);
+}
+
+int32_t ReadTwips(const ProfileFile& profile, std::u16string_view key, int32_t fallback) {
+  const std::optional<int64_t> value = ReadNumber(profile, key);
+  if (!value || *value < std::numeric_limits<int32_t>::min() ||
+      *value > std::numeric_limits<int32_t>::max()) {
+    return fallback;
+  }
+  return static_cast<int32_t>(*value);
+}
+
+WindowState ReadWindowState(const ProfileFile& profile, WindowState fallback) {
+  const std::optional<int64_t> value = ReadNumber(profile, u"WindowState");
+  if (!value || *value < 0 || *value > 2) return fallback;
+  return static_cast<WindowState>(*value);
+}
+
+std::u16string_view FlagText(bool flag) { return flag ? u"True" : u"False"; }
+
+}  // namespace
+
+Settings SettingsFromProfile(const ProfileFile& profile) {
+  Settings settings;
+  settings.checkSave = ReadFlag(profile, u"CheckSave", settings.checkSave);
+  settings.autoOpen = ReadFlag(profile, u"AutoOpen", settings.autoOpen);
+  settings.nonMsg = ReadFlag(profile, u"NonMsg", settings.nonMsg);
+  settings.saveWindowSize = ReadFlag(profile, u"SaveWindowSize", settings.saveWindowSize);
+  if (settings.autoOpen) {
+    settings.lastSaveFile = profile.Get(kPath, u"LastSaveFile").value_or(u"");
+  }
+  if (settings.saveWindowSize) {
+    WindowPlacement& placement = settings.placement;
+    placement.top = ReadTwips(profile, u"Top", placement.top);
+    placement.left = ReadTwips(profile, u"Left", placement.left);
+    placement.width = ReadTwips(profile, u"Width", placement.width);
+    placement.height = ReadTwips(profile, u"Height", placement.height);
+    placement.state = ReadWindowState(profile, placement.state);
+  }
+  return settings;
+}
+
+Settings LoadSettingsFile(const std::filesystem::path& file) {
+  return SettingsFromProfile(ProfileFile::Read(file));
+}
+
+void StoreSettings(ProfileFile& profile, const Settings& settings) {
+  profile.Set(kSetting, u"CheckSave", FlagText(settings.checkSave));
+  profile.Set(kSetting, u"AutoOpen", FlagText(settings.autoOpen));
+  profile.Set(kSetting, u"NonMsg", FlagText(settings.nonMsg));
+  // Set refuses a path with a line break itself; one CP932 cannot write would make the whole
+  // file unwritable, so it is left out here and the other keys are still saved.
+  if (IsCp932Encodable(settings.lastSaveFile)) {
+    profile.Set(kPath, u"LastSaveFile", settings.lastSaveFile);
+  }
+  profile.Set(kSetting, u"SaveWindowSize", FlagText(settings.saveWindowSize));
+  const WindowPlacement& placement = settings.placement;
+  if (placement.state == WindowState::Normal) {
+    profile.Set(kAdjust, u"Top", DecimalText(placement.top));
+    profile.Set(kAdjust, u"Left", DecimalText(placement.left));
+    profile.Set(kAdjust, u"Width", DecimalText(placement.width));
+    profile.Set(kAdjust, u"Height", DecimalText(placement.height));
+  }
+  profile.Set(kAdjust, u"WindowState", DecimalText(static_cast<int16_t>(placement.state)));
+}
+
+SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings) {
+  std::optional<ProfileFile> profile = ProfileFile::ReadForUpdate(file);
+  if (!profile) return SaveOutcome::WriteFailed;
+  StoreSettings(*profile, settings);
+  return profile->Save(file);
+}
+
+}  // namespace velmora

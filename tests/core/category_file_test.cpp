@@ -1,0 +1,108 @@
+#include "core/categories/category_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(VELMORA_FIXTURES_DIR) / "categories";
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(ReadCategoryRows, ReadsEveryLineAsTheEditorCutsIt) {
+  const std::optional<std::vector<CategoryRow>> rows =
+      ReadCategoryRows(kFixtures / "edge_lines.ini");
+  ASSERT_TRUE(rows.has_value());
+  const std::vector<std::pair<std::u16string, std::u16string>> expected = {
+      {u"001", u"給与"},    {u"101", u"雑費,その他"}, {u"102", u""},   {u"", u"区分なし"},
+      {u"101", u"重複"},    {u"10-5", u"負の番号"},   {u"1", u"短い"}, {u"", u""},
+      {u"110", u"～ｶﾅ－№"},
+  };
+  ASSERT_EQ(rows->size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ((*rows)[i].code, expected[i].first) << i;
+    EXPECT_EQ((*rows)[i].name, expected[i].second) << i;
+  }
+}
+
+TEST(ReadCategoryRows, ReadsPastTheTableCapacityAndFailsOnAMissingFile) {
+  const std::optional<std::vector<CategoryRow>> rows =
+      ReadCategoryRows(kFixtures / "twenty_two.ini");
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->size(), 22u);
+  EXPECT_EQ(rows->back().name, u"二十二番目");
+
+  testing::TempFolder folder;
+  EXPECT_FALSE(ReadCategoryRows(folder / "vlmcode.ini").has_value());
+}
+
+TEST(WriteCategoryRows, WritesCodeCommaNameLinesThatReadBackTheSame) {
+  testing::TempFolder folder;
+  const std::vector<CategoryRow> rows = {
+      {u"001", u"給与"}, {u"101", u"雑費,その他"}, {u"102", u""}};
+  ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", rows), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "vlmcode.ini"),
+            "001,\x8b\x8b\x97\x5e\r\n101,\x8e\x47\x94\xef,\x82\xbb\x82\xcc\x91\xbc\r\n102,\r\n");
+
+  ASSERT_EQ(WriteCategoryRows(folder / "empty.ini", {}), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "empty.ini"), "");
+}
+
+TEST(WriteCategoryRows, RoundTripKeepsEveryByteOfAFileWhoseLinesHaveCommas) {
+  testing::TempFolder folder;
+  const std::string original =
+      Bytes(kFixtures / "twenty_two.ini") + "\x81\x40,\xff\x80 bad bytes\r\n";
+  WriteBytes(folder / "vlmcode.ini", original);
+  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), original);
+}
+
+TEST(WriteCategoryRows, ALineWithoutACommaKeepsAllOfItsText) {
+  testing::TempFolder folder;
+  WriteBytes(folder / "vlmcode.ini", "001,a\r\nno comma here\r\n");
+  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), "001,a\r\n,no comma here\r\n");
+}
+
+TEST(WriteCategoryRows, RefusesUnencodableTextAndKeepsTheOldFile) {
+  testing::TempFolder folder;
+  WriteBytes(folder / "vlmcode.ini", "001,a\r\n");
+  EXPECT_EQ(WriteCategoryRows(folder / "vlmcode.ini",
+                              {{u"001", u"a"}, {u"002", u"caf\u00e9 \U0001F600"}}),
+            SaveOutcome::Unencodable);
+  EXPECT_EQ(WriteCategoryRows(folder / "vlmcode.ini", {{u"\u00e9", u"a"}}),
+            SaveOutcome::Unencodable);
+  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), "001,a\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(WriteCategoryRows, ReportsAFileThatCannotBeWritten) {
+  testing::TempFolder folder;
+  EXPECT_EQ(WriteCategoryRows(folder / "missing folder" / "vlmcode.ini", {{u"001", u"a"}}),
+            SaveOutcome::WriteFailed);
+}
+
+}  // namespace
+}  // namespace velmora

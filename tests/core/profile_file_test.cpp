@@ -1,0 +1,146 @@
+#include "core/settings/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+const std::filesystem::path kHandEdited =
+    std::filesystem::path(VELMORA_FIXTURES_DIR) / "settings" / "hand_edited.ini";
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(ProfileFile, MatchesSectionsAndKeysWithoutRegardToCaseOrBlanks) {
+  const ProfileFile profile = ProfileFile::Parse(
+      "Orphan=1\r\n[Setting]\r\n  CheckSave = True \r\nempty=\r\nnoequals\r\n"
+      "[ path ]\r\nLASTSAVEFILE=a=b\r\n[Other]\r\nCheckSave=other\r\n[SETTING]\r\n"
+      "checksave=second\r\nLate=2\r\n[Broken\r\nKey=in broken");
+  const struct {
+    std::u16string section;
+    std::u16string key;
+    std::optional<std::u16string> value;
+  } cases[] = {
+      {u"Setting", u"CheckSave", u" True "},
+      {u"setting", u"checksave", u" True "},
+      {u"Setting", u"empty", u""},
+      {u"Setting", u"noequals", std::nullopt},
+      {u"Setting", u"Late", u"2"},
+      {u"Path", u"LastSaveFile", u"a=b"},
+      {u"Other", u"CheckSave", u"other"},
+      {u"Setting", u"Orphan", std::nullopt},
+      {u"Broken", u"Key", u"in broken"},
+      {u"Missing", u"CheckSave", std::nullopt},
+      {u"Setting", u"Missing", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.Get(c.section, c.key), c.value)
+        << std::string(c.section.begin(), c.section.end()) << "/"
+        << std::string(c.key.begin(), c.key.end());
+  }
+}
+
+TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  EXPECT_FALSE(ProfileFile::Read(file).existed());
+  EXPECT_EQ(ReadIni(u"Setting", u"CheckSave", u"True", file), u"True");
+
+  ASSERT_TRUE(WriteIni(u"Setting", u"CheckSave", u"False", file));
+  ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", u"", file));
+  ASSERT_TRUE(WriteIni(u"Setting", u"AutoOpen", u"True", file));
+  EXPECT_EQ(Bytes(file),
+            "[Setting]\r\nCheckSave=False\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=\r\n");
+  EXPECT_TRUE(ProfileFile::Read(file).existed());
+  EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"fallback", file), u"");
+}
+
+TEST(ProfileFile, AWriteChangesOneLineAndKeepsEverythingElse) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  const std::string original = Bytes(kHandEdited);
+  WriteBytes(file, original);
+
+  ASSERT_TRUE(WriteIni(u"SETTING", u"CHECKSAVE", u"True", file));
+  ASSERT_TRUE(WriteIni(u"Setting", u"NewKey", u"x", file));
+  ASSERT_TRUE(WriteIni(u"Other", u"Added", u"y", file));
+
+  std::string expected = original;
+  expected.replace(expected.find("  checksave = false"), 19, "CHECKSAVE=True");
+  expected.insert(expected.find("\r\n\r\n[Other]") + 2, "NewKey=x\r\n");
+  expected.insert(expected.find("[ PATH ]"), "Added=y\r\n");
+  EXPECT_EQ(Bytes(file), expected);
+}
+
+TEST(ProfileFile, ReadsLongValuesWholeAndJapaneseTextBackExactly) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  std::u16string longValue;
+  for (int i = 0; i < 300; ++i) longValue += u"表ソ";
+  const std::u16string path = u"/home/利用者/家計簿 [ゼ] ゾ=表/200210.vlm ";
+  ASSERT_TRUE(WriteIni(u"Path", u"Long", longValue, file));
+  ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", path, file));
+  EXPECT_EQ(ReadIni(u"Path", u"Long", u"", file), longValue);
+  EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"", file), path);
+}
+
+TEST(ProfileFile, RefusesLineBreaksAndUnreadableNamesAndKeepsTheOldValue) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", u"old", file));
+  const std::string before = Bytes(file);
+
+  const struct {
+    std::u16string section;
+    std::u16string key;
+    std::u16string value;
+  } refused[] = {
+      {u"Path", u"LastSaveFile", u"a\r\n[Setting]\r\nNonMsg=True"},
+      {u"Path", u"LastSaveFile", u"a\nb"},
+      {u"Path", u"LastSaveFile", u"a\rb"},
+      {u"Path", u"Last\nSaveFile", u"v"},
+      {u"Pa\rth", u"LastSaveFile", u"v"},
+      {u"Pa]th", u"Key", u"v"},
+      {u"", u"Key", u"v"},
+      {u"Path", u"", u"v"},
+      {u"Path", u"a=b", u"v"},
+      {u"Path", u"[Key", u"v"},
+      {u" Path", u"Key", u"v"},
+      {u"Path", u"Key ", u"v"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(WriteIni(c.section, c.key, c.value, file));
+    ProfileFile profile = ProfileFile::Parse(before);
+    EXPECT_FALSE(profile.Set(c.section, c.key, c.value));
+  }
+  EXPECT_FALSE(WriteIni(u"Path", u"LastSaveFile", u"caf\u00e9", file));
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"", file), u"old");
+}
+
+TEST(ProfileFile, AWriteNeverReplacesAFileItCannotRead) {
+  testing::TempFolder folder;
+  std::filesystem::create_directory(folder / "vlm.ini");
+  EXPECT_FALSE(ProfileFile::ReadForUpdate(folder / "vlm.ini").has_value());
+  EXPECT_FALSE(WriteIni(u"Setting", u"CheckSave", u"True", folder / "vlm.ini"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "vlm.ini"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,210 @@
+#include "core/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+const std::filesystem::path kHandEdited =
+    std::filesystem::path(VELMORA_FIXTURES_DIR) / "settings" / "hand_edited.ini";
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ExpectDefaultPlacement(const WindowPlacement& placement) {
+  EXPECT_EQ(placement.top, 0);
+  EXPECT_EQ(placement.left, 0);
+  EXPECT_EQ(placement.width, 8775);
+  EXPECT_EQ(placement.height, 5475);
+  EXPECT_EQ(placement.state, WindowState::Normal);
+}
+
+TEST(LoadSettingsFile, FirstRunAsksBeforeDroppingEntriesAndLeavesTheRestOff) {
+  testing::TempFolder folder;
+  const Settings settings = LoadSettingsFile(folder / "vlm.ini");
+  EXPECT_TRUE(settings.checkSave);
+  EXPECT_FALSE(settings.autoOpen);
+  EXPECT_FALSE(settings.nonMsg);
+  EXPECT_FALSE(settings.saveWindowSize);
+  EXPECT_EQ(settings.lastSaveFile, u"");
+  ExpectDefaultPlacement(settings.placement);
+}
+
+TEST(LoadSettingsFile, MissingKeysTakeTheirDefaults) {
+  const Settings settings = SettingsFromProfile(ProfileFile::Parse(
+      "[Setting]\r\nAutoOpen=True\r\nSaveWindowSize=True\r\n[Adjust]\r\nWidth=9000\r\n"));
+  EXPECT_TRUE(settings.checkSave);
+  EXPECT_TRUE(settings.autoOpen);
+  EXPECT_FALSE(settings.nonMsg);
+  EXPECT_EQ(settings.lastSaveFile, u"");
+  EXPECT_EQ(settings.placement.width, 9000);
+  EXPECT_EQ(settings.placement.height, 5475);
+  EXPECT_EQ(settings.placement.state, WindowState::Normal);
+}
+
+TEST(LoadSettingsFile, HandEditedTextsAreReadLeniently) {
+  const Settings settings = LoadSettingsFile(kHandEdited);
+  EXPECT_FALSE(settings.checkSave);  // "  checksave = false"
+  EXPECT_TRUE(settings.autoOpen);    // "TRUE"
+  EXPECT_FALSE(settings.nonMsg);     // "yes" takes the default
+  EXPECT_TRUE(settings.saveWindowSize);
+  EXPECT_EQ(settings.lastSaveFile, u"C:\\家計簿\\200210.vlm");
+  EXPECT_EQ(settings.placement.top, -120);
+  EXPECT_EQ(settings.placement.left, 0);       // "1.7e3" is no number
+  EXPECT_EQ(settings.placement.width, 9000);   // rounded down
+  EXPECT_EQ(settings.placement.height, 5475);  // empty
+  EXPECT_EQ(settings.placement.state, WindowState::Maximized);
+}
+
+TEST(LoadSettingsFile, InvalidTextsTakeTheKeysDefault) {
+  const struct {
+    std::string checkSave;
+    std::string top;
+    std::string state;
+    bool expectedCheckSave;
+    int32_t expectedTop;
+    WindowState expectedState;
+  } cases[] = {
+      {"False", "-7", "1", false, -7, WindowState::Minimized},
+      {"maybe", "abc", "3", true, 0, WindowState::Normal},
+      {"1", "2147483648", "-1", true, 0, WindowState::Normal},
+      {"", "-2147483648", "1.5", true, INT32_MIN, WindowState::Minimized},
+      {"Falsey", "1,000", "65538", true, 0, WindowState::Normal},
+      {"\tfalse\t", " 15 ", " 2 ", false, 15, WindowState::Maximized},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "[Setting]\r\nSaveWindowSize=True\r\nCheckSave=" + c.checkSave +
+                             "\r\n[Adjust]\r\nTop=" + c.top + "\r\nWindowState=" + c.state;
+    const Settings settings = SettingsFromProfile(ProfileFile::Parse(text));
+    EXPECT_EQ(settings.checkSave, c.expectedCheckSave) << text;
+    EXPECT_EQ(settings.placement.top, c.expectedTop) << text;
+    EXPECT_EQ(settings.placement.state, c.expectedState) << text;
+  }
+}
+
+TEST(LoadSettingsFile, PathAndPlacementCountOnlyWhenTheirFlagIsSet) {
+  const Settings settings = SettingsFromProfile(ProfileFile::Parse(
+      "[Setting]\r\nAutoOpen=False\r\nSaveWindowSize=False\r\n[Path]\r\nLastSaveFile=/a.vlm\r\n"
+      "[Adjust]\r\nTop=100\r\nWindowState=2\r\n"));
+  EXPECT_EQ(settings.lastSaveFile, u"");
+  ExpectDefaultPlacement(settings.placement);
+}
+
+TEST(SaveSettingsFile, FirstSaveWritesEveryKeyInOrder) {
+  testing::TempFolder folder;
+  Settings settings;
+  settings.checkSave = false;
+  settings.nonMsg = true;
+  settings.lastSaveFile = u"/home/u/200210.vlm";
+  settings.placement = {-15, 30, 9000, 6000, WindowState::Normal};
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "vlm.ini"),
+            "[Setting]\r\nCheckSave=False\r\nAutoOpen=False\r\nNonMsg=True\r\n"
+            "SaveWindowSize=False\r\n[Path]\r\nLastSaveFile=/home/u/200210.vlm\r\n"
+            "[Adjust]\r\nTop=-15\r\nLeft=30\r\nWidth=9000\r\nHeight=6000\r\nWindowState=0\r\n");
+}
+
+TEST(SaveSettingsFile, MaximizedOrMinimizedKeepsTheLastNormalPlacement) {
+  for (const WindowState state : {WindowState::Minimized, WindowState::Maximized}) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "vlm.ini";
+    Settings settings;
+    settings.saveWindowSize = true;
+    settings.placement = {100, 200, 9000, 6000, WindowState::Normal};
+    ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+
+    settings.placement = {0, 0, 20000, 15000, state};
+    ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+    const std::string bytes = Bytes(file);
+    EXPECT_NE(bytes.find("Top=100\r\nLeft=200\r\nWidth=9000\r\nHeight=6000\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("WindowState=" + std::to_string(static_cast<int>(state))),
+              std::string::npos);
+
+    const Settings loaded = LoadSettingsFile(file);
+    EXPECT_EQ(loaded.placement.top, 100);
+    EXPECT_EQ(loaded.placement.width, 9000);
+    EXPECT_EQ(loaded.placement.state, state);
+  }
+}
+
+TEST(SaveSettingsFile, MaximizedWithNoEarlierPlacementLeavesThePlacementKeysAbsent) {
+  testing::TempFolder folder;
+  Settings settings;
+  settings.placement.state = WindowState::Maximized;
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(Bytes(folder / "vlm.ini").find("Top="), std::string::npos);
+}
+
+TEST(SaveSettingsFile, KeepsEveryOtherLineOfTheFile) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  WriteBytes(file, Bytes(kHandEdited));
+  Settings settings = LoadSettingsFile(file);
+  ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+  const std::string bytes = Bytes(file);
+  for (const char* kept : {"; written by hand\r\n\r\n[setting]\r\n", "\r\n\r\n[Other]\r\n",
+                           "Keep=this \xff\x85\r\n[ PATH ]\r\n"}) {
+    EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
+  }
+  const Settings reloaded = LoadSettingsFile(file);
+  EXPECT_EQ(reloaded.checkSave, settings.checkSave);
+  EXPECT_EQ(reloaded.lastSaveFile, settings.lastSaveFile);
+  EXPECT_EQ(reloaded.placement.state, WindowState::Maximized);
+  EXPECT_EQ(reloaded.placement.width, 9000);
+}
+
+TEST(SaveSettingsFile, AJapanesePathComesBackExactly) {
+  testing::TempFolder folder;
+  Settings settings;
+  settings.autoOpen = true;
+  settings.lastSaveFile = u"/home/利用者/家計簿 [ゼ] ゾ=表/" + std::u16string(200, u'予') + u".vlm";
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(LoadSettingsFile(folder / "vlm.ini").lastSaveFile, settings.lastSaveFile);
+}
+
+TEST(SaveSettingsFile, APathThatCannotBeStoredKeepsTheOldOneAndTheRestIsSaved) {
+  for (const std::u16string badPath :
+       {u"/a.vlm\r\n[Setting]\r\nNonMsg=True", u"/caf\u00e9.vlm", u"/\U0001F600.vlm"}) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "vlm.ini";
+    Settings settings;
+    settings.autoOpen = true;
+    settings.lastSaveFile = u"/old.vlm";
+    ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+
+    settings.lastSaveFile = badPath;
+    settings.checkSave = false;
+    EXPECT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+    const Settings loaded = LoadSettingsFile(file);
+    EXPECT_EQ(loaded.lastSaveFile, u"/old.vlm");
+    EXPECT_FALSE(loaded.checkSave);
+    EXPECT_FALSE(loaded.nonMsg);
+  }
+}
+
+TEST(SaveSettingsFile, AFileThatCannotBeReadIsNotReplaced) {
+  testing::TempFolder folder;
+  std::filesystem::create_directory(folder / "vlm.ini");
+  EXPECT_EQ(SaveSettingsFile(folder / "vlm.ini", Settings{}), SaveOutcome::WriteFailed);
+  EXPECT_EQ(SaveSettingsFile(folder / "missing" / "vlm.ini", Settings{}), SaveOutcome::WriteFailed);
+}
+
+}  // namespace
+}  // namespace velmora
