@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// What the main window's input frame holds when the add button is pressed.
+struct EntryInput {
+  std::u16string_view date;  // as typed
+  bool categorySelected = false;
+  std::u16string_view description;
+  std::u16string_view amount;
+};
+
+enum class EntryInputVerdict {
+  Accepted,
+  // A text is empty or no category is selected; a text of blanks counts as filled.
+  Incomplete,
+  // The date cannot be read, or a text cannot be stored in a ledger line: a description
+  // holding "," (the format has no quoting, so it would cut the line wrongly on reading), a
+  // line break in the description or amount, or a character that CP932 cannot represent.
+  Invalid,
+};
+
+struct EntryInputCheck {
+  EntryInputVerdict verdict = EntryInputVerdict::Incomplete;
+  std::u16string date;  // the normalised date, when accepted
+};
+
+EntryInputCheck CheckEntryInput(const EntryInput& input);
+
+}  // namespace velmora
