@@ -1,0 +1,221 @@
+#include "ui/main/frm_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "core/ledger/entry_input.h"
+#include "ui/main/entry_list_model.h"
+#include "ui/main/qt_text.h"
+#include "ui/toolkit/report_list_view.h"
+#include "ui/toolkit/status_panels.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kInnerWidthTwips = 8655;
+constexpr int kInnerHeightTwips = 4785;
+constexpr int kLeastOuterWidthTwips = 6000;
+constexpr int kLeastOuterHeightTwips = 3500;
+// Distances kept from the inner area's right and bottom edges when the window's size changes.
+constexpr int kFrameFromRightTwips = 2415;
+constexpr int kDeleteFromRightTwips = 1215;
+constexpr int kListWidthLessTwips = 2640;
+constexpr int kListHeightLessTwips = 300;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* AddLabel(QWidget* frame, const char* name, const QString& caption, int left, int top) {
+  QLabel* label = Named(new QLabel(caption, frame), name);
+  PlaceInTwips(*label, left, top, 375, 255);
+  return label;
+}
+
+}  // namespace
+
+frmMain::frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      mainIcon_(mainIcon),
+      entries_(new EntryListModel(this)),
+      cdlOpen(context.prompts, this) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Velmora"));
+  setWindowIcon(mainIcon_);
+  BuildMenu();
+  BuildControls();
+  resize(TwipsToPixels(kInnerWidthTwips),
+         TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
+  InitForm();
+  LoadSettings();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+  QWidget* inner = Named(new QWidget(this), "innerArea");
+  setCentralWidget(inner);
+
+  lvList = Named(new ReportListView(inner), "lvList");
+  lvList->setModel(entries_);
+  lvList->SetColumnWidths(EntryListModel::Columns());
+  PlaceInTwips(*lvList, 120, 0, 6015, 4455);
+  connect(lvList, &ReportListView::ItemClicked, this, &frmMain::lvList_ItemClick);
+
+  Frame1 = Named(new QGroupBox(QStringLiteral("入力情報"), inner), "Frame1");
+  PlaceInTwips(*Frame1, 6240, 0, 2295, 1935);
+  Label1 = AddLabel(Frame1, "Label1", QStringLiteral("日付"), 120, 375);
+  txtDate = Named(new QLineEdit(Frame1), "txtDate");
+  PlaceInTwips(*txtDate, 600, 360, 1215, 270);
+  Label2 = AddLabel(Frame1, "Label2", QStringLiteral("区分"), 120, 765);
+  cmbCode = Named(new QComboBox(Frame1), "cmbCode");
+  PlaceInTwips(*cmbCode, 600, 720, 1455, 300);
+  Label3 = AddLabel(Frame1, "Label3", QStringLiteral("内訳"), 120, 1095);
+  txtContents = Named(new QLineEdit(Frame1), "txtContents");
+  PlaceInTwips(*txtContents, 600, 1080, 1455, 270);
+  Label4 = AddLabel(Frame1, "Label4", QStringLiteral("金額"), 120, 1455);
+  txtPrice = Named(new QLineEdit(Frame1), "txtPrice");
+  PlaceInTwips(*txtPrice, 600, 1440, 1455, 270);
+  // Dates and amounts are typed in plain digits; the description takes Japanese.
+  txtDate->setAttribute(Qt::WA_InputMethodEnabled, false);
+  txtPrice->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  cmdAdd = Named(new QPushButton(QStringLiteral("追加"), inner), "cmdAdd");
+  PlaceInTwips(*cmdAdd, 6240, 2040, 1095, 375);
+  cmdAdd->setDefault(true);
+  connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
+  cmdDelete = Named(new QPushButton(QStringLiteral("削除"), inner), "cmdDelete");
+  PlaceInTwips(*cmdDelete, 7440, 2040, 1095, 375);
+  cmdDelete->setEnabled(false);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
+
+  // A main window has no default button of its own, so Enter anywhere in it presses cmdAdd.
+  for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, cmdAdd, &QPushButton::click);
+  }
+
+  setTabOrder(lvList, cmdAdd);
+  setTabOrder(cmdAdd, cmdDelete);
+  setTabOrder(cmdDelete, txtDate);
+  setTabOrder(txtDate, cmbCode);
+  setTabOrder(cmbCode, txtContents);
+  setTabOrder(txtContents, txtPrice);
+
+  stbStatus = Named(new StatusPanels(context_.facts, this), "stbStatus");
+  setStatusBar(stbStatus);
+}
+
+void frmMain::lvList_ItemClick(int index) {
+  const Entry& entry = entries_->At(index);
+  txtDate->setText(ToQString(entry.date()));
+  if (std::optional<size_t> category = table_.Find(entry.code())) {
+    cmbCode->setCurrentIndex(static_cast<int>(*category));
+  }
+  txtContents->setText(ToQString(entry.description()));
+  txtPrice->setText(ToQString(entry.amount()));
+  intEditIndex = index;
+  cmdDelete->setEnabled(true);
+  cmdAdd->setText(QStringLiteral("修正"));
+}
+
+void frmMain::cmdAdd_Click() {
+  const std::u16string date = ToU16String(txtDate->text());
+  const std::u16string description = ToU16String(txtContents->text());
+  const std::u16string amount = ToU16String(txtPrice->text());
+  const int category = cmbCode->currentIndex();
+  EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount});
+  switch (check.verdict) {
+    case EntryInputVerdict::Incomplete:
+      ShowInputMessage(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
+      return;
+    case EntryInputVerdict::Invalid:
+      ShowInputMessage(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+      return;
+    case EntryInputVerdict::Accepted:
+      break;
+  }
+  Entry entry = Entry::FromFields(check.date, table_.categories[static_cast<size_t>(category)].code,
+                                  description, amount, ToU16String(cmbCode->currentText()));
+  int at = entries_->Count() + 1;
+  if (intEditIndex != 0) {
+    at = intEditIndex;
+    entries_->Remove(intEditIndex);
+    ReturnToAdding();
+  }
+  entries_->Insert(std::move(entry), at);
+  ResetInputFrame();
+  stbStatus->SetMessageText(QString());
+  flgSaved = false;
+}
+
+void frmMain::cmdDelete_Click() {
+  const int selected = lvList->SelectedIndex();
+  if (selected == 0) return;
+  entries_->Remove(selected);
+  cmdDelete->setEnabled(false);
+  ReturnToAdding();
+  ResetInputFrame();
+  if (entries_->Count() == 0) flgSaved = true;
+}
+
+void frmMain::ShowInputMessage(const QString& text, const QString& title) {
+  if (flags.flgNonMsg) return;
+  context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+void frmMain::ReturnToAdding() {
+  intEditIndex = 0;
+  cmdAdd->setText(QStringLiteral("追加"));
+}
+
+void frmMain::ResetInputFrame() {
+  cmbCode->setCurrentIndex(0);
+  txtContents->clear();
+  txtPrice->clear();
+  txtDate->setFocus();
+}
+
+void frmMain::ClearLedger() {
+  entries_->Clear();
+  ReturnToAdding();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FollowSize();
+}
+
+void frmMain::FollowSize() {
+  if (isMinimized()) return;
+  const QSize outer = frameGeometry().size();
+  const int leastWidth = TwipsToPixels(kLeastOuterWidthTwips);
+  const int leastHeight = TwipsToPixels(kLeastOuterHeightTwips);
+  if (outer.width() < leastWidth || outer.height() < leastHeight) {
+    // The resize is itself a size change, which lays the controls out.
+    resize(width() + std::max(0, leastWidth - outer.width()),
+           height() + std::max(0, leastHeight - outer.height()));
+    return;
+  }
+  const int innerWidth = PixelsToTwips(width());
+  const int innerHeight = PixelsToTwips(centralWidget()->height() + stbStatus->height());
+  Frame1->move(TwipsToPixels(innerWidth - kFrameFromRightTwips), Frame1->y());
+  cmdAdd->move(TwipsToPixels(innerWidth - kFrameFromRightTwips), cmdAdd->y());
+  cmdDelete->move(TwipsToPixels(innerWidth - kDeleteFromRightTwips), cmdDelete->y());
+  lvList->resize(TwipsToPixels(innerWidth - kListWidthLessTwips),
+                 TwipsToPixels(innerHeight - kListHeightLessTwips));
+}
+
+}  // namespace velmora

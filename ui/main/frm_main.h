@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QString>
+#include <filesystem>
+
+#include "core/categories/category_table.h"
+#include "core/settings/settings_file.h"
+#include "ui/dialogs/preference_flags.h"
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/file_dialog.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace velmora {
+
+class EntryListModel;
+class frmTransition;
+class ReportListView;
+class StatusPanels;
+
+// The start-up window: the list of entries with the input frame beside it, the menu bar with
+// the file commands, and the shared state that the other windows read. It lives for the whole
+// run; closing it ends the program.
+class frmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Builds the window and runs the start-up (InitForm, then LoadSettings); any message of the
+  // start-up is shown before the caller shows the window.
+  frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Rebuilds the category table and cmbCode from the category code file. The category editor
+  // calls it when it closes.
+  void LoadCode();
+
+  // The current ledger file, "" when there is none; the report windows show it first.
+  QString strSaveFilePath;
+  // The preferences; the settings dialog changes them in memory.
+  PreferenceFlags flags;
+
+  // The list holds no change since it was last loaded, saved or emptied.
+  bool flgSaved = false;
+  // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
+  // a 16-bit count, since a ledger of a million entries must stay editable.
+  int intEditIndex = 0;
+  // True only while a load started by the Open command runs; it switches off the month check.
+  bool flgOpenedByDialog = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+
+  void InitForm();
+  void LoadSettings();
+  void SaveSettings();
+  void LoadFile();
+  bool SaveFile();
+
+  void cmdAdd_Click();
+  void cmdDelete_Click();
+  void lvList_ItemClick(int index);
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuEnd_Click();
+  void mnuSum_Click();
+  void mnuTransition_Click();
+  void mnuPercentage_Click();
+  void mnuCodeEdit_Click();
+  void mnuSetting_Click();
+  void mnuVersion_Click();
+
+  // Asks whether to save unsaved entries before they are dropped; Yes runs Save As.
+  void OfferToSave();
+  // Closing: false when the user keeps the window open.
+  bool ConfirmClose();
+  void ShowInputMessage(const QString& text, const QString& title);
+  // Adding mode: cmdAdd shows "追加" and intEditIndex is 0.
+  void ReturnToAdding();
+  // Ready for the next entry: first category, empty description and amount, focus in txtDate.
+  void ResetInputFrame();
+  void ClearLedger();
+  // Lays the controls out by the inner size, or springs back to the least outer size.
+  void FollowSize();
+  void ApplyPlacement(const WindowPlacement& placement);
+  WindowPlacement CurrentPlacement() const;
+  std::filesystem::path ProgramFile(const char* name) const;
+
+  AppContext& context_;
+  QIcon mainIcon_;
+  CategoryTable table_;
+  EntryListModel* entries_;
+  // The trend chart remembers the file it last showed from one opening to the next.
+  frmTransition* transition_ = nullptr;
+
+  ReportListView* lvList;
+  QGroupBox* Frame1;
+  QLabel* Label1;
+  QLineEdit* txtDate;
+  QLabel* Label2;
+  QComboBox* cmbCode;
+  QLabel* Label3;
+  QLineEdit* txtContents;
+  QLabel* Label4;
+  QLineEdit* txtPrice;
+  QPushButton* cmdAdd;
+  QPushButton* cmdDelete;
+  StatusPanels* stbStatus;
+  FileDialog cdlOpen;
+
+  QMenu* mnuFile;
+  QAction* mnuNew;
+  QAction* mnuOpen;
+  QAction* mnuSave;
+  QAction* mnuSaveAs;
+  QAction* mnuPrint;
+  QAction* mnuEnd;
+  QMenu* mnuCommand;
+  QAction* mnuSum;
+  QAction* mnuTransition;
+  QAction* mnuPercentage;
+  QMenu* mnuEdit;
+  QAction* mnuCodeEdit;
+  QAction* mnuSetting;
+  QMenu* mnuHelpButton;
+  QAction* mnuHelp;
+  QAction* mnuVersion;
+};
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <system_error>
+
+#include "core/categories/category_table.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/qt_text.h"
+#include "ui/main/window_placement.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr char kCategoryFileName[] = "vlmcode.ini";
+constexpr char kSettingsFileName[] = "vlm.ini";
+
+bool FileExists(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(file, ignored);
+}
+
+}  // namespace
+
+std::filesystem::path frmMain::ProgramFile(const char* name) const {
+  return context_.facts.ProgramFolder() / name;
+}
+
+void frmMain::InitForm() {
+  txtDate->setText(context_.facts.Now().date().toString(QStringLiteral("yyyy/MM/dd")));
+  if (FileExists(ProgramFile(kCategoryFileName))) {
+    LoadCode();
+    return;
+  }
+  context_.prompts.ShowMessage(this, QStringLiteral("先に区分コードを登録してください"),
+                               QStringLiteral("注意"), MessageIcon::Information,
+                               MessageButtons::Ok);
+  mnuCodeEdit_Click();
+}
+
+void frmMain::LoadCode() {
+  cmbCode->clear();
+  table_ = LoadCategoryTable(ProgramFile(kCategoryFileName));
+  for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
+  // Filling the list selects its first item by itself; a table cut short selects none.
+  cmbCode->setCurrentIndex(table_.preselectFirst ? 0 : -1);
+}
+
+void frmMain::LoadSettings() {
+  const std::filesystem::path file = ProgramFile(kSettingsFileName);
+  if (FileExists(file)) {
+    const Settings settings = LoadSettingsFile(file);
+    flags.flgCheckSave = settings.checkSave;
+    flags.flgAutoOpen = settings.autoOpen;
+    flags.flgNonMsg = settings.nonMsg;
+    flags.flgSaveWindowSize = settings.saveWindowSize;
+    if (flags.flgAutoOpen) {
+      strSaveFilePath = ToQString(settings.lastSaveFile);
+      if (!strSaveFilePath.isEmpty()) LoadFile();
+    }
+    if (flags.flgSaveWindowSize) ApplyPlacement(settings.placement);
+  }
+  flgSaved = true;
+}
+
+void frmMain::SaveSettings() {
+  Settings settings;
+  settings.checkSave = flags.flgCheckSave;
+  settings.autoOpen = flags.flgAutoOpen;
+  settings.nonMsg = flags.flgNonMsg;
+  settings.saveWindowSize = flags.flgSaveWindowSize;
+  settings.lastSaveFile = ToU16String(strSaveFilePath);
+  settings.placement = CurrentPlacement();
+  // A settings file that cannot be written must not keep the window from closing.
+  SaveSettingsFile(ProgramFile(kSettingsFileName), settings);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  const bool closing = ConfirmClose();
+  // Written at every close request, also a refused one.
+  SaveSettings();
+  event->setAccepted(closing);
+}
+
+WindowPlacement frmMain::CurrentPlacement() const {
+  WindowPlacement placement;
+  const QRect outer = frameGeometry();
+  placement.top = PixelsToTwips(outer.top());
+  placement.left = PixelsToTwips(outer.left());
+  placement.width = PixelsToTwips(outer.width());
+  placement.height = PixelsToTwips(outer.height());
+  placement.state = isMinimized()   ? WindowState::Minimized
+                    : isMaximized() ? WindowState::Maximized
+                                    : WindowState::Normal;
+  return placement;
+}
+
+void frmMain::ApplyPlacement(const WindowPlacement& placement) {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->geometry());
+  const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect outer =
+      KeepOnScreens(QRect(TwipsToPixels(placement.left), TwipsToPixels(placement.top),
+                          TwipsToPixels(placement.width), TwipsToPixels(placement.height)),
+                    screens, primary);
+  // The settings keep the outer size, frame included; resize() sets the inner size.
+  const QSize frame = frameGeometry().size() - size();
+  move(outer.topLeft());
+  resize(outer.size() - frame);
+  if (placement.state == WindowState::Minimized) setWindowState(Qt::WindowMinimized);
+  if (placement.state == WindowState::Maximized) setWindowState(Qt::WindowMaximized);
+}
+
+}  // namespace velmora

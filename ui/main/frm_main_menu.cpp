@@ -1,0 +1,81 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/main/frm_main.h"
+
+namespace velmora {
+
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                 const QKeySequence& shortcut = {}) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setShortcut(shortcut);
+  return item;
+}
+
+// A hidden item can be used neither from the menu nor by its shortcut.
+void Hide(QAction* item) {
+  item->setVisible(false);
+  item->setEnabled(false);
+}
+
+}  // namespace
+
+void frmMain::BuildMenu() {
+  QMenuBar* bar = menuBar();
+
+  mnuFile = AddMenu(bar, "mnuFile", QStringLiteral("ファイル(&F)"));
+  mnuNew =
+      AddItem(mnuFile, "mnuNew", QStringLiteral("新規(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuOpen =
+      AddItem(mnuFile, "mnuOpen", QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuFile->addSeparator();
+  mnuSave =
+      AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存"));
+  Hide(mnuFile->addSeparator());
+  mnuPrint =
+      AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  Hide(mnuPrint);
+  mnuFile->addSeparator();
+  mnuEnd =
+      AddItem(mnuFile, "mnuEnd", QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  mnuCommand = AddMenu(bar, "mnuCommand", QStringLiteral("コマンド(&C)"));
+  mnuSum = AddItem(mnuCommand, "mnuSum", QStringLiteral("集計"));
+  mnuTransition = AddItem(mnuCommand, "mnuTransition", QStringLiteral("推移"));
+  mnuPercentage = AddItem(mnuCommand, "mnuPercentage", QStringLiteral("構成比"));
+
+  mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("設定(&E)"));
+  mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集"));
+  mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定"));
+
+  mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
+  mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
+  Hide(mnuHelp);
+  Hide(mnuHelpButton->addSeparator());
+  mnuVersion = AddItem(mnuHelpButton, "mnuVersion", QStringLiteral("バージョン情報"));
+
+  connect(mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
+  connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
+  connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
+  connect(mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
+  connect(mnuEnd, &QAction::triggered, this, &frmMain::mnuEnd_Click);
+  connect(mnuSum, &QAction::triggered, this, &frmMain::mnuSum_Click);
+  connect(mnuTransition, &QAction::triggered, this, &frmMain::mnuTransition_Click);
+  connect(mnuPercentage, &QAction::triggered, this, &frmMain::mnuPercentage_Click);
+  connect(mnuCodeEdit, &QAction::triggered, this, &frmMain::mnuCodeEdit_Click);
+  connect(mnuSetting, &QAction::triggered, this, &frmMain::mnuSetting_Click);
+  connect(mnuVersion, &QAction::triggered, this, &frmMain::mnuVersion_Click);
+}
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#include "ui/codes/frm_code_edit.h"
+#include "ui/dialogs/frm_setting.h"
+#include "ui/dialogs/frm_version.h"
+#include "ui/main/frm_main.h"
+#include "ui/reports/frm_percentage.h"
+#include "ui/reports/frm_sum.h"
+#include "ui/reports/frm_transition.h"
+
+// Every other window is shown modally: the main window waits until it is closed.
+
+namespace velmora {
+
+void frmMain::mnuSum_Click() {
+  frmSum window(context_, strSaveFilePath, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuTransition_Click() {
+  if (!transition_) transition_ = new frmTransition(context_, this);
+  transition_->Open(strSaveFilePath);
+  context_.prompts.ShowModal(*transition_);
+}
+
+void frmMain::mnuPercentage_Click() {
+  frmPercentage window(context_, strSaveFilePath, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuCodeEdit_Click() {
+  frmCodeEdit window(
+      context_, [this] { LoadCode(); }, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuSetting_Click() {
+  frmSetting window(context_, flags, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuVersion_Click() {
+  frmVersion window(context_, mainIcon_, this);
+  context_.prompts.ShowModal(window);
+}
+
+}  // namespace velmora
