@@ -20,8 +20,8 @@ void DecodeCp932Into(std::string_view bytes, std::u16string& out);
 // Gives nothing when the text holds a character that CP932 cannot represent.
 std::optional<std::string> EncodeCp932(std::u16string_view text);
 
-// Appends the encoding to `out`; false (with `out` partly written) on the first character
-// that CP932 cannot represent.
+// Appends the encoding to `out`; false, with `out` as it was, when the text holds a
+// character that CP932 cannot represent.
 bool EncodeCp932Into(std::u16string_view text, std::string& out);
 
 // True when every character of the text can be written as CP932.
