@@ -23,11 +23,12 @@ std::optional<std::u16string> FormCategoryCode(CategoryKind kind, std::u16string
 
 std::variant<CategoryRow, NewCategoryRefusal> CheckNewCategory(
     CategoryKind kind, std::u16string_view numberText, std::u16string_view name,
-    const std::vector<std::u16string>& existingCodes) {
+    const std::vector<CategoryRow>& rows) {
   if (name.empty() || numberText.empty()) return NewCategoryRefusal::MissingField;
   std::optional<std::u16string> code = FormCategoryCode(kind, numberText);
   if (!code || !IsCp932Encodable(name)) return NewCategoryRefusal::InvalidInput;
-  if (std::find(existingCodes.begin(), existingCodes.end(), *code) != existingCodes.end()) {
+  if (std::any_of(rows.begin(), rows.end(),
+                  [&](const CategoryRow& row) { return row.code == *code; })) {
     return NewCategoryRefusal::DuplicateCode;
   }
   return CategoryRow{std::move(*code), std::u16string(name)};

@@ -25,10 +25,10 @@ enum class NewCategoryRefusal {
 std::optional<std::u16string> FormCategoryCode(CategoryKind kind, std::u16string_view numberText);
 
 // The row that adding a category with these inputs appends, or why it is refused. The checks
-// run in the order of the refusals above; `existingCodes` are the codes of the rows in list
-// order, compared exactly.
+// run in the order of the refusals above; the new code is compared exactly with the code of
+// every row of `rows`.
 std::variant<CategoryRow, NewCategoryRefusal> CheckNewCategory(
     CategoryKind kind, std::u16string_view numberText, std::u16string_view name,
-    const std::vector<std::u16string>& existingCodes);
+    const std::vector<CategoryRow>& rows);
 
 }  // namespace velmora

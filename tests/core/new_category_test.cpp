@@ -35,7 +35,8 @@ TEST(FormCategoryCode, NothingForTextThatIsNoNumberOrBeyondSixteenBits) {
 
 TEST(CheckNewCategory, AcceptsTheNameAsTyped) {
   for (const std::u16string name : {u"雑費,その他", u"  ", u"給与"}) {
-    const auto result = CheckNewCategory(kExpenditure, u"3", name, {u"001", u"", u"003"});
+    const auto result = CheckNewCategory(kExpenditure, u"3", name,
+                                         {{u"001", u"給与"}, {u"", u"メモ"}, {u"003", u"賞与"}});
     ASSERT_TRUE(std::holds_alternative<CategoryRow>(result));
     EXPECT_EQ(std::get<CategoryRow>(result).code, u"103");
     EXPECT_EQ(std::get<CategoryRow>(result).name, name);
@@ -43,7 +44,7 @@ TEST(CheckNewCategory, AcceptsTheNameAsTyped) {
 }
 
 TEST(CheckNewCategory, RefusesInTheOrderOfTheChecks) {
-  const std::vector<std::u16string> codes = {u"005", u"112", u"00-5"};
+  const std::vector<CategoryRow> rows = {{u"005", u"給与"}, {u"112", u"食費"}, {u"00-5", u"返金"}};
   const struct {
     const char* what;
     CategoryKind kind;
@@ -66,16 +67,17 @@ TEST(CheckNewCategory, RefusesInTheOrderOfTheChecks) {
       {"same negative code", kIncome, u"-5", u"返金", NewCategoryRefusal::DuplicateCode},
   };
   for (const auto& c : cases) {
-    const auto result = CheckNewCategory(c.kind, c.numberText, c.name, codes);
+    const auto result = CheckNewCategory(c.kind, c.numberText, c.name, rows);
     ASSERT_TRUE(std::holds_alternative<NewCategoryRefusal>(result)) << c.what;
     EXPECT_EQ(std::get<NewCategoryRefusal>(result), c.expected) << c.what;
   }
 }
 
 TEST(CheckNewCategory, TheOtherKindWithTheSameNumberIsNoDuplicate) {
-  EXPECT_TRUE(
-      std::holds_alternative<CategoryRow>(CheckNewCategory(kExpenditure, u"5", u"x", {u"005"})));
-  EXPECT_TRUE(std::holds_alternative<CategoryRow>(CheckNewCategory(kIncome, u"5", u"x", {u"105"})));
+  EXPECT_TRUE(std::holds_alternative<CategoryRow>(
+      CheckNewCategory(kExpenditure, u"5", u"x", {{u"005", u"給与"}})));
+  EXPECT_TRUE(std::holds_alternative<CategoryRow>(
+      CheckNewCategory(kIncome, u"5", u"x", {{u"105", u"食費"}})));
 }
 
 }  // namespace

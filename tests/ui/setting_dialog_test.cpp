@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "dialog_test_actions.h"
+#include "support/fixed_process_facts.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+#include "ui/dialogs/frm_setting.h"
+#include "ui/toolkit/app_context.h"
+
+namespace velmora::testing {
+namespace {
+
+// The boxes in the order of the flags in PreferenceFlags.
+constexpr std::array<const char*, 4> kBoxes = {"chkCheckSave", "chkAutoOpen", "chkNonMsg",
+                                               "chkSaveSize"};
+
+std::array<bool, 4> Values(const PreferenceFlags& flags) {
+  return {flags.flgCheckSave, flags.flgAutoOpen, flags.flgNonMsg, flags.flgSaveWindowSize};
+}
+
+PreferenceFlags FlagsFrom(unsigned bits) {
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+}
+
+class SettingDialogTest : public ::testing::Test {
+ protected:
+  frmSetting& Open() {
+    dialog = std::make_unique<frmSetting>(context, flags);
+    dialog->show();
+    return *dialog;
+  }
+
+  QCheckBox& Box(const char* name) { return Control<QCheckBox>(*dialog, name); }
+  QPushButton& Button(const char* name) { return Control<QPushButton>(*dialog, name); }
+
+  std::array<bool, 4> Ticks() {
+    std::array<bool, 4> ticks{};
+    for (size_t i = 0; i < kBoxes.size(); ++i) ticks[i] = Box(kBoxes[i]).isChecked();
+    return ticks;
+  }
+
+  void ToggleAll() {
+    for (const char* name : kBoxes) Box(name).click();
+  }
+
+  TempFolder folder;
+  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
+  ScriptedPrompts prompts;
+  AppContext context{prompts, facts};
+  PreferenceFlags flags;
+  std::unique_ptr<frmSetting> dialog;
+};
+
+TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
+  frmSetting& window = Open();
+  EXPECT_EQ(window.objectName(), "frmSetting");
+  EXPECT_EQ(window.windowTitle(), "設定");
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(5085), TwipsToPixels(2250)));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(4365)));
+  EXPECT_FALSE(window.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  ExpectLayout(window, {{"chkAutoOpen", 120, 120, 3495, 255},
+                        {"chkCheckSave", 120, 480, 2415, 255},
+                        {"chkNonMsg", 120, 840, 2655, 255},
+                        {"chkSaveSize", 120, 1200, 2535, 255},
+                        {"cmdOK", 2760, 1680, 975, 375},
+                        {"cmdCancel", 3840, 1680, 1095, 375}});
+  EXPECT_EQ(Box("chkAutoOpen").text(), "最後に開いたファイルを次回起動時に開く");
+  EXPECT_EQ(Box("chkCheckSave").text(), "終了時に保存確認をしない");
+  EXPECT_EQ(Box("chkNonMsg").text(), "エラーメッセージを表示しない");
+  EXPECT_EQ(Box("chkSaveSize").text(), "ウィンドウの大きさを記憶する");
+  EXPECT_EQ(Button("cmdOK").text(), "OK");
+  EXPECT_EQ(Button("cmdCancel").text(), "キャンセル");
+  EXPECT_TRUE(Button("cmdOK").isDefault());
+}
+
+// Every combination of the four flags, through every way of closing the dialog.
+TEST_F(SettingDialogTest, BoxesShowTheFlagsAndOnlyOkWritesThemBack) {
+  for (unsigned bits = 0; bits < 16; ++bits) {
+    const PreferenceFlags start = FlagsFrom(bits);
+    const std::array<bool, 4> values = Values(start);
+    SCOPED_TRACE(bits);
+
+    flags = start;
+    Open();
+    EXPECT_EQ(Ticks(), (std::array<bool, 4>{!values[0], values[1], values[2], values[3]}));
+    Button("cmdOK").click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Values(flags), values) << "OK without changes";
+
+    Open();
+    ToggleAll();
+    Button("cmdOK").click();
+    EXPECT_EQ(Values(flags), (std::array<bool, 4>{!values[0], !values[1], !values[2], !values[3]}))
+        << "OK after ticking every box the other way";
+
+    flags = start;
+    Open();
+    ToggleAll();
+    Button("cmdCancel").click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Values(flags), values) << "キャンセル";
+
+    Open();
+    ToggleAll();
+    dialog->close();
+    EXPECT_EQ(Values(flags), values) << "title bar";
+  }
+}
+
+TEST_F(SettingDialogTest, AllFlagsOffTicksOnlyTheNoQuestionBox) {
+  Open();
+  EXPECT_EQ(Ticks(), (std::array<bool, 4>{true, false, false, false}));
+}
+
+TEST_F(SettingDialogTest, EnterPressesOkAndEscapeNothing) {
+  flags.flgCheckSave = true;
+  Open();
+  Box("chkCheckSave").click();
+  Box("chkCheckSave").setFocus();
+  PressKey(Box("chkCheckSave"), Qt::Key_Escape);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(flags.flgCheckSave);
+
+  PressKey(Box("chkCheckSave"), Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(flags.flgCheckSave);
+}
+
+}  // namespace
+}  // namespace velmora::testing

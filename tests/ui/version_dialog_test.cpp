@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <memory>
+
+#include "dialog_test_actions.h"
+#include "support/fixed_process_facts.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+#include "ui/dialogs/frm_version.h"
+#include "ui/toolkit/app_context.h"
+
+namespace velmora::testing {
+namespace {
+
+class VersionedFacts : public FixedProcessFacts {
+ public:
+  VersionedFacts(std::filesystem::path folder, VersionNumbers version)
+      : FixedProcessFacts(std::move(folder), QDateTime(QDate(2002, 10, 20), QTime(9, 0))),
+        version_(version) {}
+  VersionNumbers Version() const override { return version_; }
+
+ private:
+  VersionNumbers version_;
+};
+
+QIcon RedIcon() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::red);
+  return QIcon(picture);
+}
+
+class VersionDialogTest : public ::testing::Test {
+ protected:
+  frmVersion& Open(ProcessFacts& facts) {
+    context = std::make_unique<AppContext>(AppContext{prompts, facts});
+    dialog = std::make_unique<frmVersion>(*context, RedIcon());
+    dialog->show();
+    return *dialog;
+  }
+
+  QLabel& Label(const char* name) { return Control<QLabel>(*dialog, name); }
+
+  TempFolder folder;
+  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
+  ScriptedPrompts prompts;
+  std::unique_ptr<AppContext> context;
+  std::unique_ptr<frmVersion> dialog;
+};
+
+TEST_F(VersionDialogTest, ShowsNameIconAndVersionInItsLayout) {
+  frmVersion& window = Open(facts);
+  EXPECT_EQ(window.objectName(), "frmVersion");
+  EXPECT_EQ(window.windowTitle(), "バージョン情報");
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(4140), TwipsToPixels(1500)));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(5160), TwipsToPixels(4320)));
+  EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(window.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  ExpectLayout(window, {{"Image1", 120, 120, 480, 480},
+                        {"Label1", 840, 120, 615, 255},
+                        {"Label2", 840, 360, 855, 255},
+                        {"lblVersion", 1680, 360, 1095, 255},
+                        {"cmdOK", 2760, 960, 1095, 375}});
+  EXPECT_EQ(Label("Label1").text(), "Velmora");
+  EXPECT_EQ(Label("Label2").text(), "バージョン");
+  EXPECT_EQ(Label("lblVersion").text(), "1.0.3");
+  const QImage shown = Label("Image1").pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(VersionDialogTest, VersionTextIsPlainDecimalNumbers) {
+  VersionedFacts later(folder.path(), {2, 10, 0});
+  Open(later);
+  EXPECT_EQ(Label("lblVersion").text(), "2.10.0");
+}
+
+TEST_F(VersionDialogTest, OkOrEnterClosesAndEscapeDoesNothing) {
+  Open(facts);
+  Control<QPushButton>(*dialog, "cmdOK").click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+  Open(facts);
+  PressKey(*dialog, Qt::Key_Escape);
+  EXPECT_TRUE(dialog->isVisible());
+  PressKey(*dialog, Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace velmora::testing

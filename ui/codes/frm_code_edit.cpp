@@ -1,0 +1,149 @@
+#include "ui/codes/frm_code_edit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+#include <variant>
+
+#include "core/categories/new_category.h"
+#include "ui/dialogs/add_control.h"
+#include "ui/dialogs/dialog_window.h"
+#include "ui/toolkit/report_list.h"
+#include "ui/toolkit/report_list_view.h"
+
+namespace velmora {
+namespace {
+
+// The window has no default button, so no button may take Enter either when it has the focus
+// or when QDialog picks the first one as the default on showing.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+  auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QWidget* parent)
+    : QDialog(parent), context_(context), loadCode_(std::move(loadCode)) {
+  setObjectName(QStringLiteral("frmCodeEdit"));
+  setWindowTitle(QStringLiteral("区分編集"));
+  SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 3600, 4125, 2775);
+  KeepOpenOnEscape(*this);
+
+  rows_ = new ReportListModel({{QStringLiteral("コード"), 400}, {QStringLiteral("区分名"), 1440}},
+                              this);
+  lvCode = AddControl<ReportListView>(this, "lvCode", 120, 120, 1935, 2535);
+  lvCode->setModel(rows_);
+  lvCode->SetColumnWidths(rows_->columns());
+
+  Frame1 = AddControl<QGroupBox>(this, "Frame1", 2160, 120, 1815, 1575, QStringLiteral("詳細"));
+  Label1 = AddControl<QLabel>(Frame1, "Label1", 120, 240, 495, 255, QStringLiteral("コード"));
+  txtCode = AddControl<QLineEdit>(Frame1, "txtCode", 960, 240, 615, 270);
+  txtCode->setAlignment(Qt::AlignCenter);
+  txtCode->setMaxLength(2);
+  txtCode->setAttribute(Qt::WA_InputMethodEnabled, false);
+  Label2 = AddControl<QLabel>(Frame1, "Label2", 120, 600, 615, 255, QStringLiteral("項目名"));
+  txtContents = AddControl<QLineEdit>(Frame1, "txtContents", 120, 840, 1575, 270);
+  optIncome =
+      AddControl<QRadioButton>(Frame1, "optIncome", 120, 1200, 735, 255, QStringLiteral("収入"));
+  optExpenditure = AddControl<QRadioButton>(Frame1, "optExpenditure", 840, 1200, 735, 255,
+                                            QStringLiteral("支出"));
+
+  cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375);
+  cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("削除"), 3120, 1800, 855, 375);
+  cmdClose = MakeButton(this, "cmdClose", QStringLiteral("閉じる"), 2160, 2280, 1815, 375);
+
+  setTabOrder(txtCode, txtContents);
+  setTabOrder(txtContents, optIncome);
+  setTabOrder(optIncome, optExpenditure);
+  setTabOrder(optExpenditure, cmdAdd);
+  setTabOrder(cmdAdd, cmdDelete);
+  setTabOrder(cmdDelete, lvCode);
+  setTabOrder(lvCode, cmdClose);
+
+  connect(cmdAdd, &QPushButton::clicked, this, &frmCodeEdit::cmdAdd_Click);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmCodeEdit::cmdDelete_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &frmCodeEdit::cmdClose_Click);
+  connect(lvCode, &ReportListView::ItemClicked, this, &frmCodeEdit::lvCode_ItemClick);
+
+  Form_Load();
+}
+
+void frmCodeEdit::Form_Load() {
+  strCodeFile = context_.facts.ProgramFolder() / "vlmcode.ini";
+  // A missing file leaves the list empty; an unreadable one is treated the same way.
+  if (const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(strCodeFile)) {
+    for (const CategoryRow& row : *rows) AppendRow(row);
+  }
+  optIncome->setChecked(true);
+  cmdDelete->setEnabled(false);
+  txtCode->setFocus();
+}
+
+void frmCodeEdit::cmdAdd_Click() {
+  const CategoryKind kind =
+      optIncome->isChecked() ? CategoryKind::Income : CategoryKind::Expenditure;
+  const auto checked = CheckNewCategory(kind, txtCode->text().toStdU16String(),
+                                        txtContents->text().toStdU16String(), Rows());
+  if (const auto* refusal = std::get_if<NewCategoryRefusal>(&checked)) {
+    switch (*refusal) {
+      case NewCategoryRefusal::MissingField:
+        ShowWarning(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
+        break;
+      case NewCategoryRefusal::InvalidInput:
+        ShowWarning(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+        break;
+      case NewCategoryRefusal::DuplicateCode:
+        ShowWarning(QStringLiteral("コードが重複しています"), QStringLiteral("重複エラー"));
+        break;
+    }
+    return;
+  }
+  AppendRow(std::get<CategoryRow>(checked));
+  txtCode->clear();
+  txtContents->clear();
+  txtCode->setFocus();
+}
+
+void frmCodeEdit::cmdDelete_Click() {
+  if (const int index = lvCode->SelectedIndex(); index > 0) rows_->RemoveItem(index);
+  cmdDelete->setEnabled(false);
+}
+
+void frmCodeEdit::cmdClose_Click() {
+  // On failure the old file is whole and the rows stay here, so the user can try again.
+  if (WriteCategoryRows(strCodeFile, Rows()) != SaveOutcome::Saved) {
+    ShowWarning(QStringLiteral("区分コードを保存できませんでした。"), QStringLiteral("保存エラー"));
+    return;
+  }
+  loadCode_();
+  accept();
+}
+
+void frmCodeEdit::lvCode_ItemClick() { cmdDelete->setEnabled(true); }
+
+void frmCodeEdit::AppendRow(const CategoryRow& row) {
+  const int index = rows_->AddItem(QString::fromStdU16String(row.code));
+  rows_->SetSubItem(index, 1, QString::fromStdU16String(row.name));
+}
+
+std::vector<CategoryRow> frmCodeEdit::Rows() const {
+  std::vector<CategoryRow> rows;
+  rows.reserve(static_cast<size_t>(rows_->Count()));
+  for (int index = 1; index <= rows_->Count(); ++index) {
+    rows.push_back(
+        {rows_->Text(index).toStdU16String(), rows_->SubItem(index, 1).toStdU16String()});
+  }
+  return rows;
+}
+
+void frmCodeEdit::ShowWarning(const QString& text, const QString& title) {
+  context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+}  // namespace velmora

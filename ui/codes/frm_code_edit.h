@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "core/categories/category_file.h"
+#include "ui/toolkit/app_context.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velmora {
+
+class ReportListModel;
+class ReportListView;
+
+// The category editor: reads the category code file into its list, adds and deletes
+// categories, and on "閉じる" writes the whole list back and has the main window reload its
+// category table. Closing it any other way writes nothing.
+class frmCodeEdit : public QDialog {
+  Q_OBJECT
+ public:
+  frmCodeEdit(AppContext& context, std::function<void()> loadCode, QWidget* parent = nullptr);
+
+ private:
+  void Form_Load();
+  void cmdAdd_Click();
+  void cmdDelete_Click();
+  void cmdClose_Click();
+  void lvCode_ItemClick();
+
+  void AppendRow(const CategoryRow& row);
+  std::vector<CategoryRow> Rows() const;
+  void ShowWarning(const QString& text, const QString& title);
+
+  AppContext& context_;
+  std::function<void()> loadCode_;
+  std::filesystem::path strCodeFile;
+
+  ReportListModel* rows_;
+  ReportListView* lvCode;
+  QGroupBox* Frame1;
+  QLabel* Label1;
+  QLineEdit* txtCode;
+  QLabel* Label2;
+  QLineEdit* txtContents;
+  QRadioButton* optIncome;
+  QRadioButton* optExpenditure;
+  QPushButton* cmdAdd;
+  QPushButton* cmdDelete;
+  QPushButton* cmdClose;
+};
+
+}  // namespace velmora

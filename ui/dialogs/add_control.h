@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <utility>
+
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+
+// Creates a control of `parent`, constructed from `args` and the parent, gives it its control
+// name so that tests and the style can find it, and places it at the given twips.
+template <typename Widget, typename... Args>
+Widget* AddControl(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)..., parent);
+  widget->setObjectName(QString::fromLatin1(name));
+  PlaceInTwips(*widget, left, top, width, height);
+  return widget;
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "ui/dialogs/dialog_window.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+
+#include "ui/toolkit/twips.h"
+
+namespace velmora {
+namespace {
+
+// Sits on the dialog, where a key press arrives after its focus widget ignored it, and takes
+// Escape before QDialog::keyPressEvent can reject.
+class EscapeEater : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void SetUpDialogWindow(QDialog& dialog, DialogBorder border, int left, int top, int width,
+                       int height) {
+  const Qt::WindowFlags kind = border == DialogBorder::FixedTool ? Qt::Tool : Qt::Dialog;
+  dialog.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  FixInnerSizeInTwips(dialog, width, height);
+  MoveInnerTopLeftInTwips(dialog, left, top);
+}
+
+void KeepOpenOnEscape(QDialog& dialog) { dialog.installEventFilter(new EscapeEater(&dialog)); }
+
+}  // namespace velmora

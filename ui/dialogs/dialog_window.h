@@ -1,0 +1,21 @@
+#pragma once
+
+class QDialog;
+
+namespace velmora {
+
+enum class DialogBorder {
+  FixedSingle,  // an ordinary title bar with only the close box: no minimise or maximise box
+  FixedTool,    // a narrow tool-window title bar with only the close box, not in the task bar
+};
+
+// Fixes the dialog's border and its inner area of width × height twips, and places the inner
+// area's top-left corner at left, top twips from the screen's top-left corner.
+void SetUpDialogWindow(QDialog& dialog, DialogBorder border, int left, int top, int width,
+                       int height);
+
+// A QDialog rejects itself on Escape. The program's dialogs bind no key to a cancel button, so
+// this makes Escape press nothing in `dialog`.
+void KeepOpenOnEscape(QDialog& dialog);
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include "ui/dialogs/frm_version.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/dialogs/add_control.h"
+#include "ui/dialogs/dialog_window.h"
+
+namespace velmora {
+
+frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* parent)
+    : QDialog(parent), context_(context) {
+  setObjectName(QStringLiteral("frmVersion"));
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  SetUpDialogWindow(*this, DialogBorder::FixedTool, 5160, 4320, 4140, 1500);
+  KeepOpenOnEscape(*this);
+
+  Image1 = AddControl<QLabel>(this, "Image1", 120, 120, 480, 480);
+  Image1->setPixmap(mainIcon.pixmap(Image1->size()));
+  Label1 = AddControl<QLabel>(this, "Label1", 840, 120, 615, 255, QStringLiteral("Velmora"));
+  Label2 = AddControl<QLabel>(this, "Label2", 840, 360, 855, 255, QStringLiteral("バージョン"));
+  lblVersion = AddControl<QLabel>(this, "lblVersion", 1680, 360, 1095, 255);
+  cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 960, 1095, 375, QStringLiteral("OK"));
+  cmdOK->setDefault(true);
+
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  Form_Load();
+}
+
+void frmVersion::Form_Load() {
+  const VersionNumbers version = context_.facts.Version();
+  lblVersion->setText(
+      QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+}
+
+}  // namespace velmora
