@@ -1,6 +1,8 @@
 #include "core/encoding/cp932.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -9,29 +11,82 @@ namespace {
 
 constexpr char16_t kInvalidByteBase = 0xDC00;
 
-// A lone surrogate stands for an invalid byte only when that byte never decodes by itself
-// (a lead byte or a byte CP932 does not use); any other surrogate is text CP932 cannot hold.
-bool IsInvalidByteMark(char16_t unit) {
-  if (unit < kInvalidByteBase + 0x80 || unit > kInvalidByteBase + 0xFF) return false;
-  return kDecodeSingle[unit - kInvalidByteBase] == 0;
+// The byte a lone surrogate stands for, or -1. It stands for an invalid byte only when that
+// byte never decodes by itself (a lead byte or a byte CP932 does not use); any other
+// surrogate is text CP932 cannot hold.
+int MarkedByte(char16_t unit) {
+  if (unit < kInvalidByteBase + 0x80 || unit > kInvalidByteBase + 0xFF) return -1;
+  const int byte = unit - kInvalidByteBase;
+  return kDecodeSingle[byte] == 0 ? byte : -1;
 }
 
-// Writes the bytes of `text` at `out`, which has room for two bytes per code unit; gives the
-// end of what was written, or nullptr at the first character CP932 cannot represent.
-char* EncodeTo(std::u16string_view text, char* out) {
-  for (const char16_t unit : text) {
-    const uint16_t form = unit == 0 ? 0 : kEncode[unit];
-    if (form == 0 && unit != 0) {
-      if (!IsInvalidByteMark(unit)) return nullptr;
-      *out++ = static_cast<char>(unit - kInvalidByteBase);
-    } else if (form < 0x100) {
-      *out++ = static_cast<char>(form);
-    } else {
-      *out++ = static_cast<char>(form >> 8);
-      *out++ = static_cast<char>(form & 0xFF);
+// True when the bytes `form` (one byte below 0x100, else two) written right after the
+// byte `lead` would be read back as a pair with it.
+bool JoinsPair(int lead, uint16_t form) {
+  const int first = form < 0x100 ? form : form >> 8;
+  return kDecodeDouble[lead << 8 | first] != 0;
+}
+
+struct OtherForm {
+  char16_t character;
+  uint16_t form;
+};
+
+// The pairs that decode to a character but are not the form Windows writes for it, by
+// character. A character written right after an invalid lead byte takes one of them when its
+// own form would join that byte into a pair; otherwise it would not read back as itself.
+const std::vector<OtherForm>& OtherForms() {
+  static const std::vector<OtherForm> forms = [] {
+    std::vector<OtherForm> found;
+    for (uint32_t pair = 0; pair < 0x10000; ++pair) {
+      const char16_t character = kDecodeDouble[pair];
+      if (character != 0 && kEncode[character] != pair) {
+        found.push_back({character, static_cast<uint16_t>(pair)});
+      }
     }
+    std::stable_sort(found.begin(), found.end(), [](const OtherForm& a, const OtherForm& b) {
+      return a.character < b.character;
+    });
+    return found;
+  }();
+  return forms;
+}
+
+// A form of `character` that does not join `lead` into a pair; 0 when it has none.
+uint16_t FormAfterLead(int lead, char16_t character) {
+  const std::vector<OtherForm>& forms = OtherForms();
+  auto it = std::lower_bound(
+      forms.begin(), forms.end(), character,
+      [](const OtherForm& other, char16_t wanted) { return other.character < wanted; });
+  for (; it != forms.end() && it->character == character; ++it) {
+    if (!JoinsPair(lead, it->form)) return it->form;
   }
-  return out;
+  return 0;
+}
+
+// Gives `put` the form of each character in turn (one byte below 0x100, else two); false at
+// the first character CP932 cannot represent in its place. An invalid-byte mark written
+// right before a byte that would pair with it cannot be read back, so the text around it
+// either takes another form or is refused.
+template <typename Put>
+bool EncodeForms(std::u16string_view text, Put&& put) {
+  int previousMark = -1;
+  for (const char16_t unit : text) {
+    uint16_t form = kEncode[unit];
+    int mark = -1;
+    if (form == 0 && unit != 0) {
+      mark = MarkedByte(unit);
+      if (mark < 0) return false;
+      form = static_cast<uint16_t>(mark);
+    }
+    if (previousMark >= 0 && JoinsPair(previousMark, form)) {
+      form = mark < 0 ? FormAfterLead(previousMark, unit) : 0;
+      if (form == 0) return false;
+    }
+    put(form);
+    previousMark = mark;
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,14 +128,13 @@ std::u16string DecodeCp932(std::string_view bytes) {
 bool EncodeCp932Into(std::u16string_view text, std::string& out) {
   const size_t start = out.size();
   out.resize(start + 2 * text.size());
-  char* const begin = out.data() + start;
-  char* const end = EncodeTo(text, begin);
-  if (end == nullptr) {
-    out.resize(start);
-    return false;
-  }
-  out.resize(static_cast<size_t>(end - out.data()));
-  return true;
+  char* cursor = out.data() + start;
+  const bool encoded = EncodeForms(text, [&cursor](uint16_t form) {
+    if (form >= 0x100) *cursor++ = static_cast<char>(form >> 8);
+    *cursor++ = static_cast<char>(form & 0xFF);
+  });
+  out.resize(encoded ? static_cast<size_t>(cursor - out.data()) : start);
+  return encoded;
 }
 
 std::optional<std::string> EncodeCp932(std::u16string_view text) {
@@ -90,10 +144,7 @@ std::optional<std::string> EncodeCp932(std::u16string_view text) {
 }
 
 bool IsCp932Encodable(std::u16string_view text) {
-  for (const char16_t unit : text) {
-    if (unit != 0 && kEncode[unit] == 0 && !IsInvalidByteMark(unit)) return false;
-  }
-  return true;
+  return EncodeForms(text, [](uint16_t) {});
 }
 
 }  // namespace velmora

@@ -16,8 +16,11 @@ std::u16string DecodeCp932(std::string_view bytes);
 // Appends the decoded text to `out`, for readers that fill many strings from one buffer.
 void DecodeCp932Into(std::string_view bytes, std::u16string& out);
 
-// Where two byte sequences give one character, encoding writes the form Windows writes.
-// Gives nothing when the text holds a character that CP932 cannot represent.
+// Where two byte sequences give one character, encoding writes the form Windows writes,
+// except right after an invalid lead byte that this form would join into a pair: there the
+// character keeps a form that reads back as itself. Gives nothing when the text holds a
+// character that CP932 cannot represent in its place (as well as one it cannot represent at
+// all, an invalid-byte mark followed by text that would pair with its byte).
 std::optional<std::string> EncodeCp932(std::u16string_view text);
 
 // Appends the encoding to `out`; false, with `out` as it was, when the text holds a

@@ -147,6 +147,8 @@ TEST(Cp932, KeepsInvalidBytesAsMarksThatWriteBackTheSameBytes) {
       {Bytes({0xA0, 0xFD, 0xFE, 0xFF}), u"\xDCA0\xDCFD\xDCFE\xDCFF"},
       {Bytes({0x41, 0x00, 0x42}), std::u16string(u"A\0B", 3)},
       {Bytes({0x82, 0xA0, 0x2C, 0x81}), u"\u3042,\xDC81"},
+      // After an invalid lead byte, 鉸 keeps a form that does not pair with it.
+      {Bytes({0xEE, 0xEE, 0xB2}), u"\xDCEE\u9278"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodeCp932(c.bytes), c.text) << Hex(c.bytes);
@@ -162,6 +164,9 @@ TEST(Cp932, RefusesTextItCannotRepresent) {
       u"\xD800",        // a lone high surrogate
       u"\xDC41",        // a mark for a byte that is a character by itself
       u"\xDC00",        // a mark for byte 0
+      u"\xDC81"
+      u"A",  // a mark that would pair with the next byte
+      u"\xDC81\xDC81",
   };
   for (const std::u16string& text : cases) {
     EXPECT_EQ(EncodeCp932(text), std::nullopt);
