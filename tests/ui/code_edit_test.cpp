@@ -129,6 +129,7 @@ TEST_F(CodeEditTest, WindowLaysOutItsControlsInTwips) {
   frmCodeEdit& window = Open();
   EXPECT_EQ(window.objectName(), "frmCodeEdit");
   EXPECT_EQ(window.windowTitle(), "区分編集");
+  EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(window.size(), QSize(TwipsToPixels(4125), TwipsToPixels(2775)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(3600)));

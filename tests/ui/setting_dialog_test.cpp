@@ -61,6 +61,7 @@ TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
   frmSetting& window = Open();
   EXPECT_EQ(window.objectName(), "frmSetting");
   EXPECT_EQ(window.windowTitle(), "設定");
+  EXPECT_FALSE(window.windowIcon().isNull());
   EXPECT_EQ(window.size(), QSize(TwipsToPixels(5085), TwipsToPixels(2250)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(4365)));

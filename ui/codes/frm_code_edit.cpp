@@ -11,6 +11,7 @@
 #include "core/categories/new_category.h"
 #include "ui/dialogs/add_control.h"
 #include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 
@@ -32,6 +33,7 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
     : QDialog(parent), context_(context), loadCode_(std::move(loadCode)) {
   setObjectName(QStringLiteral("frmCodeEdit"));
   setWindowTitle(QStringLiteral("区分編集"));
+  setWindowIcon(CategoryEditorIcon());
   SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 3600, 4125, 2775);
   KeepOpenOnEscape(*this);
 

@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/add_control.h"
 #include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/window_icons.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ frmSetting::frmSetting(AppContext&, PreferenceFlags& flags, QWidget* parent)
     : QDialog(parent), flags_(flags) {
   setObjectName(QStringLiteral("frmSetting"));
   setWindowTitle(QStringLiteral("設定"));
+  setWindowIcon(SettingsIcon());
   SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 5085, 2250);
   KeepOpenOnEscape(*this);
 
