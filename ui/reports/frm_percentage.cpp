@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/reports/category_shares.h"
+#include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
-#include "ui/toolkit/twips.h"
 
 namespace velmora {
 namespace {
@@ -21,10 +21,9 @@ const QColor kExpenditureBar(255, 0, 0);
 frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
     : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
   SetUpReportWindow(*this, "frmPercentage", QStringLiteral("構成比"), 6840, 4905);
+  setWindowIcon(ReportIcon(ReportKind::Shares));
 
-  picDisplay = new DrawingSurface(this);
-  picDisplay->setObjectName(QStringLiteral("picDisplay"));
-  PlaceInTwips(*picDisplay, 120, 120, 6615, 4215);
+  picDisplay = AddChart(*this, 120, 120, 6615, 4215);
 
   QPushButton* cmdSelect =
       AddButton(*this, "cmdSelect", QStringLiteral("データの選択"), 4200, 4440, 1335, 375);

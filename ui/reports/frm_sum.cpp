@@ -7,6 +7,7 @@
 
 #include "core/reports/amount_format.h"
 #include "core/reports/monthly_summary.h"
+#include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
@@ -76,6 +77,7 @@ void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
 frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
     : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
   SetUpReportWindow(*this, "frmSum", QStringLiteral("月集計"), 6030, 3735);
+  setWindowIcon(ReportIcon(ReportKind::Summary));
 
   // Frame6 lies beneath the other two frames, bordering both and the strip below them.
   QGroupBox* Frame6 = AddFrame(*this, "Frame6", QString(), 120, 120, 5775, 3015);
@@ -99,6 +101,10 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
   QPushButton* cmdClose =
       AddButton(*this, "cmdClose", QStringLiteral("閉じる"), 4680, 3240, 1215, 375);
   cmdClose->setDefault(true);
+  // Frame6 was made first to lie beneath; its box still comes after the other two in the
+  // focus order, and the window opens with the income list in focus.
+  setTabOrder(txtExpenditure, txtTotal);
+  setTabOrder(txtTotal, cmdSelect);
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 

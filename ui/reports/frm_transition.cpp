@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/reports/daily_balance.h"
+#include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
-#include "ui/toolkit/twips.h"
 
 namespace velmora {
 namespace {
@@ -24,10 +24,9 @@ QString ChartLabel(int64_t value) { return QString::fromStdU16String(FormatChart
 frmTransition::frmTransition(AppContext& context, QWidget* parent)
     : QDialog(parent), cdlOpen(context.prompts, this) {
   SetUpReportWindow(*this, "frmTransition", QStringLiteral("推移"), 6495, 4530);
+  setWindowIcon(ReportIcon(ReportKind::Trend));
 
-  picDisplay = new DrawingSurface(this);
-  picDisplay->setObjectName(QStringLiteral("picDisplay"));
-  PlaceInTwips(*picDisplay, 120, 120, 6255, 3855);
+  picDisplay = AddChart(*this, 120, 120, 6255, 3855);
 
   QPushButton* cmdZoomIn =
       AddButton(*this, "cmdZoomIn", QStringLiteral("拡大"), 120, 4080, 615, 375);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/process_facts.h"
 #include "ui/toolkit/twips.h"
@@ -34,6 +35,16 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
   button->setObjectName(QString::fromLatin1(name));
   PlaceInTwips(*button, left, top, width, height);
   return button;
+}
+
+DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height) {
+  auto* chart = new DrawingSurface(&parent);
+  chart->setObjectName(QStringLiteral("picDisplay"));
+  QFont font = chart->font();
+  font.setPointSize(7);
+  chart->setFont(font);
+  PlaceInTwips(*chart, left, top, width, height);
+  return chart;
 }
 
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {

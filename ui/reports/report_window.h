@@ -10,6 +10,7 @@ class QWidget;
 
 namespace velmora {
 
+class DrawingSurface;
 class FileDialog;
 class ProcessFacts;
 
@@ -31,6 +32,10 @@ void SetUpReportWindow(QDialog& window, const char* name, const QString& caption
 // A named button placed in twips.
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
                        int width, int height);
+
+// The window's chart, named picDisplay and placed in twips, labelled in a small font so that a
+// day number nearly fits under its bar and a name nearly within its row.
+DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height);
 
 // Prepares the dialog for choosing a ledger file and shows it; nothing on cancel.
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
