@@ -25,9 +25,11 @@ std::optional<QString> ScriptedPrompts::ShowFileDialog(QWidget*, const FileDialo
     ADD_FAILURE() << "unscripted file dialog";
     return std::nullopt;
   }
-  std::optional<QString> answer = fileAnswers_.front();
+  const bool cancelled = !fileAnswers_.front().has_value();
+  const QString path = cancelled ? QString() : *fileAnswers_.front();
   fileAnswers_.pop_front();
-  return answer;
+  if (cancelled) return std::nullopt;
+  return path;
 }
 
 void ScriptedPrompts::ShowModal(QDialog& window) {
