@@ -21,11 +21,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
 }
 
 void DrawingSurface::SetScale(double x1, double y1, double x2, double y2) {
-  x1_ = x1;
-  y1_ = y1;
-  x2_ = x2;
-  y2_ = y2;
-  update();
+  scale_ = {x1, y1, x2, y2};
 }
 
 void DrawingSurface::SetScaleSize(double width, double height) { SetScale(0, 0, width, height); }
@@ -37,27 +33,30 @@ void DrawingSurface::Cls() {
 }
 
 void DrawingSurface::Line(QPointF from, QPointF to, QColor color) {
-  Record({DrawOp::Kind::Line, from, to, color, {}}, to);
+  Record({DrawOp::Kind::Line, from, to, color, {}, scale_}, to);
 }
 
 void DrawingSurface::Box(QPointF from, QPointF to) {
-  Record({DrawOp::Kind::Box, from, to, Qt::black, {}}, to);
+  Record({DrawOp::Kind::Box, from, to, Qt::black, {}, scale_}, to);
 }
 
 void DrawingSurface::FilledBox(QPointF from, QPointF to, QColor color) {
-  Record({DrawOp::Kind::FilledBox, from, to, color, {}}, to);
+  Record({DrawOp::Kind::FilledBox, from, to, color, {}, scale_}, to);
 }
 
 void DrawingSurface::Point(QPointF at, QColor color) {
-  Record({DrawOp::Kind::Point, at, at, color, {}}, at);
+  Record({DrawOp::Kind::Point, at, at, color, {}, scale_}, at);
 }
 
 void DrawingSurface::Print(const QString& text) {
-  Record({DrawOp::Kind::Text, current_, current_, Qt::black, text}, current_);
+  Record({DrawOp::Kind::Text, current_, current_, Qt::black, text, scale_}, current_);
 }
 
-QPointF DrawingSurface::ToPixels(QPointF user) const {
-  return {MapAxis(user.x(), x1_, x2_, width()), MapAxis(user.y(), y1_, y2_, height())};
+QPointF DrawingSurface::ToPixels(QPointF user) const { return ToPixels(user, scale_); }
+
+QPointF DrawingSurface::ToPixels(QPointF user, const UserScale& scale) const {
+  return {MapAxis(user.x(), scale.left, scale.right, width()),
+          MapAxis(user.y(), scale.top, scale.bottom, height())};
 }
 
 void DrawingSurface::Record(DrawOp op, QPointF endsAt) {
@@ -71,8 +70,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), Qt::white);
   const double ascent = QFontMetricsF(font()).ascent();
   for (const DrawOp& op : ops_) {
-    const QPointF from = ToPixels(op.from);
-    const QPointF to = ToPixels(op.to);
+    const QPointF from = ToPixels(op.from, op.scale);
+    const QPointF to = ToPixels(op.to, op.scale);
     switch (op.kind) {
       case DrawOp::Kind::Line:
         painter.setPen(op.color);

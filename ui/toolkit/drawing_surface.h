@@ -8,7 +8,13 @@
 
 namespace velmora {
 
-// One recorded drawing operation, in user coordinates.
+// The user coordinates of the surface's four edges.
+struct UserScale {
+  double left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// One recorded drawing operation, in user coordinates, with the scale it was drawn in: a later
+// change of scale does not move what is already drawn.
 struct DrawOp {
   enum class Kind { Line, Box, FilledBox, Point, Text };
   Kind kind;
@@ -16,6 +22,7 @@ struct DrawOp {
   QPointF to;    // for Line and boxes: the second point
   QColor color;  // for Text: the foreground colour
   QString text;
+  UserScale scale;
 };
 
 // A white picture box with a user coordinate system. Every operation is kept in a display
@@ -42,8 +49,9 @@ class DrawingSurface : public QWidget {
 
   QPointF CurrentPosition() const { return current_; }
   const std::vector<DrawOp>& DisplayList() const { return ops_; }
-  // The pixel point of a user point at the widget's current size.
+  // The pixel point of a user point in the current scale at the widget's current size.
   QPointF ToPixels(QPointF user) const;
+  QPointF ToPixels(QPointF user, const UserScale& scale) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,7 +59,7 @@ class DrawingSurface : public QWidget {
  private:
   void Record(DrawOp op, QPointF endsAt);
 
-  double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
+  UserScale scale_;
   QPointF current_;
   std::vector<DrawOp> ops_;
 };
