@@ -179,6 +179,9 @@ void frmMain::ShowInputMessage(const QString& text, const QString& title) {
 void frmMain::ReturnToAdding() {
   intEditIndex = 0;
   cmdAdd->setText(QStringLiteral("追加"));
+  // The list view hands the selection of a removed row on to its neighbour; with the frame no
+  // longer editing any entry, no entry stays selected for cmdDelete to remove unasked.
+  lvList->SelectIndex(0);
 }
 
 void frmMain::ResetInputFrame() {

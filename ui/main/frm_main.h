@@ -57,6 +57,7 @@ class frmMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
@@ -101,6 +102,8 @@ class frmMain : public QMainWindow {
 
   AppContext& context_;
   QIcon mainIcon_;
+  // The minimized or maximized state that the settings restore at the first showing.
+  Qt::WindowState restoredState_ = Qt::WindowNoState;
   CategoryTable table_;
   EntryListModel* entries_;
   // The trend chart remembers the file it last showed from one opening to the next.

@@ -106,12 +106,27 @@ void frmMain::ApplyPlacement(const WindowPlacement& placement) {
       KeepOnScreens(QRect(TwipsToPixels(placement.left), TwipsToPixels(placement.top),
                           TwipsToPixels(placement.width), TwipsToPixels(placement.height)),
                     screens, primary);
-  // The settings keep the outer size, frame included; resize() sets the inner size.
+  // The settings keep the outer size, frame included; resize() sets the inner size. The frame
+  // is known once the platform window exists; a window manager that reports it only after
+  // the window is mapped leaves it zero here.
+  create();
   const QSize frame = frameGeometry().size() - size();
   move(outer.topLeft());
   resize(outer.size() - frame);
-  if (placement.state == WindowState::Minimized) setWindowState(Qt::WindowMinimized);
-  if (placement.state == WindowState::Maximized) setWindowState(Qt::WindowMaximized);
+  if (placement.state == WindowState::Minimized) restoredState_ = Qt::WindowMinimized;
+  if (placement.state == WindowState::Maximized) restoredState_ = Qt::WindowMaximized;
+}
+
+// A hidden window hands its geometry to the platform only after its show event, so the state
+// is applied once the showing is done: then the restored placement is the one the window
+// returns to from the minimized or maximized state.
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (restoredState_ == Qt::WindowNoState) return;
+  const Qt::WindowState state = restoredState_;
+  restoredState_ = Qt::WindowNoState;
+  QMetaObject::invokeMethod(
+      this, [this, state] { setWindowState(state); }, Qt::QueuedConnection);
 }
 
 }  // namespace velmora

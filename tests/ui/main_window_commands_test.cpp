@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "main_window_session.h"
+
+namespace velmora::testing {
+namespace {
+
+const QString kFilter = QStringLiteral("Velmoraファイル(*.vlm)|*.vlm|すべてのファイル|*.*");
+const QString kNotSaved = QStringLiteral("保存していません。\r\n保存しますか？");
+
+class MainWindowCommandsTest : public MainWindowSession {
+ protected:
+  QString PathOf(const char* name) const {
+    return QString::fromStdString((folder / name).string());
+  }
+  void Run(const char* item) { Get<QAction>(item).trigger(); }
+  // Starts with two unsaved entries.
+  void StartUnsaved() {
+    StartWithCategories();
+    Add("2002/10/01", 1, "a", "1");
+    Add("2002/10/02", 1, "b", "2");
+  }
+  void ExpectAskedToSave(size_t at) {
+    ASSERT_GT(prompts.messages.size(), at);
+    EXPECT_EQ(prompts.messages[at].text, kNotSaved);
+    EXPECT_EQ(prompts.messages[at].title, QStringLiteral("確認"));
+    EXPECT_EQ(prompts.messages[at].icon, MessageIcon::Question);
+    EXPECT_EQ(prompts.messages[at].buttons, MessageButtons::YesNo);
+  }
+};
+
+struct MenuItem {
+  const char* name;
+  QString caption;
+  QKeySequence shortcut;
+  bool shown;
+};
+
+TEST_F(MainWindowCommandsTest, TheMenuBar) {
+  StartWithCategories();
+  const std::pair<const char*, QString> menus[] = {{"mnuFile", "ファイル(&F)"},
+                                                   {"mnuCommand", "コマンド(&C)"},
+                                                   {"mnuEdit", "設定(&E)"},
+                                                   {"mnuHelpButton", "ヘルプ(&H)"}};
+  for (const auto& [name, caption] : menus) EXPECT_EQ(Get<QMenu>(name).title(), caption);
+  const MenuItem items[] = {
+      {"mnuNew", "新規(&N)", QKeySequence("Ctrl+N"), true},
+      {"mnuOpen", "開く(&O)", QKeySequence("Ctrl+O"), true},
+      {"mnuSave", "上書き保存", QKeySequence("Ctrl+S"), true},
+      {"mnuSaveAs", "名前を付けて保存", QKeySequence(), true},
+      {"mnuPrint", "印刷(&P)", QKeySequence("Ctrl+P"), false},
+      {"mnuEnd", "終了(&X)", QKeySequence("Ctrl+Q"), true},
+      {"mnuSum", "集計", QKeySequence(), true},
+      {"mnuTransition", "推移", QKeySequence(), true},
+      {"mnuPercentage", "構成比", QKeySequence(), true},
+      {"mnuCodeEdit", "区分編集", QKeySequence(), true},
+      {"mnuSetting", "一般設定", QKeySequence(), true},
+      {"mnuHelp", "ヘルプ", QKeySequence("F1"), false},
+      {"mnuVersion", "バージョン情報", QKeySequence(), true},
+  };
+  for (const MenuItem& item : items) {
+    QAction& action = Get<QAction>(item.name);
+    EXPECT_EQ(action.text(), item.caption) << item.name;
+    EXPECT_EQ(action.shortcut(), item.shortcut) << item.name;
+    EXPECT_EQ(action.isVisible(), item.shown) << item.name;
+    EXPECT_EQ(action.isEnabled(), item.shown) << item.name;
+  }
+  // Separators: after 開く, a hidden one before 印刷, one before 終了; a hidden one in ヘルプ.
+  std::vector<bool> fileSeparators;
+  for (QAction* action : Get<QMenu>("mnuFile").actions()) {
+    if (action->isSeparator()) fileSeparators.push_back(action->isVisible());
+  }
+  EXPECT_EQ(fileSeparators, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(MainWindowCommandsTest, SaveWithoutAPathAsksForANameOfTheMonth) {
+  StartUnsaved();
+  prompts.AnswerNextFileDialog(PathOf("200210.vlm"));
+  Run("mnuSave");
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  const FileDialogRequest& request = prompts.fileDialogs[0];
+  EXPECT_TRUE(request.save);
+  EXPECT_EQ(request.filter, kFilter);
+  EXPECT_EQ(request.filterIndex, 1);
+  EXPECT_EQ(request.flags, kFileDialogOverwritePrompt);
+  EXPECT_EQ(request.fileName, QStringLiteral("200210.vlm"));
+  EXPECT_EQ(ReadFile(folder / "200210.vlm"), "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n");
+  EXPECT_EQ(window->strSaveFilePath, PathOf("200210.vlm"));
+  EXPECT_TRUE(window->flgSaved);
+  EXPECT_EQ(StatusText(), QStringLiteral("保存しました"));
+
+  Add("2002/10/03", 2, "c", "3");
+  EXPECT_EQ(StatusText(), QString());
+  Run("mnuSave");  // with a path: no dialog
+  EXPECT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_EQ(ReadFile(folder / "200210.vlm"),
+            "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n2002/10/03,102,c,3\r\n");
+}
+
+TEST_F(MainWindowCommandsTest, SaveAsAlwaysAsksAndACancelChangesNothing) {
+  StartUnsaved();
+  prompts.AnswerNextFileDialog(PathOf("first.vlm"));
+  Run("mnuSaveAs");
+  Add("2002/10/03", 1, "c", "3");
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Run("mnuSaveAs");
+  EXPECT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, QStringLiteral("200210.vlm"));
+  EXPECT_EQ(window->strSaveFilePath, PathOf("first.vlm"));
+  EXPECT_FALSE(window->flgSaved);
+  EXPECT_EQ(Rows().size(), 3u);
+}
+
+TEST_F(MainWindowCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
+  StartUnsaved();
+  prompts.AnswerNextFileDialog(PathOf("kept.vlm"));
+  Run("mnuSaveAs");
+  const std::string before = ReadFile(folder / "kept.vlm");
+  Add("2002/10/03", 1, "c", "3");
+  // A folder standing where the file should go cannot be replaced by it.
+  std::filesystem::create_directory(folder / "folder.vlm");
+  prompts.AnswerNextFileDialog(PathOf("folder.vlm"));
+  prompts.messages.clear();
+  Run("mnuSaveAs");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("ファイルを保存できませんでした。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("保存エラー"));
+  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_FALSE(window->flgSaved);
+  EXPECT_EQ(StatusText(), QString());
+  EXPECT_EQ(window->strSaveFilePath, PathOf("folder.vlm"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "folder.vlm"));
+  EXPECT_EQ(ReadFile(folder / "kept.vlm"), before);
+}
+
+TEST_F(MainWindowCommandsTest, SavingAfterAnEarlierSaveThatFailsClearsItsStatus) {
+  StartUnsaved();
+  prompts.AnswerNextFileDialog(PathOf("ok.vlm"));
+  Run("mnuSave");
+  ASSERT_EQ(StatusText(), QStringLiteral("保存しました"));
+  window->strSaveFilePath = PathOf("no/such/folder.vlm");
+  Run("mnuSave");
+  EXPECT_EQ(StatusText(), QString());
+  EXPECT_EQ(prompts.messages.back().title, QStringLiteral("保存エラー"));
+}
+
+struct NewCase {
+  const char* what;
+  std::optional<MessageAnswer> answer;  // nothing: no question (the ledger is saved)
+  std::optional<std::optional<QString>> saveDialog;
+  bool written;
+};
+
+TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndEmptiesTheListWhatever) {
+  const NewCase cases[] = {
+      {"No", MessageAnswer::No, std::nullopt, false},
+      {"Yes, then cancel", MessageAnswer::Yes, std::optional<QString>(), false},
+      {"Yes, then save", MessageAnswer::Yes, PathOf("new.vlm"), true},
+  };
+  for (const NewCase& c : cases) {
+    std::filesystem::remove(folder / "new.vlm");
+    StartUnsaved();
+    window->strSaveFilePath = PathOf("old.vlm");
+    ClickRow(1);
+    Type("2002/10/09", 2, "typed", "9");
+    prompts.messages.clear();
+    if (c.answer) prompts.AnswerNextMessage(*c.answer);
+    if (c.saveDialog) prompts.AnswerNextFileDialog(*c.saveDialog);
+    Run("mnuNew");
+    ExpectAskedToSave(0);
+    EXPECT_EQ(std::filesystem::exists(folder / "new.vlm"), c.written) << c.what;
+    EXPECT_TRUE(Rows().empty()) << c.what;
+    EXPECT_EQ(window->strSaveFilePath, QString()) << c.what;
+    EXPECT_TRUE(window->flgSaved) << c.what;
+    EXPECT_EQ(window->intEditIndex, 0) << c.what;
+    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加")) << c.what;
+    EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("typed")) << c.what;
+    EXPECT_TRUE(prompts.ScriptUsedUp()) << c.what;
+  }
+}
+
+TEST_F(MainWindowCommandsTest, NewOnASavedLedgerAsksNothing) {
+  StartWithCategories();
+  Run("mnuNew");
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowCommandsTest, OpenAsksAboutUnsavedEntriesBeforeItsDialog) {
+  WriteFile(folder / "other.vlm", "2002/09/01,101,x,1\r\n");
+  StartUnsaved();
+  window->flags.flgAutoOpen = true;  // a load by the dialog makes no month check
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  prompts.AnswerNextFileDialog(PathOf("other.vlm"));
+  Run("mnuOpen");
+  ExpectAskedToSave(0);
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_FALSE(prompts.fileDialogs[0].save);
+  EXPECT_EQ(prompts.fileDialogs[0].filter, kFilter);
+  EXPECT_EQ(prompts.fileDialogs[0].filterIndex, 1);
+  EXPECT_EQ(prompts.fileDialogs[0].flags, kFileDialogHideReadOnly);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName, QString());
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/01", "101", "食費", "x", "1"}}));
+  EXPECT_EQ(window->strSaveFilePath, PathOf("other.vlm"));
+  EXPECT_TRUE(window->flgSaved);
+  EXPECT_FALSE(window->flgOpenedByDialog);
+}
+
+TEST_F(MainWindowCommandsTest, OpenWithYesSavesFirstAndTheNextDialogStartsFromThatName) {
+  WriteFile(folder / "other.vlm", "2002/09/01,101,x,1\r\n");
+  StartUnsaved();
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  prompts.AnswerNextFileDialog(PathOf("mine.vlm"));
+  prompts.AnswerNextFileDialog(PathOf("other.vlm"));
+  Run("mnuOpen");
+  EXPECT_EQ(ReadFile(folder / "mine.vlm"), "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n");
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, PathOf("mine.vlm"));
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(MainWindowCommandsTest, OpenCancelledKeepsEverything) {
+  StartUnsaved();
+  window->strSaveFilePath = PathOf("old.vlm");
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Run("mnuOpen");
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
+  EXPECT_EQ(window->strSaveFilePath, PathOf("old.vlm"));
+  EXPECT_FALSE(window->flgSaved);
+}
+
+TEST_F(MainWindowCommandsTest, OpeningAMissingFileLeavesAnEmptyLedgerWithoutAPath) {
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(PathOf("gone.vlm"));
+  Run("mnuOpen");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(window->strSaveFilePath, QString());
+  EXPECT_TRUE(window->flgSaved);
+}
+
+TEST_F(MainWindowCommandsTest, ALoadedLedgerIsSavedBackByteForByte) {
+  // File order, a code in no category, grouped digits, an amount with commas, a short line and
+  // a byte that is no CP932 character.
+  const std::string ledger =
+      "2002/10/05,101,\x82\xa0,1,000\r\n2002/10/01,199,x,5\r\n2002/10/03,102,y,a,b,c\r\n"
+      "2002/10/04,101\r\n2002/10/02,001,\x80z,7\r\n";
+  WriteFile(folder / "mixed.vlm", ledger);
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(PathOf("mixed.vlm"));
+  Run("mnuOpen");
+  ASSERT_EQ(Rows().size(), 5u);
+  EXPECT_EQ(Rows()[0], (Row{"2002/10/05", "101", "食費", "あ", "1,000"}));
+  EXPECT_EQ(Rows()[1][2], QString());
+  Run("mnuSave");
+  EXPECT_EQ(ReadFile(folder / "mixed.vlm"), ledger);
+}
+
+TEST_F(MainWindowCommandsTest, ExitClosesTheWindowAfterTheQuestion) {
+  StartUnsaved();
+  window->flags.flgCheckSave = true;
+  prompts.AnswerNextMessage(MessageAnswer::Cancel);
+  Run("mnuEnd");
+  EXPECT_TRUE(window->isVisible());
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  Run("mnuEnd");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(MainWindowCommandsTest, TheOtherWindowsOpenModally) {
+  StartWithCategories();
+  prompts.HandleNextModal([](QDialog&) {});
+  Run("mnuSum");
+  prompts.HandleNextModal([](QDialog&) {});
+  Run("mnuPercentage");
+  QDialog* firstTransition = nullptr;
+  prompts.HandleNextModal([&](QDialog& chart) { firstTransition = &chart; });
+  Run("mnuTransition");
+  prompts.HandleNextModal([&](QDialog& chart) { EXPECT_EQ(&chart, firstTransition); });
+  Run("mnuTransition");
+  prompts.HandleNextModal([](QDialog&) {});
+  Run("mnuVersion");
+  EXPECT_EQ(prompts.modalWindows, (std::vector<QString>{"frmSum", "frmPercentage", "frmTransition",
+                                                        "frmTransition", "frmVersion"}));
+}
+
+TEST_F(MainWindowCommandsTest, TheSettingsDialogChangesTheFlagsInMemory) {
+  StartWithCategories();
+  prompts.HandleNextModal([](QDialog& dialog) {
+    Control<QCheckBox>(dialog, "chkNonMsg").setChecked(true);
+    Control<QPushButton>(dialog, "cmdOK").click();
+  });
+  Run("mnuSetting");
+  EXPECT_TRUE(window->flags.flgNonMsg);
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(MainWindowCommandsTest, TheCategoryEditorReloadsTheTableWhenClosed) {
+  StartWithCategories();
+  prompts.HandleNextModal([](QDialog& editor) {
+    Control<QLineEdit>(editor, "txtCode").setText("5");
+    Control<QLineEdit>(editor, "txtContents").setText(QStringLiteral("賞与"));
+    Control<QPushButton>(editor, "cmdAdd").click();
+    Control<QPushButton>(editor, "cmdClose").click();
+  });
+  Run("mnuCodeEdit");
+  EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 4);
+  EXPECT_EQ(Get<QComboBox>("cmbCode").itemText(3), QStringLiteral("賞与"));
+}
+
+}  // namespace
+}  // namespace velmora::testing

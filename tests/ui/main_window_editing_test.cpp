@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWindow>
+
+#include "main_window_session.h"
+#include "ui/toolkit/twips.h"
+
+namespace velmora::testing {
+namespace {
+
+using MainWindowEditingTest = MainWindowSession;
+
+const QString kIncomplete = QStringLiteral("全ての項目を記入してください");
+const QString kInvalid = QStringLiteral("入力値が不正です");
+
+TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
+  StartWithCategories();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
+  EXPECT_EQ(window->width(), TwipsToPixels(8655));
+  EXPECT_EQ(window->centralWidget()->height() + Get<StatusPanels>("stbStatus").height(),
+            TwipsToPixels(4785));
+  ExpectLayout(*window->centralWidget(), {{"lvList", 120, 0, 6015, 4785 - 300},
+                                          {"Frame1", 6240, 0, 2295, 1935},
+                                          {"cmdAdd", 6240, 2040, 1095, 375},
+                                          {"cmdDelete", 7440, 2040, 1095, 375}});
+  ExpectLayout(Get<QWidget>("Frame1"), {{"Label1", 120, 375, 375, 255},
+                                        {"txtDate", 600, 360, 1215, 270},
+                                        {"Label2", 120, 765, 375, 255},
+                                        {"cmbCode", 600, 720, 1455, 300},
+                                        {"Label3", 120, 1095, 375, 255},
+                                        {"txtContents", 600, 1080, 1455, 270},
+                                        {"Label4", 120, 1455, 375, 255},
+                                        {"txtPrice", 600, 1440, 1455, 270}});
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdDelete").text(), QStringLiteral("削除"));
+  EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
+  EXPECT_EQ(StatusText(), QString());
+  EXPECT_EQ(Get<QWidget>("stbStatus").height(), TwipsToPixels(255));
+
+  const QAbstractItemModel& model = *List().model();
+  const QStringList headers = {"日付", "区分コード", "区分名", "内訳", "金額"};
+  const int widths[] = {1000, 500, 800, 2400, 1200};
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+    EXPECT_EQ(List().columnWidth(column), TwipsToPixels(widths[column])) << column;
+  }
+  EXPECT_TRUE(model.headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+              Qt::AlignRight);
+}
+
+TEST_F(MainWindowEditingTest, TabWalksListButtonsThenTheInputFrame) {
+  StartWithCategories();
+  Get<QPushButton>("cmdDelete").setEnabled(true);
+  const QStringList order = {"lvList",  "cmdAdd",      "cmdDelete", "txtDate",
+                             "cmbCode", "txtContents", "txtPrice",  "lvList"};
+  QWidget* widget = &List();
+  for (qsizetype i = 1; i < order.size(); ++i) {
+    do {
+      widget = widget->nextInFocusChain();
+    } while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+    EXPECT_EQ(widget->objectName(), order[i]) << "after " << order[i - 1].toStdString();
+  }
+}
+
+TEST_F(MainWindowEditingTest, AddingTakesTheNormalisedDateAndReadiesTheNextEntry) {
+  StartWithCategories();
+  window->activateWindow();
+  Add("2/10/5", 2, "電車", "abc");
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/05", "102", "交通費", "電車", "abc"}}));
+  EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2/10/5"));
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
+  EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QString());
+  EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
+  EXPECT_TRUE(Get<QLineEdit>("txtDate").hasFocus());
+  EXPECT_FALSE(window->flgSaved);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowEditingTest, EntersTheListInDateOrderAfterTheEntriesOfTheirDate) {
+  StartWithCategories();
+  Add("2002/10/05", 1, "a", "1");
+  Add("2002/10/01", 1, "b", "1");
+  Add("2002/10/05", 1, "c", "1");
+  Add("2002/9/30", 1, "d", "1");
+  EXPECT_EQ(Descriptions(), QStringList({"d", "b", "a", "c"}));
+}
+
+TEST_F(MainWindowEditingTest, EnterAnywhereInTheWindowPressesTheAddButton) {
+  StartWithCategories();
+  QApplication::setActiveWindow(window.get());
+  Type("2002/10/05", 1, "昼食", "800");
+  Get<QLineEdit>("txtPrice").setFocus();
+  PressKey(Get<QLineEdit>("txtPrice"), Qt::Key_Return);
+  EXPECT_EQ(Descriptions(), QStringList({"昼食"}));
+}
+
+struct RefusedInput {
+  const char* what;
+  QString date;
+  int category;
+  QString description;
+  QString amount;
+  QString message;
+};
+
+const RefusedInput kRefused[] = {
+    {"no date", "", 0, "x", "1", kIncomplete},
+    {"no category", "2002/10/05", -1, "x", "1", kIncomplete},
+    {"no description", "2002/10/05", 0, "", "1", kIncomplete},
+    {"no amount", "2002/10/05", 0, "x", "", kIncomplete},
+    {"one slash", "10/5", 0, "x", "1", kInvalid},
+    {"a comma in the description", "2002/10/05", 0, "a,b", "500", kInvalid},
+    {"a description CP932 cannot hold", "2002/10/05", 0, QString::fromUtf8("caf\u00e9"), "1",
+     kInvalid},
+    {"an amount CP932 cannot hold", "2002/10/05", 0, "x", QString::fromUtf8("\u00bd"), kInvalid},
+};
+
+TEST_F(MainWindowEditingTest, RefusedInputShowsItsMessageAndChangesNothing) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "kept", "100");
+  for (const RefusedInput& input : kRefused) {
+    prompts.messages.clear();
+    window->flgSaved = true;
+    Add(input.date, input.category, input.description, input.amount);
+    ASSERT_EQ(prompts.messages.size(), 1u) << input.what;
+    EXPECT_EQ(prompts.messages[0].text, input.message) << input.what;
+    EXPECT_EQ(prompts.messages[0].title, input.message == kIncomplete
+                                             ? QStringLiteral("入力不足")
+                                             : QStringLiteral("入力エラー"));
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(Descriptions(), QStringList({"kept"})) << input.what;
+    EXPECT_EQ(Get<QLineEdit>("txtContents").text(), input.description) << input.what;
+    EXPECT_TRUE(window->flgSaved) << input.what;
+  }
+}
+
+TEST_F(MainWindowEditingTest, WithNoMessagesRefusedInputIsSilentlyNotTaken) {
+  StartWithCategories();
+  window->flags.flgNonMsg = true;
+  for (const RefusedInput& input : kRefused)
+    Add(input.date, input.category, input.description, input.amount);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(MainWindowEditingTest, SelectingAnEntryFillsTheInputFrameForModifying) {
+  StartWithCategories();
+  Add("2002/10/01", 2, "バス", "220");
+  Add("2002/10/02", 1, "弁当", "500");
+  ClickRow(1);
+  EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/01"));
+  EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 2);
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
+  EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
+  EXPECT_EQ(window->intEditIndex, 1);
+  EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+}
+
+TEST_F(MainWindowEditingTest, SelectingAnEntryOfAnUnknownCodeKeepsTheCategory) {
+  WriteFile(folder / "led.vlm", "2002/10/01,199,x,1\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                (folder / "led.vlm").string() + "\r\n");
+  StartWithCategories();
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/01", "199", "", "x", "1"}}));
+  Get<QComboBox>("cmbCode").setCurrentIndex(1);
+  ClickRow(1);
+  EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 1);
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("x"));
+}
+
+TEST_F(MainWindowEditingTest, ModifyingPutsTheChangedEntryInItsPlaceAndSortsByDate) {
+  StartWithCategories();
+  for (const char* tag : {"a", "b", "c", "d", "e"}) Add("2002/10/03", 1, tag, "1");
+  ClickRow(3);
+  Add("2002/10/03", 2, "C", "2");
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b", "C", "d", "e"}));
+  EXPECT_EQ(Rows()[2], (Row{"2002/10/03", "102", "交通費", "C", "2"}));
+  EXPECT_EQ(window->intEditIndex, 0);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_FALSE(window->flgSaved);
+
+  ClickRow(2);
+  Add("2002/10/01", 1, "B", "1");
+  EXPECT_EQ(Descriptions(), QStringList({"B", "a", "C", "d", "e"}));
+}
+
+TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");
+  Add("2002/10/02", 1, "b", "1");
+  ClickRow(2);
+  Add("10/2", 1, "B", "1");
+  EXPECT_EQ(prompts.messages.back().text, kInvalid);
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
+  EXPECT_EQ(window->intEditIndex, 2);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+}
+
+TEST_F(MainWindowEditingTest, DeletingTheLastEntryMakesTheLedgerCountAsSaved) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");
+  Add("2002/10/02", 1, "b", "1");
+  ClickRow(1);
+  Get<QPushButton>("cmdDelete").click();
+  EXPECT_EQ(Descriptions(), QStringList({"b"}));
+  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(window->intEditIndex, 0);
+  EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/01"));
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
+
+  ClickRow(1);
+  Get<QPushButton>("cmdDelete").click();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(window->flgSaved);
+}
+
+TEST_F(MainWindowEditingTest, DeletingOneOfSeveralKeepsTheSavedState) {
+  WriteFile(folder / "led.vlm", "2002/10/01,101,a,1\r\n2002/10/02,101,b,1\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                (folder / "led.vlm").string() + "\r\n");
+  StartWithCategories();
+  ClickRow(2);
+  Get<QPushButton>("cmdDelete").click();
+  EXPECT_EQ(Descriptions(), QStringList({"a"}));
+  EXPECT_TRUE(window->flgSaved);
+}
+
+TEST_F(MainWindowEditingTest, DeleteWithNoEntrySelectedDoesNothing) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");
+  Add("2002/10/02", 1, "b", "1");
+  ClickRow(1);
+  Add("2002/10/03", 1, "A", "1");  // the modified entry leaves the list, and its selection with it
+  ASSERT_EQ(List().SelectedIndex(), 0);
+  Get<QPushButton>("cmdDelete").click();
+  EXPECT_EQ(Descriptions(), QStringList({"b", "A"}));
+}
+
+TEST_F(MainWindowEditingTest, ALoadedLedgerKeepsItsFileOrderUntilTheFirstAdd) {
+  WriteFile(folder / "led.vlm",
+            "2002/10/05,101,a,1\r\n2002/10/01,101,b,1\r\n2002/10/05,101,c,1\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                (folder / "led.vlm").string() + "\r\n");
+  StartWithCategories();
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b", "c"}));
+  Add("2002/10/05", 1, "d", "1");
+  EXPECT_EQ(Descriptions(), QStringList({"b", "a", "c", "d"}));
+}
+
+struct SizeCase {
+  const char* what;
+  int innerWidth, innerHeight;            // asked for, in pixels
+  int leastOuterWidth, leastOuterHeight;  // in twips; 0 where the size asked for is kept
+};
+
+TEST_F(MainWindowEditingTest, FollowsTheWindowSize) {
+  StartWithCategories();
+  const int menu = window->menuBar()->height();
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const SizeCase cases[] = {
+      {"narrower than 6000 twips", 300, 400, 6000, 0},
+      {"lower than 3500 twips", 600, 100, 0, 3500},
+      {"both", 10, 10, 6000, 3500},
+      {"larger", 900, 500, 0, 0},
+  };
+  for (const SizeCase& c : cases) {
+    window->resize(c.innerWidth, c.innerHeight);
+    QApplication::processEvents();
+    const QRect outer = window->frameGeometry();
+    EXPECT_EQ(outer.width(),
+              c.leastOuterWidth ? TwipsToPixels(c.leastOuterWidth) : c.innerWidth + frame.width())
+        << c.what;
+    EXPECT_EQ(outer.height(), c.leastOuterHeight ? TwipsToPixels(c.leastOuterHeight)
+                                                 : c.innerHeight + frame.height())
+        << c.what;
+    const int innerWidth = PixelsToTwips(window->width());
+    const int innerHeight = PixelsToTwips(window->height() - menu);
+    EXPECT_EQ(Get<QWidget>("Frame1").geometry(), TwipsRect(innerWidth - 2415, 0, 2295, 1935))
+        << c.what;
+    EXPECT_EQ(Get<QWidget>("cmdAdd").geometry(), TwipsRect(innerWidth - 2415, 2040, 1095, 375))
+        << c.what;
+    EXPECT_EQ(Get<QWidget>("cmdDelete").geometry(), TwipsRect(innerWidth - 1215, 2040, 1095, 375))
+        << c.what;
+    EXPECT_EQ(List().geometry(), TwipsRect(120, 0, innerWidth - 2640, innerHeight - 300)) << c.what;
+  }
+}
+
+TEST_F(MainWindowEditingTest, AMaximisedWindowLaysOutByItsInnerSize) {
+  StartWithCategories();
+  window->showMaximized();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isMaximized());
+  const int innerWidth = PixelsToTwips(window->width());
+  EXPECT_GT(window->width(), TwipsToPixels(8655));
+  EXPECT_EQ(Get<QWidget>("Frame1").x(), TwipsToPixels(innerWidth - 2415));
+  EXPECT_EQ(List().width(), TwipsToPixels(innerWidth - 2640));
+}
+
+}  // namespace
+}  // namespace velmora::testing

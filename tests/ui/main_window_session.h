@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/encoding/cp932.h"
+#include "dialog_test_actions.h"
+#include "support/fixed_process_facts.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+#include "ui/main/frm_main.h"
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/report_list_view.h"
+#include "ui/toolkit/status_panels.h"
+
+namespace velmora::testing {
+
+inline std::string Cp932(std::u16string_view text) {
+  std::optional<std::string> bytes = EncodeCp932(text);
+  EXPECT_TRUE(bytes);
+  return bytes.value_or("");
+}
+
+// Three categories: income 001 給料, expenditure 101 食費 and 102 交通費.
+inline const std::string kCategoryFile = Cp932(u"001,給料\r\n101,食費\r\n102,交通費\r\n");
+
+// One row of lvList: date, code, name, description, amount.
+using Row = std::vector<QString>;
+
+// A user at the main window over a temporary program folder, on 5 October 2002 (a Saturday),
+// answering every prompt from the script.
+class MainWindowSession : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  ScriptedPrompts prompts;
+  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 5), QTime(9, 30))};
+  AppContext context{prompts, facts};
+  std::unique_ptr<frmMain> window;
+
+  void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::filesystem::path& file) const {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::filesystem::path SettingsFile() const { return folder / "vlm.ini"; }
+
+  // Starts the program: the window is built, runs its start-up and is shown.
+  frmMain& Start() {
+    window = std::make_unique<frmMain>(context, QIcon());
+    window->show();
+    QApplication::processEvents();
+    return *window;
+  }
+  // Starts with the three categories and no settings file.
+  frmMain& StartWithCategories() {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    return Start();
+  }
+
+  template <typename Widget>
+  Widget& Get(const char* name) {
+    return Control<Widget>(*window, name);
+  }
+  ReportListView& List() { return Get<ReportListView>("lvList"); }
+  QString StatusText() { return Get<StatusPanels>("stbStatus").MessageText(); }
+
+  void Type(const QString& date, int category, const QString& description, const QString& amount) {
+    Get<QLineEdit>("txtDate").setText(date);
+    Get<QComboBox>("cmbCode").setCurrentIndex(category);
+    Get<QLineEdit>("txtContents").setText(description);
+    Get<QLineEdit>("txtPrice").setText(amount);
+  }
+  void Add(const QString& date, int category, const QString& description, const QString& amount) {
+    Type(date, category, description, amount);
+    Get<QPushButton>("cmdAdd").click();
+  }
+
+  // A mouse click on the row at the 1-based index, as the user gives it.
+  void ClickRow(int index) {
+    ReportListView& list = List();
+    list.scrollTo(list.model()->index(index - 1, 0));
+    const QPoint at = list.visualRect(list.model()->index(index - 1, 0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(list.viewport(), &event);
+    }
+  }
+
+  std::vector<Row> Rows() {
+    const QAbstractItemModel& model = *List().model();
+    std::vector<Row> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+      Row row;
+      for (int c = 0; c < model.columnCount(); ++c)
+        row.push_back(model.index(r, c).data().toString());
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  // The descriptions of the rows, in display order, to follow entries by a tag.
+  QStringList Descriptions() {
+    QStringList tags;
+    for (const Row& row : Rows()) tags.push_back(row[3]);
+    return tags;
+  }
+};
+
+}  // namespace velmora::testing
