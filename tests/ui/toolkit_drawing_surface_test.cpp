@@ -67,6 +67,20 @@ TEST(DrawingSurfaceTest, ScaleMapsCornersToTheWidgetEdges) {
   EXPECT_EQ(surface.ToPixels({120, 50}), QPointF(740, 280));
 }
 
+TEST(DrawingSurfaceTest, ChangingTheScaleLeavesWhatIsDrawnWhereItIs) {
+  DrawingSurface surface;
+  surface.resize(740, 280);
+  surface.SetScale(-8, 200000, 66, -80000);
+  surface.Line({2, 0}, {62, 0});
+  const DrawOp drawn = surface.DisplayList().front();
+  const QPointF before = surface.ToPixels(drawn.from, drawn.scale);
+
+  surface.SetScale(-8, 40000, 66, -16000);
+  const DrawOp kept = surface.DisplayList().front();
+  EXPECT_EQ(surface.ToPixels(kept.from, kept.scale), before);
+  EXPECT_NE(surface.ToPixels(kept.from), before);
+}
+
 TEST(DrawingSurfaceTest, PaintingReplaysTheListOnWhite) {
   DrawingSurface surface;
   surface.resize(100, 100);
