@@ -71,7 +71,7 @@ TEST(DrawingSurfaceTest, ChangingTheScaleLeavesWhatIsDrawnWhereItIs) {
   DrawingSurface surface;
   surface.resize(740, 280);
   surface.SetScale(-8, 200000, 66, -80000);
-  surface.Line({2, 0}, {62, 0});
+  surface.Line({2, 20000}, {62, 20000});
   const DrawOp drawn = surface.DisplayList().front();
   const QPointF before = surface.ToPixels(drawn.from, drawn.scale);
 
