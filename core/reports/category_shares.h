@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -21,5 +22,9 @@ struct CategoryShare {
 // with a digit, a sum, total or share out of the signed 32-bit range).
 std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
                                                         const std::filesystem::path& ledgerFile);
+
+// The same on the files' CP932 bytes, once both have been read.
+std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
+                                                          std::string_view ledger);
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +25,9 @@ struct DailySums {
 // number where the year, month, day, kind or amount stands, a day beyond 31, a day sum out of
 // the signed 32-bit range).
 std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile);
+
+// The same on the ledger's CP932 bytes.
+std::optional<DailySums> DailySumsFromBytes(std::string_view ledger);
 
 // The running balance after each day 1 to daysInMonth; ends before the first day whose balance
 // would leave the signed 32-bit range.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -33,5 +34,8 @@ struct MonthlySummary {
 // Sums the ledger file per category of the category code file.
 MonthlySummary Summarize(const std::filesystem::path& codeFile,
                          const std::filesystem::path& ledgerFile);
+
+// The same on the files' CP932 bytes, once both have been read (never CodeFileMissing).
+MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger);
 
 }  // namespace velmora

@@ -1,0 +1,117 @@
+// The three report computations on a million-line ledger and a 20-category code file.
+//
+// Besides the benchmarks, the program has two modes for timing whole processes side by side
+// with other tools on the same files:
+//   bench_reports_bench --write-samples FOLDER            writes vlmcode.ini and ledger.vlm
+//   bench_reports_bench --run summary|daily|shares CODE LEDGER   runs one computation once
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/reports/category_shares.h"
+#include "core/reports/daily_balance.h"
+#include "core/reports/monthly_summary.h"
+#include "support/sample_files.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr size_t kLedgerLines = 1'000'000;
+constexpr size_t kCategories = 20;
+
+struct SampleFiles {
+  std::filesystem::path codeFile;
+  std::filesystem::path ledgerFile;
+};
+
+SampleFiles WriteSamples(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  return {WriteSample(folder / "vlmcode.ini", MakeCategoryFile(kCategories)),
+          WriteSample(folder / "ledger.vlm", MakeLedgerFile(kLedgerLines, kCategories))};
+}
+
+const SampleFiles& Samples() {
+  static const SampleFiles files =
+      WriteSamples(std::filesystem::temp_directory_path() / "velmora-reports-bench");
+  return files;
+}
+
+void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(Samples().ledgerFile)));
+}
+
+void BM_Summarize(benchmark::State& state) {
+  for (auto _ : state) {
+    MonthlySummary summary = Summarize(Samples().codeFile, Samples().ledgerFile);
+    benchmark::DoNotOptimize(summary);
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_Summarize)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDailySums(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<DailySums> sums = ReadDailySums(Samples().ledgerFile);
+    benchmark::DoNotOptimize(sums);
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_ReadDailySums)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeShares(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<std::vector<CategoryShare>> shares =
+        ComputeShares(Samples().codeFile, Samples().ledgerFile);
+    benchmark::DoNotOptimize(shares);
+  }
+  SetBytes(state);
+}
+BENCHMARK(BM_ComputeShares)->Unit(benchmark::kMillisecond);
+
+// One computation on the given files; the exit status says whether it got a result.
+int RunOnce(std::string_view which, const std::filesystem::path& codeFile,
+            const std::filesystem::path& ledgerFile) {
+  if (which == "summary") {
+    const MonthlySummary summary = Summarize(codeFile, ledgerFile);
+    std::printf("income %d expenditure %d difference %d\n", summary.incomeTotal,
+                summary.expenditureTotal, summary.difference);
+    return summary.stage == MonthlySummary::Stage::Complete ? 0 : 1;
+  }
+  if (which == "daily") {
+    const std::optional<DailySums> sums = ReadDailySums(ledgerFile);
+    if (!sums) return 1;
+    std::printf("days %d last balance %d\n", sums->daysInMonth, RunningBalances(*sums).back());
+    return 0;
+  }
+  if (which == "shares") {
+    const std::optional<std::vector<CategoryShare>> shares = ComputeShares(codeFile, ledgerFile);
+    if (!shares) return 1;
+    std::printf("categories %zu first share %d\n", shares->size(), shares->front().percent);
+    return 0;
+  }
+  std::fprintf(stderr, "unknown computation %.*s\n", static_cast<int>(which.size()), which.data());
+  return 2;
+}
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-samples") == 0) {
+    const velmora::bench::SampleFiles files = velmora::bench::WriteSamples(argv[2]);
+    std::printf("%s\n%s\n", files.codeFile.c_str(), files.ledgerFile.c_str());
+    return 0;
+  }
+  if (argc == 5 && std::strcmp(argv[1], "--run") == 0) {
+    return velmora::bench::RunOnce(argv[2], argv[3], argv[4]);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
