@@ -1,0 +1,174 @@
+// The main window with a ledger of a million entries: putting the loaded entries into the
+// list, and adding one entry to it, against the core's reading of the same file.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/categories/category_table.h"
+#include "core/ledger/ledger_file.h"
+#include "support/sample_files.h"
+#include "ui/main/entry_list_model.h"
+#include "ui/main/frm_main.h"
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/report_list_view.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr size_t kEntries = 1'000'000;
+constexpr size_t kCategories = 21;
+
+// Nobody answers: the benchmarks run without any prompt.
+class SilentPrompts : public Prompts {
+ public:
+  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon,
+                            MessageButtons) override {
+    return MessageAnswer::Cancel;
+  }
+  std::optional<QString> ShowFileDialog(QWidget*, const FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  void ShowModal(QDialog&) override {}
+};
+
+// The sample ledger is dated December 2026; the clock stands in that month, so the
+// automatic load makes no new ledger.
+class SampleFacts : public ProcessFacts {
+ public:
+  explicit SampleFacts(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::filesystem::path ProgramFolder() const override { return folder_; }
+  QDateTime Now() const override { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)); }
+  VersionNumbers Version() const override { return {}; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+struct Sample {
+  std::filesystem::path folder;
+  std::filesystem::path ledger;
+  CategoryTable table;
+};
+
+const Sample& TheSample() {
+  static const Sample sample = [] {
+    std::random_device random;
+    Sample s;
+    s.folder =
+        std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(s.folder);
+    WriteSample(s.folder / "vlmcode.ini", MakeCategoryFile(kCategories));
+    s.ledger = WriteSample(s.folder / "202612.vlm", MakeLedgerFile(kEntries, kCategories));
+    std::ofstream(s.folder / "vlm.ini", std::ios::binary)
+        << "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" << s.ledger.string() << "\r\n";
+    s.table = LoadCategoryTable(s.folder / "vlmcode.ini");
+    return s;
+  }();
+  return sample;
+}
+
+void BM_CoreReadsTheLedger(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  for (auto _ : state) {
+    std::optional<std::vector<Entry>> entries = ReadLedgerFile(sample.ledger, sample.table);
+    benchmark::DoNotOptimize(entries);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kEntries));
+}
+BENCHMARK(BM_CoreReadsTheLedger)->Unit(benchmark::kMillisecond);
+
+// What a load adds to the reading: the entries handed to the list's model and the shown list
+// laid out and painted.
+void BM_PutLoadedEntriesIntoTheList(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  EntryListModel model;
+  ReportListView view;
+  view.setModel(&model);
+  view.SetColumnWidths(EntryListModel::Columns());
+  view.resize(400, 300);
+  view.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<Entry> entries = *ReadLedgerFile(sample.ledger, sample.table);
+    model.Clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    model.SetEntries(std::move(entries));
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PutLoadedEntriesIntoTheList)->Unit(benchmark::kMillisecond);
+
+// The whole start-up of the window with the automatic load of the ledger.
+void BM_StartWithTheLedger(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  SilentPrompts prompts;
+  SampleFacts facts(sample.folder);
+  AppContext context{prompts, facts};
+  for (auto _ : state) {
+    frmMain window(context, QIcon());
+    window.show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartWithTheLedger)->Unit(benchmark::kMillisecond);
+
+// One entry typed and added in the middle of the month: date order kept by a binary search,
+// the list view told of the one new row and repainted.
+void BM_AddOneEntryToAMillion(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  SilentPrompts prompts;
+  SampleFacts facts(sample.folder);
+  AppContext context{prompts, facts};
+  frmMain window(context, QIcon());
+  window.show();
+  QApplication::processEvents();
+  auto& date = *window.findChild<QLineEdit*>(QStringLiteral("txtDate"));
+  auto& category = *window.findChild<QComboBox*>(QStringLiteral("cmbCode"));
+  auto& description = *window.findChild<QLineEdit*>(QStringLiteral("txtContents"));
+  auto& amount = *window.findChild<QLineEdit*>(QStringLiteral("txtPrice"));
+  auto& add = *window.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+  auto& list = *window.findChild<ReportListView*>(QStringLiteral("lvList"));
+  date.setText(QStringLiteral("2026/12/15"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    category.setCurrentIndex(3);
+    description.setText(QStringLiteral("スーパー買い物"));
+    amount.setText(QStringLiteral("1280"));
+    state.ResumeTiming();
+    add.click();
+    list.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  state.counters["entries"] = static_cast<double>(list.model()->rowCount());
+}
+BENCHMARK(BM_AddOneEntryToAMillion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(velmora::bench::TheSample().folder);
+  return 0;
+}
