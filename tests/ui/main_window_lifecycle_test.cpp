@@ -68,12 +68,13 @@ TEST_F(MainWindowLifecycleTest, FirstStartWithTheEditorLeftEmptyRefusesEveryEntr
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(MainWindowLifecycleTest, StartsWithTodayAndTheFirstCategoryAndNoSettings) {
+TEST_F(MainWindowLifecycleTest, StartsWithTodayAndTheFirstCategoryAndFirstRunDefaults) {
   StartWithCategories();
   EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/05"));
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
   EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 3);
-  EXPECT_FALSE(window->flags.flgCheckSave);
+  // Without a settings file a new user is still asked before unsaved entries are dropped.
+  EXPECT_TRUE(window->flags.flgCheckSave);
   EXPECT_FALSE(window->flags.flgAutoOpen);
   EXPECT_FALSE(window->flags.flgNonMsg);
   EXPECT_FALSE(window->flags.flgSaveWindowSize);

@@ -50,19 +50,18 @@ void frmMain::LoadCode() {
 }
 
 void frmMain::LoadSettings() {
-  const std::filesystem::path file = ProgramFile(kSettingsFileName);
-  if (FileExists(file)) {
-    const Settings settings = LoadSettingsFile(file);
-    flags.flgCheckSave = settings.checkSave;
-    flags.flgAutoOpen = settings.autoOpen;
-    flags.flgNonMsg = settings.nonMsg;
-    flags.flgSaveWindowSize = settings.saveWindowSize;
-    if (flags.flgAutoOpen) {
-      strSaveFilePath = ToQString(settings.lastSaveFile);
-      if (!strSaveFilePath.isEmpty()) LoadFile();
-    }
-    if (flags.flgSaveWindowSize) ApplyPlacement(settings.placement);
+  // Without a settings file this gives the first-run defaults, which ask before unsaved
+  // entries are dropped on exit.
+  const Settings settings = LoadSettingsFile(ProgramFile(kSettingsFileName));
+  flags.flgCheckSave = settings.checkSave;
+  flags.flgAutoOpen = settings.autoOpen;
+  flags.flgNonMsg = settings.nonMsg;
+  flags.flgSaveWindowSize = settings.saveWindowSize;
+  if (flags.flgAutoOpen) {
+    strSaveFilePath = ToQString(settings.lastSaveFile);
+    if (!strSaveFilePath.isEmpty()) LoadFile();
   }
+  if (flags.flgSaveWindowSize) ApplyPlacement(settings.placement);
   flgSaved = true;
 }
 
