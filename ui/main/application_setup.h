@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <memory>
+
+class QApplication;
+
+namespace velmora {
+
+class frmMain;
+class QtProcessFacts;
+class QtPrompts;
+struct AppContext;
+
+// Everything a real run needs around the main window: Qt's Japanese texts, a Japanese font,
+// the program's icon, the real prompts and process facts, and the main window itself, which
+// runs its start-up when it is made.
+class VelmoraApplication {
+ public:
+  explicit VelmoraApplication(QApplication& application);
+  ~VelmoraApplication();
+
+  frmMain& mainWindow() { return *window_; }
+
+ private:
+  std::unique_ptr<QtPrompts> prompts_;
+  std::unique_ptr<QtProcessFacts> facts_;
+  std::unique_ptr<AppContext> context_;
+  std::unique_ptr<frmMain> window_;
+};
+
+}  // namespace velmora
