@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace velmora {
@@ -10,6 +11,14 @@ namespace {
 #include "cp932_table.inc"
 
 constexpr char16_t kInvalidByteBase = 0xDC00;
+
+constexpr bool AsciiMapsToItself() {
+  for (int byte = 1; byte < 0x80; ++byte) {
+    if (kDecodeSingle[byte] != byte || kEncode[byte] != byte) return false;
+  }
+  return kDecodeSingle[0] == 0 && kEncode[0] == 0;
+}
+static_assert(AsciiMapsToItself(), "ASCII is copied as it is both ways");
 
 // The byte a lone surrogate stands for, or -1. It stands for an invalid byte only when that
 // byte never decodes by itself (a lead byte or a byte CP932 does not use); any other
@@ -71,7 +80,21 @@ uint16_t FormAfterLead(int lead, char16_t character) {
 template <typename Put>
 bool EncodeForms(std::u16string_view text, Put&& put) {
   int previousMark = -1;
-  for (const char16_t unit : text) {
+  const char16_t* cursor = text.data();
+  const char16_t* const end = cursor + text.size();
+  while (cursor < end) {
+    // ASCII is written as itself, four units at a time while it lasts, unless a mark before
+    // it needs the check below.
+    if (previousMark < 0 && end - cursor >= 4) {
+      uint64_t word;
+      std::memcpy(&word, cursor, sizeof word);
+      if ((word & 0xFF80FF80FF80FF80u) == 0) {
+        for (int i = 0; i < 4; ++i) put(static_cast<uint16_t>(cursor[i]));
+        cursor += 4;
+        continue;
+      }
+    }
+    const char16_t unit = *cursor++;
     uint16_t form = kEncode[unit];
     int mark = -1;
     if (form == 0 && unit != 0) {
@@ -100,9 +123,23 @@ void DecodeCp932Into(std::string_view bytes, std::u16string& out) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = in + bytes.size();
   while (in < end) {
+    if (*in < 0x80) {
+      // Dates, codes and amounts are ASCII, which decodes to itself: copy whole runs, eight
+      // bytes at a time while they last.
+      while (end - in >= 8) {
+        uint64_t word;
+        std::memcpy(&word, in, sizeof word);
+        if ((word & 0x8080808080808080u) != 0) break;
+        for (int i = 0; i < 8; ++i) cursor[i] = in[i];
+        in += 8;
+        cursor += 8;
+      }
+      while (in < end && *in < 0x80) *cursor++ = *in++;
+      continue;
+    }
     const unsigned char byte = *in++;
     const char16_t single = kDecodeSingle[byte];
-    if (single != 0 || byte == 0) {
+    if (single != 0) {
       *cursor++ = single;
       continue;
     }

@@ -1,21 +1,37 @@
 #include "core/ledger/entry.h"
 
+#include <cstring>
 #include <utility>
 
 namespace velmora {
 
+namespace {
+
+// The first ',' at or after `from`, or `length`. Four code units are tested at a time: the
+// commas stand at varying places, and testing unit by unit mispredicts a branch at each.
+uint32_t NextComma(const char16_t* text, uint32_t from, uint32_t length) {
+  constexpr uint64_t kOnes = 0x0001000100010001u;
+  constexpr uint64_t kHighBits = 0x8000800080008000u;
+  while (length - from >= 4) {
+    uint64_t word;
+    std::memcpy(&word, text + from, sizeof word);
+    const uint64_t differences = word ^ (kOnes * u',');
+    // Nonzero exactly when one of the four units is a comma.
+    if (((differences - kOnes) & ~differences & kHighBits) != 0) break;
+    from += 4;
+  }
+  while (from < length && text[from] != u',') ++from;
+  return from;
+}
+
+}  // namespace
+
 Entry::Entry(std::u16string line, std::u16string name)
     : line_(std::move(line)), name_(std::move(name)) {
-  const std::u16string_view text = line_;
-  const auto length = static_cast<uint32_t>(text.size());
-  uint32_t* const commas[] = {&comma1_, &comma2_, &comma3_};
-  size_t from = 0;
-  for (uint32_t* comma : commas) {
-    const size_t found = text.find(u',', from);
-    const bool missing = found == std::u16string_view::npos;
-    *comma = missing ? length : static_cast<uint32_t>(found);
-    from = missing ? text.size() : found + 1;
-  }
+  const auto length = static_cast<uint32_t>(line_.size());
+  comma1_ = NextComma(line_.data(), 0, length);
+  comma2_ = comma1_ == length ? length : NextComma(line_.data(), comma1_ + 1, length);
+  comma3_ = comma2_ == length ? length : NextComma(line_.data(), comma2_ + 1, length);
 }
 
 Entry Entry::FromLine(std::u16string line, std::u16string name) {

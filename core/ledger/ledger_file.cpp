@@ -1,12 +1,14 @@
 #include "core/ledger/ledger_file.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/mapped_file.h"
 #include "core/text/number_conversion.h"
 
 namespace velmora {
@@ -15,16 +17,7 @@ namespace {
 // Enough room for the lines of a file broken by CR LF or LF; files broken by lone CRs
 // only grow the vector as they go.
 size_t LineFeedCount(std::string_view bytes) {
-  size_t count = 0;
-  const char* cursor = bytes.data();
-  const char* const end = cursor + bytes.size();
-  while (cursor < end) {
-    const void* found = std::memchr(cursor, '\n', static_cast<size_t>(end - cursor));
-    if (found == nullptr) break;
-    ++count;
-    cursor = static_cast<const char*>(found) + 1;
-  }
-  return count;
+  return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 // The code field of a line, cut on its bytes. A comma byte never belongs to a double-byte
@@ -37,30 +30,65 @@ std::string_view CodeBytes(std::string_view line) {
   return rest.substr(0, rest.find(','));
 }
 
+// The category names of the lines' codes. Codes repeat on nearly every line, so the table's
+// answer for each code of up to three bytes is remembered by those bytes.
+class NameLookup {
+ public:
+  explicit NameLookup(const CategoryTable& table) : table_(table) {}
+
+  const std::u16string& NameOf(std::string_view codeBytes) {
+    if (codeBytes.size() > 3) return Find(codeBytes);
+    auto key = static_cast<uint32_t>(codeBytes.size() + 1);
+    for (size_t i = 0; i < codeBytes.size(); ++i) {
+      key |= static_cast<uint32_t>(static_cast<unsigned char>(codeBytes[i])) << (8 * (i + 1));
+    }
+    Slot& slot = slots_[(key * 2654435761u) >> (32 - kSlotBits)];
+    if (slot.key != key) slot = {key, &Find(codeBytes)};
+    return *slot.name;
+  }
+
+ private:
+  static constexpr int kSlotBits = 8;
+  struct Slot {
+    uint32_t key = 0;  // 0 for none: a key holds the code's length plus one
+    const std::u16string* name = nullptr;
+  };
+
+  const std::u16string& Find(std::string_view codeBytes) {
+    code_.clear();
+    DecodeCp932Into(codeBytes, code_);
+    const std::optional<size_t> index = table_.Find(code_);
+    return index ? table_.categories[*index].name : noName_;
+  }
+
+  const CategoryTable& table_;
+  const std::u16string noName_;
+  std::u16string code_;
+  std::array<Slot, 1 << kSlotBits> slots_{};
+};
+
 }  // namespace
 
 std::vector<Entry> ParseLedger(std::string_view cp932Bytes, const CategoryTable& table) {
   std::vector<Entry> entries;
   entries.reserve(LineFeedCount(cp932Bytes) + 1);
-  std::u16string code;
-  ForEachLine(cp932Bytes, [&](std::string_view bytes) {
-    if (bytes.empty()) return;
-    code.clear();
-    DecodeCp932Into(CodeBytes(bytes), code);
-    const std::optional<size_t> category = table.Find(code);
-    std::u16string line;
-    DecodeCp932Into(bytes, line);
-    entries.push_back(Entry::FromLine(
-        std::move(line), category ? table.categories[*category].name : std::u16string()));
+  NameLookup names(table);
+  // Decoding into one buffer and copying out gives each line a string of its exact size.
+  std::u16string decoded;
+  ForEachLine(cp932Bytes, [&](std::string_view line) {
+    if (line.empty()) return;
+    decoded.clear();
+    DecodeCp932Into(line, decoded);
+    entries.push_back(Entry::FromLine(std::u16string(decoded), names.NameOf(CodeBytes(line))));
   });
   return entries;
 }
 
 std::optional<std::vector<Entry>> ReadLedgerFile(const std::filesystem::path& file,
                                                  const CategoryTable& table) {
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
-  return ParseLedger(*bytes, table);
+  const std::optional<MappedFile> mapped = MappedFile::Open(file);
+  if (!mapped) return std::nullopt;
+  return ParseLedger(mapped->bytes(), table);
 }
 
 std::optional<std::string> FormatLedger(const std::vector<Entry>& entries) {
