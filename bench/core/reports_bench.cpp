@@ -2,10 +2,12 @@
 //
 // Besides the benchmarks, the program has two modes for timing whole processes side by side
 // with other tools on the same files:
-//   bench_reports_bench --write-samples FOLDER            writes vlmcode.ini and ledger.vlm
+//   bench_reports_bench --write-samples FOLDER            writes vlmcode.ini, ledger.vlm and
+//                                                         ledger-in-range.vlm
 //   bench_reports_bench --run summary|daily|shares CODE LEDGER   runs one computation once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,12 +28,32 @@ constexpr size_t kCategories = 20;
 struct SampleFiles {
   std::filesystem::path codeFile;
   std::filesystem::path ledgerFile;
+  // The same ledger with every amount cut to its first two digits. The sums of the full
+  // amounts leave the 32-bit range after about half the file, which ends the summary and the
+  // shares there; this one is computed to its end.
+  std::filesystem::path inRangeLedgerFile;
 };
+
+std::string WithAmountsInRange(const std::string& ledger) {
+  std::string cut;
+  cut.reserve(ledger.size());
+  size_t start = 0;
+  while (start < ledger.size()) {
+    const size_t end = ledger.find("\r\n", start);
+    const size_t amount = ledger.rfind(',', end) + 1;
+    cut.append(ledger, start, std::min(amount + 2, end) - start);
+    cut += "\r\n";
+    start = end + 2;
+  }
+  return cut;
+}
 
 SampleFiles WriteSamples(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
+  const std::string ledger = MakeLedgerFile(kLedgerLines, kCategories);
   return {WriteSample(folder / "vlmcode.ini", MakeCategoryFile(kCategories)),
-          WriteSample(folder / "ledger.vlm", MakeLedgerFile(kLedgerLines, kCategories))};
+          WriteSample(folder / "ledger.vlm", ledger),
+          WriteSample(folder / "ledger-in-range.vlm", WithAmountsInRange(ledger))};
 }
 
 const SampleFiles& Samples() {
@@ -40,38 +62,48 @@ const SampleFiles& Samples() {
   return files;
 }
 
-void SetBytes(benchmark::State& state) {
+using Ledger = std::filesystem::path SampleFiles::*;
+
+void SetBytes(benchmark::State& state, Ledger ledger) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(std::filesystem::file_size(Samples().ledgerFile)));
+                          static_cast<int64_t>(std::filesystem::file_size(Samples().*ledger)));
 }
 
-void BM_Summarize(benchmark::State& state) {
+void BM_Summarize(benchmark::State& state, Ledger ledger) {
   for (auto _ : state) {
-    MonthlySummary summary = Summarize(Samples().codeFile, Samples().ledgerFile);
+    MonthlySummary summary = Summarize(Samples().codeFile, Samples().*ledger);
     benchmark::DoNotOptimize(summary);
   }
-  SetBytes(state);
+  SetBytes(state, ledger);
 }
-BENCHMARK(BM_Summarize)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summarize, ledger, &SampleFiles::ledgerFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summarize, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_ReadDailySums(benchmark::State& state) {
+void BM_ReadDailySums(benchmark::State& state, Ledger ledger) {
   for (auto _ : state) {
-    std::optional<DailySums> sums = ReadDailySums(Samples().ledgerFile);
+    std::optional<DailySums> sums = ReadDailySums(Samples().*ledger);
     benchmark::DoNotOptimize(sums);
   }
-  SetBytes(state);
+  SetBytes(state, ledger);
 }
-BENCHMARK(BM_ReadDailySums)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDailySums, ledger, &SampleFiles::ledgerFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDailySums, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_ComputeShares(benchmark::State& state) {
+void BM_ComputeShares(benchmark::State& state, Ledger ledger) {
   for (auto _ : state) {
     std::optional<std::vector<CategoryShare>> shares =
-        ComputeShares(Samples().codeFile, Samples().ledgerFile);
+        ComputeShares(Samples().codeFile, Samples().*ledger);
     benchmark::DoNotOptimize(shares);
   }
-  SetBytes(state);
+  SetBytes(state, ledger);
 }
-BENCHMARK(BM_ComputeShares)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeShares, ledger, &SampleFiles::ledgerFile)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComputeShares, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Unit(benchmark::kMillisecond);
 
 // One computation on the given files; the exit status says whether it got a result.
 int RunOnce(std::string_view which, const std::filesystem::path& codeFile,
@@ -104,7 +136,8 @@ int RunOnce(std::string_view which, const std::filesystem::path& codeFile,
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write-samples") == 0) {
     const velmora::bench::SampleFiles files = velmora::bench::WriteSamples(argv[2]);
-    std::printf("%s\n%s\n", files.codeFile.c_str(), files.ledgerFile.c_str());
+    std::printf("%s\n%s\n%s\n", files.codeFile.c_str(), files.ledgerFile.c_str(),
+                files.inRangeLedgerFile.c_str());
     return 0;
   }
   if (argc == 5 && std::strcmp(argv[1], "--run") == 0) {

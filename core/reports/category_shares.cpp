@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/files/line_file.h"
+#include "core/files/mapped_file.h"
 #include "core/reports/ledger_line.h"
 #include "core/reports/report_categories.h"
 
@@ -25,11 +26,11 @@ std::optional<int32_t> Percent(int32_t sum, int32_t total) {
 
 std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
                                                         const std::filesystem::path& ledgerFile) {
-  const std::optional<std::string> ledger = ReadWholeFile(ledgerFile);
+  const std::optional<MappedFile> ledger = MappedFile::Open(ledgerFile);
   if (!ledger) return std::nullopt;
   const std::optional<std::string> codes = ReadWholeFile(codeFile);
   if (!codes) return std::nullopt;
-  return SharesFromBytes(*codes, *ledger);
+  return SharesFromBytes(*codes, ledger->bytes());
 }
 
 std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
@@ -46,6 +47,7 @@ std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeF
     income.push_back(*kind);
   }
 
+  const std::vector<uint64_t> keys = CodeKeys(*categories);
   std::vector<int32_t> sums(categories->size(), 0);
   int32_t incomeTotal = 0;
   int32_t expenditureTotal = 0;
@@ -56,8 +58,8 @@ std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeF
     const uint64_t key = LedgerCodeKey(line);
     std::optional<int32_t> amount;
     // Every category with this code takes the line, and so does its kind's total, once each.
-    for (size_t k = 0; k < categories->size() && !failed; ++k) {
-      if ((*categories)[k].codeKey != key) continue;
+    for (size_t k = 0; k < keys.size() && !failed; ++k) {
+      if (keys[k] != key) continue;
       if (!amount) amount = ReadLineAmount(line.AmountText());
       int32_t& total = income[k] ? incomeTotal : expenditureTotal;
       failed = !amount || !AddWithinRange(sums[k], *amount) || !AddWithinRange(total, *amount);

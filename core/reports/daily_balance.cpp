@@ -1,6 +1,7 @@
 #include "core/reports/daily_balance.h"
 
 #include "core/files/line_file.h"
+#include "core/files/mapped_file.h"
 #include "core/reports/char_prefix.h"
 #include "core/reports/ledger_line.h"
 #include "core/text/ascii_text.h"
@@ -16,9 +17,9 @@ int DaysInMonth(int16_t year, int16_t month) {
 }
 
 std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile) {
-  const std::optional<std::string> ledger = ReadWholeFile(ledgerFile);
+  const std::optional<MappedFile> ledger = MappedFile::Open(ledgerFile);
   if (!ledger) return std::nullopt;
-  return DailySumsFromBytes(*ledger);
+  return DailySumsFromBytes(ledger->bytes());
 }
 
 std::optional<DailySums> DailySumsFromBytes(std::string_view ledger) {

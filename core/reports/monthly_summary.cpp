@@ -1,8 +1,10 @@
 #include "core/reports/monthly_summary.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/files/line_file.h"
+#include "core/files/mapped_file.h"
 #include "core/reports/ledger_line.h"
 #include "core/reports/report_categories.h"
 
@@ -18,9 +20,9 @@ MonthlySummary Summarize(const std::filesystem::path& codeFile,
   }
   const std::optional<std::string> codes = ReadWholeFile(codeFile);
   if (!codes) return failed;
-  const std::optional<std::string> ledger = ReadWholeFile(ledgerFile);
+  const std::optional<MappedFile> ledger = MappedFile::Open(ledgerFile);
   if (!ledger) return failed;
-  return SummarizeBytes(*codes, *ledger);
+  return SummarizeBytes(*codes, ledger->bytes());
 }
 
 MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger) {
@@ -28,6 +30,7 @@ MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger
   const std::optional<std::vector<ReportCategory>> categories = ReadReportCategories(codeFile);
   if (!categories) return summary;
 
+  const std::vector<uint64_t> keys = CodeKeys(*categories);
   std::vector<int32_t> sums(categories->size(), 0);
   int32_t income = 0;
   int32_t expenditure = 0;
@@ -35,10 +38,9 @@ MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger
   ForEachLine(ledger, [&](std::string_view bytes) {
     if (failed) return;
     const LedgerLine line(bytes);
-    const uint64_t key = LedgerCodeKey(line);
-    size_t found = 0;
-    while (found < categories->size() && (*categories)[found].codeKey != key) ++found;
-    if (found == categories->size()) return;
+    const auto match = std::find(keys.begin(), keys.end(), LedgerCodeKey(line));
+    if (match == keys.end()) return;
+    const auto found = static_cast<size_t>(match - keys.begin());
     const std::optional<int32_t> amount = ReadLineAmount(line.AmountText());
     // The kind for the totals comes from the line itself, not from the category it matched.
     int32_t& total = line.TwelfthCharIsOne() ? expenditure : income;

@@ -25,4 +25,11 @@ std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view
   return categories;
 }
 
+std::vector<uint64_t> CodeKeys(const std::vector<ReportCategory>& categories) {
+  std::vector<uint64_t> keys;
+  keys.reserve(categories.size());
+  for (const ReportCategory& category : categories) keys.push_back(category.codeKey);
+  return keys;
+}
+
 }  // namespace velmora

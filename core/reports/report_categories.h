@@ -37,4 +37,7 @@ struct ReportCategory {
 // nothing when it has more lines than a 16-bit count holds.
 std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view codeFile);
 
+// The categories' code keys side by side, for the search through them on every ledger line.
+std::vector<uint64_t> CodeKeys(const std::vector<ReportCategory>& categories);
+
 }  // namespace velmora
