@@ -4,6 +4,10 @@
 
 namespace velmora {
 
-std::u16string TwoDigits(int16_t n) { return (n < 10 ? u"0" : u"") + DecimalText(n); }
+std::u16string TwoDigits(int16_t n) {
+  std::u16string text = DecimalText(n);
+  if (n < 10) text.insert(text.begin(), u'0');
+  return text;
+}
 
 }  // namespace velmora

@@ -176,7 +176,12 @@ std::string Describe(const MonthlySummary& summary) {
   std::string out = "stage " + std::to_string(static_cast<int>(summary.stage));
   for (const auto* rows : {&summary.incomeRows, &summary.expenditureRows}) {
     out += " |";
-    for (const SummaryRow& row : *rows) out += " " + Text(row.name) + "=" + std::to_string(row.sum);
+    for (const SummaryRow& row : *rows) {
+      out += ' ';
+      out += Text(row.name);
+      out += '=';
+      out += std::to_string(row.sum);
+    }
   }
   return out + " | " + std::to_string(summary.incomeTotal) + " " +
          std::to_string(summary.expenditureTotal) + " " + std::to_string(summary.difference);
@@ -185,7 +190,10 @@ std::string Describe(const MonthlySummary& summary) {
 std::string Describe(const std::optional<DailySums>& sums) {
   if (!sums) return "none";
   std::string out = std::to_string(sums->daysInMonth) + " days:";
-  for (const int32_t sum : sums->byDay) out += " " + std::to_string(sum);
+  for (const int32_t sum : sums->byDay) {
+    out += ' ';
+    out += std::to_string(sum);
+  }
   return out;
 }
 
