@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 const std::filesystem::path kFixtures = std::filesystem::path(VELMORA_FIXTURES_DIR) / "categories";
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 TEST(ReadCategoryRows, ReadsEveryLineAsTheEditorCutsIt) {
   const std::optional<std::vector<CategoryRow>> rows =
@@ -59,22 +49,22 @@ TEST(WriteCategoryRows, WritesCodeCommaNameLinesThatReadBackTheSame) {
   const std::vector<CategoryRow> rows = {
       {u"001", u"給与"}, {u"101", u"雑費,その他"}, {u"102", u""}};
   ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", rows), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "vlmcode.ini"),
+  EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"),
             "001,\x8b\x8b\x97\x5e\r\n101,\x8e\x47\x94\xef,\x82\xbb\x82\xcc\x91\xbc\r\n102,\r\n");
 
   ASSERT_EQ(WriteCategoryRows(folder / "empty.ini", {}), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "empty.ini"), "");
+  EXPECT_EQ(ReadBytes(folder / "empty.ini"), "");
 }
 
 TEST(WriteCategoryRows, RoundTripKeepsEveryByteOfAFileWhoseLinesHaveCommas) {
   testing::TempFolder folder;
   const std::string original =
-      Bytes(kFixtures / "twenty_two.ini") + "\x81\x40,\xff\x80 bad bytes\r\n";
+      ReadBytes(kFixtures / "twenty_two.ini") + "\x81\x40,\xff\x80 bad bytes\r\n";
   WriteBytes(folder / "vlmcode.ini", original);
   const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), original);
+  EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"), original);
 }
 
 TEST(WriteCategoryRows, ALineWithoutACommaKeepsAllOfItsText) {
@@ -83,7 +73,7 @@ TEST(WriteCategoryRows, ALineWithoutACommaKeepsAllOfItsText) {
   const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), "001,a\r\n,no comma here\r\n");
+  EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"), "001,a\r\n,no comma here\r\n");
 }
 
 TEST(WriteCategoryRows, RefusesUnencodableTextAndKeepsTheOldFile) {
@@ -94,7 +84,7 @@ TEST(WriteCategoryRows, RefusesUnencodableTextAndKeepsTheOldFile) {
             SaveOutcome::Unencodable);
   EXPECT_EQ(WriteCategoryRows(folder / "vlmcode.ini", {{u"\u00e9", u"a"}}),
             SaveOutcome::Unencodable);
-  EXPECT_EQ(Bytes(folder / "vlmcode.ini"), "001,a\r\n");
+  EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"), "001,a\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -15,11 +15,6 @@ std::vector<std::string> Lines(std::string_view bytes) {
   std::vector<std::string> lines;
   ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
-}
-
-void Write(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(ForEachLine, CutsAtEveryKindOfBreakAndKeepsALastLineWithoutOne) {
@@ -46,9 +41,9 @@ TEST(ForEachLine, CutsAtEveryKindOfBreakAndKeepsALastLineWithoutOne) {
 TEST(ReadWholeFile, GivesEveryByteOrNothing) {
   testing::TempFolder folder;
   const std::string bytes("\x82\xA0\0\r\n\xFF", 6);
-  Write(folder / "file", bytes);
+  testing::WriteBytes(folder / "file", bytes);
   EXPECT_EQ(ReadWholeFile(folder / "file"), bytes);
-  Write(folder / "empty", "");
+  testing::WriteBytes(folder / "empty", "");
   EXPECT_EQ(ReadWholeFile(folder / "empty"), "");
   EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
   EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
@@ -56,7 +51,7 @@ TEST(ReadWholeFile, GivesEveryByteOrNothing) {
 
 TEST(ReadTextLines, DecodesEachLineFromCp932) {
   testing::TempFolder folder;
-  Write(folder / "file", "\x90\x48\x94\xEF,1\r\n\r\nA\x81");
+  testing::WriteBytes(folder / "file", "\x90\x48\x94\xEF,1\r\n\r\nA\x81");
   EXPECT_EQ(ReadTextLines(folder / "file"),
             (std::vector<std::u16string>{u"食費,1", u"", u"A\xDC81"}));
   EXPECT_EQ(ReadTextLines(folder / "missing"), std::nullopt);

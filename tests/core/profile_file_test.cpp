@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 const std::filesystem::path kHandEdited =
     std::filesystem::path(VELMORA_FIXTURES_DIR) / "settings" / "hand_edited.ini";
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 TEST(ProfileFile, MatchesSectionsAndKeysWithoutRegardToCaseOrBlanks) {
   const ProfileFile profile = ProfileFile::Parse(
@@ -65,7 +55,7 @@ TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
   ASSERT_TRUE(WriteIni(u"Setting", u"CheckSave", u"False", file));
   ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", u"", file));
   ASSERT_TRUE(WriteIni(u"Setting", u"AutoOpen", u"True", file));
-  EXPECT_EQ(Bytes(file),
+  EXPECT_EQ(ReadBytes(file),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=\r\n");
   EXPECT_TRUE(ProfileFile::Read(file).existed());
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"fallback", file), u"");
@@ -74,7 +64,7 @@ TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
 TEST(ProfileFile, AWriteChangesOneLineAndKeepsEverythingElse) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";
-  const std::string original = Bytes(kHandEdited);
+  const std::string original = ReadBytes(kHandEdited);
   WriteBytes(file, original);
 
   ASSERT_TRUE(WriteIni(u"SETTING", u"CHECKSAVE", u"True", file));
@@ -85,7 +75,7 @@ TEST(ProfileFile, AWriteChangesOneLineAndKeepsEverythingElse) {
   expected.replace(expected.find("  checksave = false"), 19, "CHECKSAVE=True");
   expected.insert(expected.find("\r\n\r\n[Other]") + 2, "NewKey=x\r\n");
   expected.insert(expected.find("[ PATH ]"), "Added=y\r\n");
-  EXPECT_EQ(Bytes(file), expected);
+  EXPECT_EQ(ReadBytes(file), expected);
 }
 
 TEST(ProfileFile, ReadsLongValuesWholeAndJapaneseTextBackExactly) {
@@ -104,7 +94,7 @@ TEST(ProfileFile, RefusesLineBreaksAndUnreadableNamesAndKeepsTheOldValue) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";
   ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", u"old", file));
-  const std::string before = Bytes(file);
+  const std::string before = ReadBytes(file);
 
   const struct {
     std::u16string section;
@@ -130,7 +120,7 @@ TEST(ProfileFile, RefusesLineBreaksAndUnreadableNamesAndKeepsTheOldValue) {
     EXPECT_FALSE(profile.Set(c.section, c.key, c.value));
   }
   EXPECT_FALSE(WriteIni(u"Path", u"LastSaveFile", u"caf\u00e9", file));
-  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"", file), u"old");
 }
 

@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
+using testing::ReadBytes;
+using testing::WriteBytes;
+
 const std::filesystem::path kHandEdited =
     std::filesystem::path(VELMORA_FIXTURES_DIR) / "settings" / "hand_edited.ini";
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 void ExpectDefaultPlacement(const WindowPlacement& placement) {
   EXPECT_EQ(placement.top, 0);
@@ -114,7 +104,7 @@ TEST(SaveSettingsFile, FirstSaveWritesEveryKeyInOrder) {
   settings.lastSaveFile = u"/home/u/200210.vlm";
   settings.placement = {-15, 30, 9000, 6000, WindowState::Normal};
   ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "vlm.ini"),
+  EXPECT_EQ(ReadBytes(folder / "vlm.ini"),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=False\r\nNonMsg=True\r\n"
             "SaveWindowSize=False\r\n[Path]\r\nLastSaveFile=/home/u/200210.vlm\r\n"
             "[Adjust]\r\nTop=-15\r\nLeft=30\r\nWidth=9000\r\nHeight=6000\r\nWindowState=0\r\n");
@@ -131,7 +121,7 @@ TEST(SaveSettingsFile, MaximizedOrMinimizedKeepsTheLastNormalPlacement) {
 
     settings.placement = {0, 0, 20000, 15000, state};
     ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
-    const std::string bytes = Bytes(file);
+    const std::string bytes = ReadBytes(file);
     EXPECT_NE(bytes.find("Top=100\r\nLeft=200\r\nWidth=9000\r\nHeight=6000\r\n"),
               std::string::npos);
     EXPECT_NE(bytes.find("WindowState=" + std::to_string(static_cast<int>(state))),
@@ -149,16 +139,16 @@ TEST(SaveSettingsFile, MaximizedWithNoEarlierPlacementLeavesThePlacementKeysAbse
   Settings settings;
   settings.placement.state = WindowState::Maximized;
   ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
-  EXPECT_EQ(Bytes(folder / "vlm.ini").find("Top="), std::string::npos);
+  EXPECT_EQ(ReadBytes(folder / "vlm.ini").find("Top="), std::string::npos);
 }
 
 TEST(SaveSettingsFile, KeepsEveryOtherLineOfTheFile) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";
-  WriteBytes(file, Bytes(kHandEdited));
+  WriteBytes(file, ReadBytes(kHandEdited));
   Settings settings = LoadSettingsFile(file);
   ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
-  const std::string bytes = Bytes(file);
+  const std::string bytes = ReadBytes(file);
   for (const char* kept : {"; written by hand\r\n\r\n[setting]\r\n", "\r\n\r\n[Other]\r\n",
                            "Keep=this \xff\x85\r\n[ PATH ]\r\n"}) {
     EXPECT_NE(bytes.find(kept), std::string::npos) << kept;
