@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 
 #include "ui/toolkit/report_list.h"
@@ -120,6 +121,21 @@ class ReportListViewTest : public ::testing::Test {
 TEST_F(ReportListViewTest, ColumnWidthsComeFromTwips) {
   EXPECT_EQ(view.columnWidth(0), TwipsToPixels(1000));
   EXPECT_EQ(view.columnWidth(2), TwipsToPixels(1200));
+}
+
+TEST_F(ReportListViewTest, AShrinkableColumnGivesUpWhatTheInsideLacks) {
+  // 1000 + 2400 + 1200 twips are 307 pixels; a list of 250 pixels lacks about 60 of them.
+  view.resize(250, 200);
+  QApplication::processEvents();
+  EXPECT_GT(view.horizontalHeader()->length(), view.viewport()->width());
+
+  view.SetShrinkableColumn(1);
+  EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+  EXPECT_EQ(view.columnWidth(2), TwipsToPixels(1200));  // the amount stays whole
+
+  view.resize(600, 200);  // room again: the column takes back its design width only
+  QApplication::processEvents();
+  EXPECT_EQ(view.columnWidth(1), TwipsToPixels(2400));
 }
 
 TEST_F(ReportListViewTest, SelectIndexSelectsOneWholeRow) {

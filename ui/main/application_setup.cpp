@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
+#include <optional>
 
 #include "ui/main/app_icon.h"
 #include "ui/main/frm_main.h"
@@ -25,20 +26,32 @@ void LoadQtJapaneseTexts(QApplication& application) {
   }
 }
 
-// The windows are laid out for a 9 point Japanese UI font; the proportional IPA font fits the
-// narrow captions best. Without any of these, Qt's own fallback has to find the glyphs.
-void UseJapaneseFont(QApplication& application) {
+// The first of `families` that is installed, at the 9 points the windows are laid out for.
+std::optional<QFont> InstalledFont(const QStringList& families) {
   const QStringList installed = QFontDatabase::families();
-  const QStringList wanted = {QStringLiteral("IPAPGothic"),       QStringLiteral("IPAPゴシック"),
-                              QStringLiteral("IPAGothic"),        QStringLiteral("IPAゴシック"),
-                              QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                              QStringLiteral("TakaoPGothic")};
-  for (const QString& family : wanted) {
+  for (const QString& family : families) {
     if (!installed.contains(family)) continue;
     QFont font(family);
     font.setPointSize(9);
-    application.setFont(font);
-    return;
+    return font;
+  }
+  return std::nullopt;
+}
+
+// Dates and amounts fill their list columns exactly in a Japanese font with narrow digits; the
+// long check box captions of the settings dialog fit only in a proportional one. Without any
+// of these fonts, Qt's own fallback has to find the glyphs.
+void UseJapaneseFonts(QApplication& application) {
+  if (const auto font =
+          InstalledFont({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
+                         QStringLiteral("TakaoGothic")})) {
+    application.setFont(*font);
+  }
+  if (const auto font =
+          InstalledFont({QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"),
+                         QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")})) {
+    application.setFont(*font, "QCheckBox");
   }
 }
 
@@ -47,7 +60,7 @@ void UseJapaneseFont(QApplication& application) {
 VelmoraApplication::VelmoraApplication(QApplication& application)
     : prompts_(std::make_unique<QtPrompts>()), facts_(std::make_unique<QtProcessFacts>()) {
   LoadQtJapaneseTexts(application);
-  UseJapaneseFont(application);
+  UseJapaneseFonts(application);
   const QIcon icon = MakeAppIcon();
   application.setWindowIcon(icon);
   context_ = std::make_unique<AppContext>(AppContext{*prompts_, *facts_});

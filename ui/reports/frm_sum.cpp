@@ -59,6 +59,7 @@ ReportListModel* AddSummaryList(QWidget& frame, const char* name) {
   view->setObjectName(QString::fromLatin1(name));
   view->setModel(items);
   view->SetColumnWidths(items->columns());
+  view->SetShrinkableColumn(1);
   PlaceInTwips(*view, 120, 240, 2655, 1695);
   return items;
 }

@@ -1,6 +1,8 @@
 #include "ui/toolkit/report_list_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "ui/toolkit/twips.h"
 
@@ -32,10 +34,31 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
 }
 
 void ReportListView::SetColumnWidths(const std::vector<ReportColumn>& columns) {
+  designWidths_.clear();
   for (size_t column = 0; column < columns.size(); ++column) {
-    horizontalHeader()->resizeSection(static_cast<int>(column),
-                                      TwipsToPixels(columns[column].widthTwips));
+    designWidths_.push_back(TwipsToPixels(columns[column].widthTwips));
+    horizontalHeader()->resizeSection(static_cast<int>(column), designWidths_.back());
   }
+  FitShrinkableColumn();
+}
+
+void ReportListView::SetShrinkableColumn(int column) {
+  shrinkableColumn_ = column;
+  FitShrinkableColumn();
+}
+
+bool ReportListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) FitShrinkableColumn();
+  return QTableView::viewportEvent(event);
+}
+
+void ReportListView::FitShrinkableColumn() {
+  if (shrinkableColumn_ < 0 || shrinkableColumn_ >= static_cast<int>(designWidths_.size())) return;
+  int total = 0;
+  for (int width : designWidths_) total += width;
+  const int design = designWidths_[static_cast<size_t>(shrinkableColumn_)];
+  const int overflow = std::max(0, total - viewport()->width());
+  horizontalHeader()->resizeSection(shrinkableColumn_, std::max(design / 3, design - overflow));
 }
 
 int ReportListView::SelectedIndex() const {

@@ -20,13 +20,27 @@ class ReportListView : public QTableView {
   // Call after setModel(), once the columns exist.
   void SetColumnWidths(const std::vector<ReportColumn>& columns);
 
+  // When the columns are wider than the list's inside (a vertical scroll bar takes room), this
+  // column gives up the difference, down to a third of its width, so that the columns after it
+  // stay whole: a right-aligned amount cut at the edge would show the wrong number.
+  void SetShrinkableColumn(int column);
+
   // 1-based index of the selected item, 0 when none is selected.
   int SelectedIndex() const;
   void SelectIndex(int index);
 
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
  signals:
   // The user clicked an item; it is the selected item now.
   void ItemClicked(int index);
+
+ private:
+  void FitShrinkableColumn();
+
+  std::vector<int> designWidths_;  // pixels, as SetColumnWidths set them
+  int shrinkableColumn_ = -1;
 };
 
 }  // namespace velmora
