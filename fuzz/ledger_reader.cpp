@@ -2,13 +2,13 @@
 // come from the table, and writing them reads back to the same lines. A file already in the
 // form the writer produces (CR LF after every line, no empty line, every character in the
 // form Windows writes) is written back byte for byte.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/encoding/cp932.h"
@@ -43,20 +43,25 @@ bool IsInWriterForm(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<velmora::Entry> entries = velmora::ParseLedger(bytes, Table());
-  for (const velmora::Entry& entry : entries) {
-    if (entry.line().empty()) std::abort();
-    if (entry.line().find_first_of(u"\r\n") != std::u16string::npos) std::abort();
-    const std::optional<size_t> category = Table().Find(entry.code());
-    if (entry.name() != (category ? Table().categories[*category].name : u"")) std::abort();
+  const velmora::Ledger entries = velmora::ParseLedger(bytes, Table());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view line = entries.LineBytes(i);
+    if (line.empty()) std::abort();
+    if (line.find_first_of("\r\n") != std::string_view::npos) std::abort();
+    if (entries.Line(i) != entries.Date(i) + u"," + entries.Code(i) + u"," +
+                               entries.Description(i) + u"," + entries.Amount(i) &&
+        std::count(line.begin(), line.end(), ',') >= 3) {
+      std::abort();
+    }
+    const std::optional<size_t> category = Table().Find(entries.Code(i));
+    if (entries.Name(i) != (category ? Table().categories[*category].name : u"")) std::abort();
   }
-  const std::optional<std::string> written = velmora::FormatLedger(entries);
-  if (!written) std::abort();
-  const std::vector<velmora::Entry> again = velmora::ParseLedger(*written, Table());
+  const std::string written = velmora::FormatLedger(entries);
+  const velmora::Ledger again = velmora::ParseLedger(written, Table());
   if (again.size() != entries.size()) std::abort();
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (again[i].line() != entries[i].line()) std::abort();
+    if (again.LineBytes(i) != entries.LineBytes(i)) std::abort();
   }
-  if (IsInWriterForm(bytes) && *written != bytes) std::abort();
+  if (IsInWriterForm(bytes) && written != bytes) std::abort();
   return 0;
 }

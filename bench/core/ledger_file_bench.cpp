@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/ledger/ledger_file.h"
@@ -39,7 +38,7 @@ void ReadLedger(benchmark::State& state) {
   const std::filesystem::path& file = SampleLedger();
   const size_t bytes = std::filesystem::file_size(file);
   for (auto _ : state) {
-    std::optional<std::vector<Entry>> entries = ReadLedgerFile(file, Table());
+    std::optional<Ledger> entries = ReadLedgerFile(file, Table());
     if (!entries || entries->size() != kLines) state.SkipWithError("ledger not read");
     benchmark::DoNotOptimize(entries);
   }
@@ -48,7 +47,7 @@ void ReadLedger(benchmark::State& state) {
 BENCHMARK(ReadLedger)->Unit(benchmark::kMillisecond);
 
 void WriteLedger(benchmark::State& state) {
-  const std::vector<Entry> entries = ReadLedgerFile(SampleLedger(), Table()).value();
+  const Ledger entries = ReadLedgerFile(SampleLedger(), Table()).value();
   const std::filesystem::path copy =
       std::filesystem::temp_directory_path() / "velmora-bench-ledger-copy.vlm";
   for (auto _ : state) {
@@ -67,7 +66,7 @@ int RunMode(int argc, char** argv) {
     return 0;
   }
   if ((mode == "--read" && argc == 3) || (mode == "--write" && argc == 4)) {
-    const std::optional<std::vector<Entry>> entries = ReadLedgerFile(argv[2], Table());
+    const std::optional<Ledger> entries = ReadLedgerFile(argv[2], Table());
     if (!entries) return 1;
     if (mode == "--read") return 0;
     return WriteLedgerFile(argv[3], *entries) == SaveOutcome::Saved ? 0 : 1;

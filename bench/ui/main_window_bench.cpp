@@ -14,7 +14,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/ledger/ledger_file.h"
@@ -82,7 +81,7 @@ const Sample& TheSample() {
 void BM_CoreReadsTheLedger(benchmark::State& state) {
   const Sample& sample = TheSample();
   for (auto _ : state) {
-    std::optional<std::vector<Entry>> entries = ReadLedgerFile(sample.ledger, sample.table);
+    std::optional<Ledger> entries = ReadLedgerFile(sample.ledger, sample.table);
     benchmark::DoNotOptimize(entries);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kEntries));
@@ -102,11 +101,11 @@ void BM_PutLoadedEntriesIntoTheList(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Entry> entries = *ReadLedgerFile(sample.ledger, sample.table);
+    Ledger entries = *ReadLedgerFile(sample.ledger, sample.table);
     model.Clear();
     QApplication::processEvents();
     state.ResumeTiming();
-    model.SetEntries(std::move(entries));
+    model.SetLedger(std::move(entries));
     view.viewport()->repaint();
     QApplication::processEvents();
   }

@@ -1,41 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmora {
 
-// One entry of the ledger. It keeps its stored line whole (date, code, description and amount
-// joined by ","), so a loaded entry is written back with exactly the text it was read with,
-// and the fields are views into that line: the date before the first comma, the code up to
-// the second, the description up to the third and the amount everything after the third.
-// A field beyond the commas that the line holds is empty. The category name was looked up
-// when the entry was read or typed and is never written.
-class Entry {
- public:
-  static Entry FromLine(std::u16string line, std::u16string name = {});
-  static Entry FromFields(std::u16string_view date, std::u16string_view code,
-                          std::u16string_view description, std::u16string_view amount,
-                          std::u16string name);
-
-  std::u16string_view date() const;
-  std::u16string_view code() const;
-  std::u16string_view description() const;
-  std::u16string_view amount() const;
-  const std::u16string& name() const { return name_; }
-  const std::u16string& line() const { return line_; }
-
- private:
-  Entry(std::u16string line, std::u16string name);
-  std::u16string_view Between(uint32_t begin, uint32_t end) const;
-
-  std::u16string line_;
-  std::u16string name_;
+// An entry is stored as one line of CP932 bytes: date, code, description and amount joined by
+// ",". The fields are cut at the line's first three commas: the date before the first, the
+// code up to the second, the description up to the third and the amount everything after the
+// third; a field beyond the commas that the line holds is empty. A comma byte never belongs
+// to a double-byte character, so the fields can be cut on the bytes and decoded one by one.
+struct EntryCommas {
   // Positions (0-based) of the first three commas; the line's length where there is none.
-  uint32_t comma1_ = 0;
-  uint32_t comma2_ = 0;
-  uint32_t comma3_ = 0;
+  uint32_t first = 0;
+  uint32_t second = 0;
+  uint32_t third = 0;
 };
+
+EntryCommas FindEntryCommas(std::string_view line);
+
+// The four fields of a line, as bytes.
+struct EntryFieldBytes {
+  std::string_view date;
+  std::string_view code;
+  std::string_view description;
+  std::string_view amount;
+};
+
+EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
+
+// The line an entry with these fields is stored as; nothing when a field holds a character
+// that CP932 cannot represent.
+std::optional<std::string> EncodeEntryLine(std::u16string_view date, std::u16string_view code,
+                                           std::u16string_view description,
+                                           std::u16string_view amount);
 
 }  // namespace velmora

@@ -1,31 +1,57 @@
 #include "core/ledger/entry_order.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace velmora {
 namespace {
 
-bool DateBefore(const Entry& a, const Entry& b) { return a.date() < b.date(); }
+std::string_view DateOf(const Ledger& ledger, size_t index) {
+  return ledger.FieldBytes(index).date;
+}
+
+// The first position in [from, ledger.size()) whose date does not satisfy `before`, for a
+// `before` that holds for a leading run of the dates.
+template <typename Before>
+size_t PartitionPoint(const Ledger& ledger, size_t from, Before&& before) {
+  size_t low = from;
+  size_t high = ledger.size();
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (before(DateOf(ledger, middle))) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
 
 }  // namespace
 
-bool IsInDateOrder(const std::vector<Entry>& entries) {
-  return std::is_sorted(entries.begin(), entries.end(), DateBefore);
+bool IsInDateOrder(const Ledger& ledger) {
+  for (size_t i = 1; i < ledger.size(); ++i) {
+    if (DateOf(ledger, i) < DateOf(ledger, i - 1)) return false;
+  }
+  return true;
 }
 
-void SortByDate(std::vector<Entry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), DateBefore);
+void SortByDate(Ledger& ledger) {
+  // Each date is cut once, not at every comparison.
+  std::vector<std::string_view> dates(ledger.size());
+  for (size_t i = 0; i < dates.size(); ++i) dates[i] = DateOf(ledger, i);
+  std::vector<size_t> order(ledger.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&dates](size_t a, size_t b) { return dates[a] < dates[b]; });
+  ledger.Reorder(order);
 }
 
-size_t DatedPosition(const std::vector<Entry>& sorted, std::u16string_view date, size_t wanted) {
-  const auto first =
-      std::lower_bound(sorted.begin(), sorted.end(), date,
-                       [](const Entry& e, std::u16string_view d) { return e.date() < d; });
-  const auto last =
-      std::upper_bound(first, sorted.end(), date,
-                       [](std::u16string_view d, const Entry& e) { return d < e.date(); });
-  const size_t low = static_cast<size_t>(first - sorted.begin());
-  const size_t high = static_cast<size_t>(last - sorted.begin());
+size_t DatedPosition(const Ledger& sorted, std::string_view date, size_t wanted) {
+  const size_t low = PartitionPoint(sorted, 0, [date](std::string_view d) { return d < date; });
+  const size_t high =
+      PartitionPoint(sorted, low, [date](std::string_view d) { return !(date < d); });
   return std::clamp(wanted, low, high);
 }
 

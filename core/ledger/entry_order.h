@@ -2,23 +2,24 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
-#include "core/ledger/entry.h"
+#include "core/ledger/ledger.h"
 
 namespace velmora {
 
-// The main list's order: ascending by the date text, compared code unit by code unit, with
-// entries of equal dates kept in the order they were put into the list.
+// The main list's order: ascending by the date, compared byte by byte on its CP932 bytes
+// (for the digits and slashes of a date the same as comparing its characters), with entries
+// of equal dates kept in the order they were put into the list.
 
-bool IsInDateOrder(const std::vector<Entry>& entries);
+bool IsInDateOrder(const Ledger& ledger);
 
 // Stable: entries of equal dates keep their order.
-void SortByDate(std::vector<Entry>& entries);
+void SortByDate(Ledger& ledger);
 
-// Where an entry dated `date` stands when it is put into `sorted` at the 0-based position
-// `wanted` and the whole is then stably sorted by date: `wanted` moved into the run of the
-// entries of that date. A `wanted` at the end places it after every entry of its date.
-size_t DatedPosition(const std::vector<Entry>& sorted, std::u16string_view date, size_t wanted);
+// Where an entry dated `date` (its CP932 bytes) stands when it is put into `sorted` at the
+// 0-based position `wanted` and the whole is then stably sorted by date: `wanted` moved into
+// the run of the entries of that date. A `wanted` at the end places it after every entry of
+// its date.
+size_t DatedPosition(const Ledger& sorted, std::string_view date, size_t wanted);
 
 }  // namespace velmora

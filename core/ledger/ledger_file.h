@@ -1,38 +1,34 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/files/save_outcome.h"
-#include "core/ledger/entry.h"
+#include "core/ledger/ledger.h"
 
 namespace velmora {
 
-// Reads a ledger file into entries in the order of its lines, each with its category name
-// looked up in `table` (empty when the code is in no category). Empty lines carry no data and
-// are skipped; a line with fewer than three commas is kept with its missing fields empty.
-// Nothing when the file does not exist or cannot be read.
-std::optional<std::vector<Entry>> ReadLedgerFile(const std::filesystem::path& file,
-                                                 const CategoryTable& table);
+// Reads a ledger file by the rules of Ledger::Parse: one entry per non-empty line, a line
+// with fewer than three commas kept with its missing fields empty. Nothing when the file
+// does not exist or cannot be read.
+std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table);
 
-// The entries of a ledger file's CP932 bytes, by the rules of ReadLedgerFile.
-std::vector<Entry> ParseLedger(std::string_view cp932Bytes, const CategoryTable& table);
+// The ledger of a file's CP932 bytes, by the rules of ReadLedgerFile.
+Ledger ParseLedger(std::string_view cp932Bytes, const CategoryTable& table);
 
-// The bytes WriteLedgerFile writes; nothing when an entry's text cannot be written as CP932.
-std::optional<std::string> FormatLedger(const std::vector<Entry>& entries);
+// The bytes WriteLedgerFile writes: each entry's line in order, each ended by CR LF.
+std::string FormatLedger(const Ledger& ledger);
 
-// Writes one line per entry, in order, each ended by CR LF, atomically. An empty sequence
+// Writes one line per entry, in order, each ended by CR LF, atomically. An empty ledger
 // gives an empty file.
-SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const std::vector<Entry>& entries);
+SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger);
 
 // The month check of the automatic load: true when the month (characters 6 and 7 of the
 // last entry's date, read as a whole number) differs from `currentMonth`. False for an
-// empty sequence and when those characters are no number.
-bool MonthHasChanged(const std::vector<Entry>& entries, int currentMonth);
+// empty ledger and when those characters are no number.
+bool MonthHasChanged(const Ledger& ledger, int currentMonth);
 
 }  // namespace velmora

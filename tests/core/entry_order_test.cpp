@@ -3,32 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+
+#include "core/encoding/cp932.h"
 
 namespace velmora {
 namespace {
 
-// Entries told apart by their description.
-std::vector<Entry> Dated(
-    std::initializer_list<std::pair<std::u16string_view, std::u16string_view>> rows) {
-  std::vector<Entry> entries;
-  for (const auto& [date, tag] : rows)
-    entries.push_back(Entry::FromFields(date, u"101", tag, u"1", u""));
-  return entries;
+std::string Line(std::u16string_view date, std::u16string_view tag) {
+  return EncodeEntryLine(date, u"101", tag, u"1").value();
 }
 
-std::u16string Tags(const std::vector<Entry>& entries) {
+// Entries told apart by their description.
+Ledger Dated(std::initializer_list<std::pair<std::u16string_view, std::u16string_view>> rows) {
+  Ledger ledger;
+  for (const auto& [date, tag] : rows) ledger.Insert(ledger.size(), Line(date, tag), u"");
+  return ledger;
+}
+
+std::u16string Tags(const Ledger& ledger) {
   std::u16string tags;
-  for (const Entry& entry : entries) tags += entry.description();
+  for (size_t i = 0; i < ledger.size(); ++i) tags += ledger.Description(i);
   return tags;
 }
 
 TEST(EntryOrderTest, SortKeepsEntriesOfEqualDatesInTheirOrder) {
-  std::vector<Entry> entries = Dated({{u"2002/10/05", u"a"},
-                                      {u"2002/10/01", u"b"},
-                                      {u"2002/10/05", u"c"},
-                                      {u"2002/09/30", u"d"},
-                                      {u"2002/10/01", u"e"}});
+  Ledger entries = Dated({{u"2002/10/05", u"a"},
+                          {u"2002/10/01", u"b"},
+                          {u"2002/10/05", u"c"},
+                          {u"2002/09/30", u"d"},
+                          {u"2002/10/01", u"e"}});
   EXPECT_FALSE(IsInDateOrder(entries));
   SortByDate(entries);
   EXPECT_EQ(Tags(entries), u"dbeac");
@@ -37,38 +40,36 @@ TEST(EntryOrderTest, SortKeepsEntriesOfEqualDatesInTheirOrder) {
 
 TEST(EntryOrderTest, EqualDatesCountAsInOrder) {
   EXPECT_TRUE(IsInDateOrder(Dated({{u"2002/10/05", u"a"}, {u"2002/10/05", u"b"}})));
-  EXPECT_TRUE(IsInDateOrder({}));
+  EXPECT_TRUE(IsInDateOrder(Ledger()));
 }
 
 TEST(EntryOrderTest, DatedPositionMatchesPuttingInAndStablySorting) {
-  const std::vector<Entry> sorted = Dated({{u"2002/10/01", u"a"},
-                                           {u"2002/10/03", u"b"},
-                                           {u"2002/10/03", u"c"},
-                                           {u"2002/10/03", u"d"},
-                                           {u"2002/10/07", u"e"}});
+  const Ledger sorted = Dated({{u"2002/10/01", u"a"},
+                               {u"2002/10/03", u"b"},
+                               {u"2002/10/03", u"c"},
+                               {u"2002/10/03", u"d"},
+                               {u"2002/10/07", u"e"}});
   const std::u16string_view dates[] = {u"2002/09/01", u"2002/10/01", u"2002/10/02",
                                        u"2002/10/03", u"2002/10/07", u"2002/12/31"};
   for (std::u16string_view date : dates) {
     for (size_t wanted = 0; wanted <= sorted.size(); ++wanted) {
-      std::vector<Entry> expected = sorted;
-      expected.insert(expected.begin() + static_cast<ptrdiff_t>(wanted),
-                      Entry::FromFields(date, u"101", u"N", u"1", u""));
+      Ledger expected = sorted;
+      expected.Insert(wanted, Line(date, u"N"), u"");
       SortByDate(expected);
-      std::vector<Entry> placed = sorted;
-      const size_t at = DatedPosition(sorted, date, wanted);
-      placed.insert(placed.begin() + static_cast<ptrdiff_t>(at),
-                    Entry::FromFields(date, u"101", u"N", u"1", u""));
+      Ledger placed = sorted;
+      const size_t at = DatedPosition(sorted, EncodeCp932(date).value(), wanted);
+      placed.Insert(at, Line(date, u"N"), u"");
       EXPECT_EQ(Tags(placed), Tags(expected)) << "wanted " << wanted;
     }
   }
 }
 
 TEST(EntryOrderTest, AppendingGoesAfterTheEntriesOfItsDate) {
-  const std::vector<Entry> sorted = Dated(
+  const Ledger sorted = Dated(
       {{u"2002/10/01", u"a"}, {u"2002/10/03", u"b"}, {u"2002/10/03", u"c"}, {u"2002/10/07", u"d"}});
-  EXPECT_EQ(DatedPosition(sorted, u"2002/10/03", sorted.size()), 3u);
-  EXPECT_EQ(DatedPosition(sorted, u"2002/10/08", sorted.size()), 4u);
-  EXPECT_EQ(DatedPosition({}, u"2002/10/08", 0), 0u);
+  EXPECT_EQ(DatedPosition(sorted, "2002/10/03", sorted.size()), 3u);
+  EXPECT_EQ(DatedPosition(sorted, "2002/10/08", sorted.size()), 4u);
+  EXPECT_EQ(DatedPosition(Ledger(), "2002/10/08", 0), 0u);
 }
 
 }  // namespace

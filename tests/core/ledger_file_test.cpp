@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/ledger/entry_order.h"
+#include "core/ledger/windows_form.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -33,13 +36,22 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
-std::vector<Row> Rows(const std::vector<Entry>& entries) {
+std::vector<Row> Rows(const Ledger& ledger) {
   std::vector<Row> rows;
-  for (const Entry& entry : entries) {
-    rows.push_back({std::u16string(entry.date()), std::u16string(entry.code()), entry.name(),
-                    std::u16string(entry.description()), std::u16string(entry.amount())});
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    rows.push_back(
+        {ledger.Date(i), ledger.Code(i), ledger.Name(i), ledger.Description(i), ledger.Amount(i)});
   }
   return rows;
+}
+
+// A ledger of entries put in from their fields, as the main window puts them in.
+Ledger Typed(std::initializer_list<std::array<std::u16string_view, 5>> rows) {
+  Ledger ledger;
+  for (const auto& [date, code, description, amount, name] : rows) {
+    ledger.Insert(ledger.size(), EncodeEntryLine(date, code, description, amount).value(), name);
+  }
+  return ledger;
 }
 
 std::string Read(const fs::path& file) { return ReadWholeFile(file).value(); }
@@ -47,7 +59,7 @@ std::string Read(const fs::path& file) { return ReadWholeFile(file).value(); }
 // Reads `source` and writes the entries to a new file; gives that file's bytes.
 std::string ReadAndWriteBack(const fs::path& source) {
   testing::TempFolder folder;
-  const std::optional<std::vector<Entry>> entries = ReadLedgerFile(source, Table());
+  const std::optional<Ledger> entries = ReadLedgerFile(source, Table());
   EXPECT_TRUE(entries.has_value());
   if (!entries) return {};
   EXPECT_EQ(WriteLedgerFile(folder / "copy.vlm", *entries), SaveOutcome::Saved);
@@ -55,8 +67,7 @@ std::string ReadAndWriteBack(const fs::path& source) {
 }
 
 TEST(ReadLedgerFile, CutsEveryLineAndLooksUpTheFirstMatchingCategory) {
-  const std::optional<std::vector<Entry>> entries =
-      ReadLedgerFile(kFixtures / "windows_form.vlm", Table());
+  const std::optional<Ledger> entries = ReadLedgerFile(kFixtures / "windows_form.vlm", Table());
   ASSERT_TRUE(entries.has_value());
   EXPECT_EQ(Rows(*entries), (std::vector<Row>{
                                 {u"2026/12/01", u"001", u"給料", u"給料１２月分", u"250000"},
@@ -68,8 +79,7 @@ TEST(ReadLedgerFile, CutsEveryLineAndLooksUpTheFirstMatchingCategory) {
 }
 
 TEST(ReadLedgerFile, KeepsShortLinesWholeAndSkipsEmptyOnes) {
-  const std::optional<std::vector<Entry>> entries =
-      ReadLedgerFile(kFixtures / "irregular_lines.vlm", Table());
+  const std::optional<Ledger> entries = ReadLedgerFile(kFixtures / "irregular_lines.vlm", Table());
   ASSERT_TRUE(entries.has_value());
   EXPECT_EQ(Rows(*entries), (std::vector<Row>{
                                 {u"2026/12/01", u"101", u"食費", u"弁当", u"500"},
@@ -88,7 +98,7 @@ TEST(ReadLedgerFile, GivesNothingForAMissingFileAndNoEntriesForAnEmptyOne) {
   testing::TempFolder folder;
   EXPECT_EQ(ReadLedgerFile(folder / "missing.vlm", Table()), std::nullopt);
   ASSERT_TRUE(WriteFileAtomically(folder / "empty.vlm", ""));
-  const std::optional<std::vector<Entry>> entries = ReadLedgerFile(folder / "empty.vlm", Table());
+  const std::optional<Ledger> entries = ReadLedgerFile(folder / "empty.vlm", Table());
   ASSERT_TRUE(entries.has_value());
   EXPECT_TRUE(entries->empty());
 }
@@ -115,25 +125,50 @@ TEST(LedgerRoundTrip, WritesBackEveryCharacterInTheFormWindowsWrites) {
     if (description.size() == 20) flush();
   }
   flush();
-  const std::vector<Entry> entries = ParseLedger(file, Table());
-  EXPECT_EQ(FormatLedger(entries), file);
+  EXPECT_EQ(FormatLedger(ParseLedger(file, Table())), file);
 }
 
 TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
-  const std::vector<Entry> entries = ParseLedger("2026/12/01,101,\x87\x90,1\r\n", Table());
-  EXPECT_EQ(FormatLedger(entries), "2026/12/01,101,\x81\xE0,1\r\n");
+  const Ledger entries =
+      ParseLedger("2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n", Table());
+  EXPECT_EQ(FormatLedger(entries),
+            "2026/12/01,101,\x81\xE0,1\r\n2026/12/02,\xFA\x5C,a,\x81\xCA\r\n");
+  EXPECT_EQ(entries.Name(0), u"食費");
+  EXPECT_EQ(entries.Description(0), u"≒");
+}
+
+// Loading copies lines without any of these lead bytes as they stand, so no other pair may
+// need rewriting.
+TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) {
+  for (int lead = 0x80; lead < 0x100; ++lead) {
+    for (int trail = 0; trail < 0x100; ++trail) {
+      const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+      if (EncodeCp932(DecodeCp932(pair)) == pair) continue;
+      EXPECT_NE(kOtherFormLeads.find(pair[0]), std::string_view::npos) << lead << " " << trail;
+    }
+  }
+}
+
+TEST(FormatLedger, WritesLoadedAndPutInLinesEachOnceInTheirNewOrder) {
+  Ledger ledger = ParseLedger("a,1\r\nb,2\r\n\r\nc,3\nd,4\r\ne,5\r\nf,6", Table());
+  ledger.Insert(2, "x,9", u"");
+  ledger.Remove(4);
+  ledger.Insert(0, "y,8", u"");
+  EXPECT_EQ(FormatLedger(ledger), "y,8\r\na,1\r\nb,2\r\nx,9\r\nc,3\r\ne,5\r\nf,6\r\n");
+  SortByDate(ledger);
+  EXPECT_EQ(FormatLedger(ledger), "a,1\r\nb,2\r\nc,3\r\ne,5\r\nf,6\r\nx,9\r\ny,8\r\n");
 }
 
 TEST(WriteLedgerFile, WritesEachEntryAsOneLineEndedByCrLf) {
   testing::TempFolder folder;
-  const std::vector<Entry> entries = {
-      Entry::FromFields(u"2002/10/05", u"101", u"a,b", u"500", u"食費"),
-      Entry::FromFields(u"2002/10/06", u"001", u"給料", u"1,000", u"給料"),
-  };
+  const Ledger entries = Typed({
+      {u"2002/10/05", u"101", u"a,b", u"500", u"食費"},
+      {u"2002/10/06", u"001", u"給料", u"1,000", u"給料"},
+  });
   ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", entries), SaveOutcome::Saved);
   EXPECT_EQ(Read(folder / "l.vlm"),
             EncodeCp932(u"2002/10/05,101,a,b,500\r\n2002/10/06,001,給料,1,000\r\n").value());
-  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", {}), SaveOutcome::Saved);
+  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", Ledger()), SaveOutcome::Saved);
   EXPECT_EQ(Read(folder / "l.vlm"), "");
 }
 
@@ -141,31 +176,20 @@ TEST(WriteLedgerFile, ReportsFailuresAndLeavesTheOldFileWhole) {
   testing::TempFolder folder;
   const fs::path file = folder / "l.vlm";
   ASSERT_TRUE(WriteFileAtomically(file, "old\r\n"));
-  const struct {
-    std::u16string description;
-    fs::path target;
-    SaveOutcome outcome;
-  } cases[] = {
-      {u"caf\u00E9", file, SaveOutcome::Unencodable},
-      {u"\U0001F600", file, SaveOutcome::Unencodable},
-      {u"弁当", folder / "missing" / "l.vlm", SaveOutcome::WriteFailed},
-      {u"弁当", folder.path(), SaveOutcome::WriteFailed},
-  };
-  for (const auto& c : cases) {
-    const std::vector<Entry> entries = {
-        Entry::FromFields(u"2002/10/05", u"101", u"ok", u"1", u""),
-        Entry::FromFields(u"2002/10/05", u"101", c.description, u"1", u""),
-    };
-    EXPECT_EQ(WriteLedgerFile(c.target, entries), c.outcome);
+  const Ledger entries = Typed({
+      {u"2002/10/05", u"101", u"ok", u"1", u""},
+      {u"2002/10/05", u"101", u"弁当", u"1", u""},
+  });
+  for (const fs::path& target : {folder / "missing" / "l.vlm", folder.path()}) {
+    EXPECT_EQ(WriteLedgerFile(target, entries), SaveOutcome::WriteFailed);
     EXPECT_EQ(Read(file), "old\r\n");
   }
-  EXPECT_EQ(FormatLedger({Entry::FromLine(u"\xD800")}), std::nullopt);
 }
 
 TEST(MonthHasChanged, ComparesTheMonthOfTheLastEntryOnly) {
   const auto entries = [](std::u16string lastDate) {
-    return std::vector<Entry>{Entry::FromLine(u"2002/11/01,101,a,1"),
-                              Entry::FromLine(lastDate + u",101,a,1")};
+    return ParseLedger(EncodeCp932(u"2002/11/01,101,a,1\r\n" + lastDate + u",101,a,1").value(),
+                       Table());
   };
   const struct {
     std::u16string lastDate;
@@ -180,7 +204,7 @@ TEST(MonthHasChanged, ComparesTheMonthOfTheLastEntryOnly) {
     EXPECT_EQ(MonthHasChanged(entries(c.lastDate), c.month), c.changed)
         << std::string(c.lastDate.begin(), c.lastDate.end());
   }
-  EXPECT_FALSE(MonthHasChanged({}, 11));
+  EXPECT_FALSE(MonthHasChanged(Ledger(), 11));
 }
 
 }  // namespace

@@ -22,35 +22,35 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
   return columns;
 }
 
-void EntryListModel::SetEntries(std::vector<Entry> entries) {
+void EntryListModel::SetLedger(Ledger ledger) {
   beginResetModel();
-  entries_ = std::move(entries);
-  inDateOrder_ = IsInDateOrder(entries_);
+  ledger_ = std::move(ledger);
+  inDateOrder_ = IsInDateOrder(ledger_);
   endResetModel();
 }
 
-void EntryListModel::Clear() { SetEntries({}); }
+void EntryListModel::Clear() { SetLedger({}); }
 
-void EntryListModel::Insert(Entry entry, int index) {
+void EntryListModel::Insert(std::string_view line, std::u16string_view name, int index) {
   const size_t wanted = static_cast<size_t>(index - 1);
   if (!inDateOrder_) {
     beginResetModel();
-    entries_.insert(entries_.begin() + static_cast<ptrdiff_t>(wanted), std::move(entry));
-    SortByDate(entries_);
+    ledger_.Insert(wanted, line, name);
+    SortByDate(ledger_);
     inDateOrder_ = true;
     endResetModel();
     return;
   }
-  const size_t at = DatedPosition(entries_, entry.date(), wanted);
+  const size_t at = DatedPosition(ledger_, CutEntryLine(line, FindEntryCommas(line)).date, wanted);
   const int row = static_cast<int>(at);
   beginInsertRows({}, row, row);
-  entries_.insert(entries_.begin() + static_cast<ptrdiff_t>(at), std::move(entry));
+  ledger_.Insert(at, line, name);
   endInsertRows();
 }
 
 void EntryListModel::Remove(int index) {
   beginRemoveRows({}, index - 1, index - 1);
-  entries_.erase(entries_.begin() + (index - 1));
+  ledger_.Remove(static_cast<size_t>(index - 1));
   endRemoveRows();
 }
 
@@ -69,18 +69,18 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
                                Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole) return {};
-  const Entry& entry = entries_[static_cast<size_t>(index.row())];
+  const auto row = static_cast<size_t>(index.row());
   switch (index.column()) {
     case kDate:
-      return ToQString(entry.date());
+      return ToQString(ledger_.Date(row));
     case kCode:
-      return ToQString(entry.code());
+      return ToQString(ledger_.Code(row));
     case kName:
-      return ToQString(entry.name());
+      return ToQString(ledger_.Name(row));
     case kDescription:
-      return ToQString(entry.description());
+      return ToQString(ledger_.Description(row));
     case kAmount:
-      return ToQString(entry.amount());
+      return ToQString(ledger_.Amount(row));
     default:
       return {};
   }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <string_view>
 #include <vector>
 
-#include "core/ledger/entry.h"
+#include "core/ledger/ledger.h"
 #include "ui/toolkit/report_list.h"
 
 namespace velmora {
@@ -20,15 +21,14 @@ class EntryListModel : public QAbstractTableModel {
   // The list's columns: date, category code, category name, description, amount.
   static const std::vector<ReportColumn>& Columns();
 
-  void SetEntries(std::vector<Entry> entries);
+  void SetLedger(Ledger ledger);
   void Clear();
-  int Count() const { return static_cast<int>(entries_.size()); }
-  const Entry& At(int index) const { return entries_[static_cast<size_t>(index - 1)]; }
-  const std::vector<Entry>& entries() const { return entries_; }
+  int Count() const { return static_cast<int>(ledger_.size()); }
+  const Ledger& ledger() const { return ledger_; }
 
-  // Puts the entry in at `index` (Count() + 1 appends) and sorts the list by date; entries of
-  // equal dates keep their order.
-  void Insert(Entry entry, int index);
+  // Puts the entry stored as `line`, with its category name, in at `index` (Count() + 1
+  // appends) and sorts the list by date; entries of equal dates keep their order.
+  void Insert(std::string_view line, std::u16string_view name, int index);
   void Remove(int index);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +37,7 @@ class EntryListModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  std::vector<Entry> entries_;
+  Ledger ledger_;
   // Known to be in date order, so that an insertion needs only a binary search.
   bool inDateOrder_ = true;
 };

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/qt_text.h"
@@ -119,13 +120,14 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::lvList_ItemClick(int index) {
-  const Entry& entry = entries_->At(index);
-  txtDate->setText(ToQString(entry.date()));
-  if (std::optional<size_t> category = table_.Find(entry.code())) {
+  const Ledger& ledger = entries_->ledger();
+  const auto entry = static_cast<size_t>(index - 1);
+  txtDate->setText(ToQString(ledger.Date(entry)));
+  if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
-  txtContents->setText(ToQString(entry.description()));
-  txtPrice->setText(ToQString(entry.amount()));
+  txtContents->setText(ToQString(ledger.Description(entry)));
+  txtPrice->setText(ToQString(ledger.Amount(entry)));
   intEditIndex = index;
   cmdDelete->setEnabled(true);
   cmdAdd->setText(QStringLiteral("修正"));
@@ -137,6 +139,13 @@ void frmMain::cmdAdd_Click() {
   const std::u16string amount = ToU16String(txtPrice->text());
   const int category = cmbCode->currentIndex();
   EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount});
+  std::optional<std::string> line;
+  if (check.verdict == EntryInputVerdict::Accepted) {
+    // The checks leave only a category code that CP932 cannot hold to be refused here.
+    line = EncodeEntryLine(check.date, table_.categories[static_cast<size_t>(category)].code,
+                           description, amount);
+    if (!line) check.verdict = EntryInputVerdict::Invalid;
+  }
   switch (check.verdict) {
     case EntryInputVerdict::Incomplete:
       ShowInputMessage(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
@@ -147,15 +156,13 @@ void frmMain::cmdAdd_Click() {
     case EntryInputVerdict::Accepted:
       break;
   }
-  Entry entry = Entry::FromFields(check.date, table_.categories[static_cast<size_t>(category)].code,
-                                  description, amount, ToU16String(cmbCode->currentText()));
   int at = entries_->Count() + 1;
   if (intEditIndex != 0) {
     at = intEditIndex;
     entries_->Remove(intEditIndex);
     ReturnToAdding();
   }
-  entries_->Insert(std::move(entry), at);
+  entries_->Insert(*line, ToU16String(cmbCode->currentText()), at);
   ResetInputFrame();
   stbStatus->SetMessageText(QString());
   flgSaved = false;

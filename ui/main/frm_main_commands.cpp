@@ -1,5 +1,4 @@
 #include <optional>
-#include <vector>
 
 #include "core/ledger/ledger_file.h"
 #include "ui/main/entry_list_model.h"
@@ -18,7 +17,7 @@ const QString kNotSaved = QStringLiteral("保存していません。\r\n保存�
 
 void frmMain::LoadFile() {
   ClearLedger();
-  std::optional<std::vector<Entry>> read = ReadLedgerFile(ToPath(strSaveFilePath), table_);
+  std::optional<Ledger> read = ReadLedgerFile(ToPath(strSaveFilePath), table_);
   if (!read) {
     context_.prompts.ShowMessage(this, QStringLiteral("ファイルが存在しないかまたは開けません。"),
                                  QStringLiteral("オープンエラー"), MessageIcon::Warning,
@@ -28,11 +27,11 @@ void frmMain::LoadFile() {
     flgOpenedByDialog = false;
     return;
   }
-  entries_->SetEntries(std::move(*read));
+  entries_->SetLedger(std::move(*read));
   flgSaved = true;
   // Only the automatic load at start-up offers a new ledger for a new month.
   if (flags.flgAutoOpen && !flgOpenedByDialog &&
-      MonthHasChanged(entries_->entries(), context_.facts.Now().date().month()) &&
+      MonthHasChanged(entries_->ledger(), context_.facts.Now().date().month()) &&
       context_.prompts.ShowMessage(this, QStringLiteral("月が変わったので新しいデータを作成します"),
                                    QStringLiteral("確認"), MessageIcon::Information,
                                    MessageButtons::OkCancel) == MessageAnswer::Ok) {
@@ -42,7 +41,7 @@ void frmMain::LoadFile() {
 }
 
 bool frmMain::SaveFile() {
-  if (WriteLedgerFile(ToPath(strSaveFilePath), entries_->entries()) != SaveOutcome::Saved) {
+  if (WriteLedgerFile(ToPath(strSaveFilePath), entries_->ledger()) != SaveOutcome::Saved) {
     // An earlier "保存しました" must not stand for this save.
     stbStatus->SetMessageText(QString());
     context_.prompts.ShowMessage(this, QStringLiteral("ファイルを保存できませんでした。"),

@@ -1,0 +1,61 @@
+#include "core/ledger/ledger.h"
+
+#include <algorithm>
+
+#include "core/encoding/cp932.h"
+
+namespace velmora {
+
+std::string_view Ledger::BytesAt(uint64_t offset, uint32_t length) const {
+  if (offset < loaded_.size()) return std::string_view(loaded_).substr(offset, length);
+  return std::string_view(added_).substr(offset - loaded_.size(), length);
+}
+
+std::string_view Ledger::LineBytes(size_t index) const {
+  const Record& record = records_[index];
+  return BytesAt(record.offset, record.length);
+}
+
+EntryFieldBytes Ledger::FieldBytes(size_t index) const {
+  const std::string_view line = LineBytes(index);
+  return CutEntryLine(line, FindEntryCommas(line));
+}
+
+std::u16string Ledger::Line(size_t index) const { return DecodeCp932(LineBytes(index)); }
+std::u16string Ledger::Date(size_t index) const { return DecodeCp932(FieldBytes(index).date); }
+std::u16string Ledger::Code(size_t index) const { return DecodeCp932(FieldBytes(index).code); }
+std::u16string Ledger::Description(size_t index) const {
+  return DecodeCp932(FieldBytes(index).description);
+}
+std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldBytes(index).amount); }
+
+void Ledger::Append(std::string_view line, uint32_t name) {
+  const uint64_t offset = loaded_.size() + added_.size();
+  added_.append(line);
+  records_.push_back({offset, static_cast<uint32_t>(line.size()), name});
+}
+
+uint32_t Ledger::NameIndex(std::u16string_view name) {
+  const auto found = std::find(names_.begin(), names_.end(), name);
+  if (found != names_.end()) return static_cast<uint32_t>(found - names_.begin());
+  names_.emplace_back(name);
+  return static_cast<uint32_t>(names_.size() - 1);
+}
+
+void Ledger::Insert(size_t index, std::string_view line, std::u16string_view name) {
+  Append(line, NameIndex(name));
+  std::rotate(records_.begin() + static_cast<ptrdiff_t>(index), records_.end() - 1, records_.end());
+}
+
+void Ledger::Remove(size_t index) {
+  records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
+}
+
+void Ledger::Reorder(const std::vector<size_t>& order) {
+  std::vector<Record> reordered;
+  reordered.reserve(order.size());
+  for (size_t from : order) reordered.push_back(records_[from]);
+  records_ = std::move(reordered);
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/categories/category_table.h"
+#include "core/ledger/entry.h"
+
+namespace velmora {
+
+// The entries of a ledger, kept as the CP932 lines they are stored as. A loaded ledger owns
+// its file's bytes whole and notes where each entry's line stands in them, so that loading
+// costs no decoding and saving no encoding; a field is decoded when it is asked for. Entries
+// put in later keep their lines in a second buffer that only grows: a removed entry drops its
+// note, not its bytes. Entries are addressed by their 0-based position.
+class Ledger {
+ public:
+  Ledger() = default;
+
+  // The entries of a ledger file's bytes in the order of its lines, each with its category
+  // name looked up in `table` once (empty when the code is in no category); a name never
+  // changes afterwards. Empty lines carry no data and are skipped. A line that holds a
+  // character in a form other than the one Windows writes is kept in the Windows form.
+  static Ledger Parse(std::string fileBytes, const CategoryTable& table);
+
+  size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+
+  std::string_view LineBytes(size_t index) const;
+  EntryFieldBytes FieldBytes(size_t index) const;
+  std::u16string Line(size_t index) const;
+  std::u16string Date(size_t index) const;
+  std::u16string Code(size_t index) const;
+  std::u16string Description(size_t index) const;
+  std::u16string Amount(size_t index) const;
+  const std::u16string& Name(size_t index) const { return names_[records_[index].name]; }
+
+  // Puts in the entry stored as `line` (CP932, without a line break) before the entry at
+  // `index`; `index` == size() appends it.
+  void Insert(size_t index, std::string_view line, std::u16string_view name);
+  void Remove(size_t index);
+  // Puts the entries in the order `order` gives: the entry at order[k] goes to position k.
+  // `order` holds every position once.
+  void Reorder(const std::vector<size_t>& order);
+
+ private:
+  // Copies runs of lines that stand in the loaded bytes as they are written, breaks and all,
+  // at once.
+  friend std::string FormatLedger(const Ledger& ledger);
+
+  // Small, since a million of them are written at every load: the commas of a line are
+  // found again when its fields are asked for.
+  struct Record {
+    // Where the line starts: in the loaded bytes, or past their end in the added ones.
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    uint32_t name = 0;  // into names_
+  };
+
+  std::string_view BytesAt(uint64_t offset, uint32_t length) const;
+  void Append(std::string_view line, uint32_t name);
+  uint32_t NameIndex(std::u16string_view name);
+
+  std::string loaded_;
+  std::string added_;
+  std::vector<Record> records_;
+  // Every name an entry has; the first is the empty name of a code in no category.
+  std::vector<std::u16string> names_ = {std::u16string()};
+};
+
+}  // namespace velmora
