@@ -72,6 +72,7 @@ void frmMain::BuildControls() {
   lvList = Named(new ReportListView(inner), "lvList");
   lvList->setModel(entries_);
   lvList->SetColumnWidths(EntryListModel::Columns());
+  lvList->SetShrinkableColumn(3);  // the description gives way before the amount is cut
   PlaceInTwips(*lvList, 120, 0, 6015, 4455);
   connect(lvList, &ReportListView::ItemClicked, this, &frmMain::lvList_ItemClick);
 
