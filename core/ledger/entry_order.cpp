@@ -7,8 +7,11 @@
 namespace velmora {
 namespace {
 
+// The date is all before the first comma: looking for that one alone keeps the checks over a
+// whole loaded ledger short.
 std::string_view DateOf(const Ledger& ledger, size_t index) {
-  return ledger.FieldBytes(index).date;
+  const std::string_view line = ledger.LineBytes(index);
+  return line.substr(0, line.find(','));
 }
 
 // The first position in [from, ledger.size()) whose date does not satisfy `before`, for a
