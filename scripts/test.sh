@@ -23,7 +23,15 @@ for target in build/fuzz/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus=build/fuzz/corpus/$name
   mkdir -p "$corpus"
-  if [ -d "fuzz/seeds/${name#fuzz_}" ]; then cp -n fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true; fi
+  # The test fixtures of the file a target reads make its first inputs.
+  case "$name" in
+    fuzz_ledger_reader | fuzz_cp932_decode) seeds=tests/fixtures/ledger ;;
+    fuzz_category_reader) seeds=tests/fixtures/categories ;;
+    fuzz_settings_reader) seeds=tests/fixtures/settings ;;
+    fuzz_reports) seeds=tests/fixtures/reports ;;
+    *) seeds= ;;
+  esac
+  if [ -n "$seeds" ]; then cp -n "$seeds"/* "$corpus"/; fi
   echo "== $name"
   "$target" -max_total_time=20 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
 done

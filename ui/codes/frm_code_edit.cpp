@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "core/categories/new_category.h"
-#include "ui/dialogs/add_control.h"
+#include "ui/toolkit/add_control.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/report_list.h"

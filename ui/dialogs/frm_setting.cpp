@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "ui/dialogs/add_control.h"
+#include "ui/toolkit/add_control.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/dialogs/add_control.h"
+#include "ui/toolkit/add_control.h"
 #include "ui/dialogs/dialog_window.h"
 
 namespace velmora {

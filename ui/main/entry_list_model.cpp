@@ -1,7 +1,7 @@
 #include "ui/main/entry_list_model.h"
 
 #include "core/ledger/entry_order.h"
-#include "ui/main/qt_text.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 

@@ -13,7 +13,8 @@
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
 #include "ui/main/entry_list_model.h"
-#include "ui/main/qt_text.h"
+#include "ui/toolkit/add_control.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/status_panels.h"
 #include "ui/toolkit/twips.h"
@@ -32,16 +33,8 @@ constexpr int kDeleteFromRightTwips = 1215;
 constexpr int kListWidthLessTwips = 2640;
 constexpr int kListHeightLessTwips = 300;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QLabel* AddLabel(QWidget* frame, const char* name, const QString& caption, int left, int top) {
-  QLabel* label = Named(new QLabel(caption, frame), name);
-  PlaceInTwips(*label, left, top, 375, 255);
-  return label;
+  return AddControl<QLabel>(frame, name, left, top, 375, 255, caption);
 }
 
 }  // namespace
@@ -66,40 +59,34 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-  QWidget* inner = Named(new QWidget(this), "innerArea");
+  auto* inner = new QWidget(this);
+  inner->setObjectName(QStringLiteral("innerArea"));
   setCentralWidget(inner);
 
-  lvList = Named(new ReportListView(inner), "lvList");
+  lvList = AddControl<ReportListView>(inner, "lvList", 120, 0, 6015, 4455);
   lvList->setModel(entries_);
   lvList->SetColumnWidths(EntryListModel::Columns());
   lvList->SetShrinkableColumn(3);  // the description gives way before the amount is cut
-  PlaceInTwips(*lvList, 120, 0, 6015, 4455);
   connect(lvList, &ReportListView::ItemClicked, this, &frmMain::lvList_ItemClick);
 
-  Frame1 = Named(new QGroupBox(QStringLiteral("入力情報"), inner), "Frame1");
-  PlaceInTwips(*Frame1, 6240, 0, 2295, 1935);
+  Frame1 = AddControl<QGroupBox>(inner, "Frame1", 6240, 0, 2295, 1935, QStringLiteral("入力情報"));
   Label1 = AddLabel(Frame1, "Label1", QStringLiteral("日付"), 120, 375);
-  txtDate = Named(new QLineEdit(Frame1), "txtDate");
-  PlaceInTwips(*txtDate, 600, 360, 1215, 270);
+  txtDate = AddControl<QLineEdit>(Frame1, "txtDate", 600, 360, 1215, 270);
   Label2 = AddLabel(Frame1, "Label2", QStringLiteral("区分"), 120, 765);
-  cmbCode = Named(new QComboBox(Frame1), "cmbCode");
-  PlaceInTwips(*cmbCode, 600, 720, 1455, 300);
+  cmbCode = AddControl<QComboBox>(Frame1, "cmbCode", 600, 720, 1455, 300);
   Label3 = AddLabel(Frame1, "Label3", QStringLiteral("内訳"), 120, 1095);
-  txtContents = Named(new QLineEdit(Frame1), "txtContents");
-  PlaceInTwips(*txtContents, 600, 1080, 1455, 270);
+  txtContents = AddControl<QLineEdit>(Frame1, "txtContents", 600, 1080, 1455, 270);
   Label4 = AddLabel(Frame1, "Label4", QStringLiteral("金額"), 120, 1455);
-  txtPrice = Named(new QLineEdit(Frame1), "txtPrice");
-  PlaceInTwips(*txtPrice, 600, 1440, 1455, 270);
+  txtPrice = AddControl<QLineEdit>(Frame1, "txtPrice", 600, 1440, 1455, 270);
   // Dates and amounts are typed in plain digits; the description takes Japanese.
   txtDate->setAttribute(Qt::WA_InputMethodEnabled, false);
   txtPrice->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-  cmdAdd = Named(new QPushButton(QStringLiteral("追加"), inner), "cmdAdd");
-  PlaceInTwips(*cmdAdd, 6240, 2040, 1095, 375);
+  cmdAdd = AddControl<QPushButton>(inner, "cmdAdd", 6240, 2040, 1095, 375, QStringLiteral("追加"));
   cmdAdd->setDefault(true);
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
-  cmdDelete = Named(new QPushButton(QStringLiteral("削除"), inner), "cmdDelete");
-  PlaceInTwips(*cmdDelete, 7440, 2040, 1095, 375);
+  cmdDelete =
+      AddControl<QPushButton>(inner, "cmdDelete", 7440, 2040, 1095, 375, QStringLiteral("削除"));
   cmdDelete->setEnabled(false);
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 
@@ -116,7 +103,8 @@ void frmMain::BuildControls() {
   setTabOrder(cmbCode, txtContents);
   setTabOrder(txtContents, txtPrice);
 
-  stbStatus = Named(new StatusPanels(context_.facts, this), "stbStatus");
+  stbStatus = new StatusPanels(context_.facts, this);
+  stbStatus->setObjectName(QStringLiteral("stbStatus"));
   setStatusBar(stbStatus);
 }
 

@@ -3,7 +3,7 @@
 #include "core/ledger/ledger_file.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/qt_text.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 
 #include "core/categories/category_table.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/qt_text.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/main/window_placement.h"
 #include "ui/toolkit/twips.h"
 

@@ -8,6 +8,7 @@
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 namespace {
@@ -42,14 +43,14 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
   const std::optional<std::vector<CategoryShare>> shares =
-      ComputeShares(CategoryCodeFile(context_.facts), ToFilePath(path));
+      ComputeShares(CategoryCodeFile(context_.facts), ToPath(path));
   if (!shares) return;
 
   for (const CategoryShare& share : *shares) {
     const double s = share.row;
     const double p = share.percent;
     picDisplay->Line({0, 2 * s}, {0, 2 * s}, kWhite);
-    picDisplay->Print(QString::fromStdU16String(share.name));
+    picDisplay->Print(ToQString(share.name));
     // Wipes the part of a long name that reaches into the bar area.
     picDisplay->FilledBox({10, 2 * s}, {110, 2 * s + 2}, kWhite);
     picDisplay->FilledBox({10, 2 * s}, {p + 10, 2 * s + 2},

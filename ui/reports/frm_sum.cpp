@@ -9,6 +9,8 @@
 #include "core/reports/monthly_summary.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_control.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/twips.h"
@@ -16,32 +18,15 @@
 namespace velmora {
 namespace {
 
-QGroupBox* AddFrame(QWidget& parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-  auto* frame = new QGroupBox(caption, &parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  PlaceInTwips(*frame, left, top, width, height);
-  return frame;
-}
-
-void AddLabel(QWidget& parent, const char* name, const QString& caption, int left, int top,
-              int width, int height) {
-  auto* label = new QLabel(caption, &parent);
-  label->setObjectName(QString::fromLatin1(name));
-  PlaceInTwips(*label, left, top, width, height);
-}
-
 // A read-only amount box, right-aligned on the button-face colour, empty at first.
 QLineEdit* AddAmountBox(QWidget& parent, const char* name, int left, int top) {
-  auto* box = new QLineEdit(&parent);
-  box->setObjectName(QString::fromLatin1(name));
+  auto* box = AddControl<QLineEdit>(&parent, name, left, top, 1455, 270);
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box->setAttribute(Qt::WA_InputMethodEnabled, false);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   box->setPalette(palette);
-  PlaceInTwips(*box, left, top, 1455, 270);
   return box;
 }
 
@@ -55,20 +40,18 @@ ReportListModel* AddSummaryList(QWidget& frame, const char* name) {
   auto* items = new ReportListModel({{QStringLiteral("区分"), 1200, Qt::AlignLeft},
                                      {QStringLiteral("金額"), 1440, Qt::AlignLeft}},
                                     &frame);
-  auto* view = new ReportListView(&frame);
-  view->setObjectName(QString::fromLatin1(name));
+  auto* view = AddControl<ReportListView>(&frame, name, 120, 240, 2655, 1695);
   view->setModel(items);
   view->SetColumnWidths(items->columns());
   view->SetShrinkableColumn(1);
-  PlaceInTwips(*view, 120, 240, 2655, 1695);
   return items;
 }
 
-QString AmountText(int32_t amount) { return QString::fromStdU16String(FormatAmount(amount)); }
+QString AmountText(int32_t amount) { return ToQString(FormatAmount(amount)); }
 
 void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
   for (const SummaryRow& row : rows) {
-    const int index = items.AddItem(QString::fromStdU16String(row.name));
+    const int index = items.AddItem(ToQString(row.name));
     items.SetSubItem(index, 1, AmountText(row.sum));
   }
 }
@@ -81,20 +64,22 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
   setWindowIcon(ReportIcon(ReportKind::Summary));
 
   // Frame6 lies beneath the other two frames, bordering both and the strip below them.
-  QGroupBox* Frame6 = AddFrame(*this, "Frame6", QString(), 120, 120, 5775, 3015);
-  AddLabel(*Frame6, "Label3", QStringLiteral("収入-支出"), 3240, 2640, 855, 255);
+  QGroupBox* Frame6 = AddControl<QGroupBox>(this, "Frame6", 120, 120, 5775, 3015, QString());
+  AddControl<QLabel>(Frame6, "Label3", 3240, 2640, 855, 255, QStringLiteral("収入-支出"));
   txtTotal = AddAmountBox(*Frame6, "txtTotal", 4200, 2640);
 
-  QGroupBox* Frame1 = AddFrame(*this, "Frame1", QString(), 120, 120, 2895, 2535);
-  QGroupBox* Frame3 = AddFrame(*Frame1, "Frame3", QStringLiteral("収入"), 0, 0, 2895, 2055);
+  QGroupBox* Frame1 = AddControl<QGroupBox>(this, "Frame1", 120, 120, 2895, 2535, QString());
+  QGroupBox* Frame3 =
+      AddControl<QGroupBox>(Frame1, "Frame3", 0, 0, 2895, 2055, QStringLiteral("収入"));
   incomeItems_ = AddSummaryList(*Frame3, "lvIncome");
-  AddLabel(*Frame1, "Label1", QStringLiteral("合計"), 840, 2160, 375, 255);
+  AddControl<QLabel>(Frame1, "Label1", 840, 2160, 375, 255, QStringLiteral("合計"));
   txtIncome = AddAmountBox(*Frame1, "txtIncome", 1320, 2160);
 
-  QGroupBox* Frame4 = AddFrame(*this, "Frame4", QString(), 3000, 120, 2895, 2535);
-  QGroupBox* Frame2 = AddFrame(*Frame4, "Frame2", QStringLiteral("支出"), 0, 0, 2895, 2055);
+  QGroupBox* Frame4 = AddControl<QGroupBox>(this, "Frame4", 3000, 120, 2895, 2535, QString());
+  QGroupBox* Frame2 =
+      AddControl<QGroupBox>(Frame4, "Frame2", 0, 0, 2895, 2055, QStringLiteral("支出"));
   expenditureItems_ = AddSummaryList(*Frame2, "lvExpenditure");
-  AddLabel(*Frame4, "Label2", QStringLiteral("合計"), 840, 2160, 375, 255);
+  AddControl<QLabel>(Frame4, "Label2", 840, 2160, 375, 255, QStringLiteral("合計"));
   txtExpenditure = AddAmountBox(*Frame4, "txtExpenditure", 1320, 2160);
 
   QPushButton* cmdSelect =
@@ -116,8 +101,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
 void frmSum::Summarize(const QString& path) {
   incomeItems_->Clear();
   expenditureItems_->Clear();
-  const MonthlySummary summary =
-      velmora::Summarize(CategoryCodeFile(context_.facts), ToFilePath(path));
+  const MonthlySummary summary = velmora::Summarize(CategoryCodeFile(context_.facts), ToPath(path));
   using Stage = MonthlySummary::Stage;
   if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) return;
 

@@ -8,6 +8,7 @@
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 namespace {
@@ -17,7 +18,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kNegativeBar(200, 100, 100);
 const QColor kBar(150, 150, 150);
 
-QString ChartLabel(int64_t value) { return QString::fromStdU16String(FormatChartLabel(value)); }
+QString ChartLabel(int64_t value) { return ToQString(FormatChartLabel(value)); }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void frmTransition::SetZoomScale() {
 }
 
 void frmTransition::DrawTransition() {
-  const std::optional<DailySums> sums = ReadDailySums(ToFilePath(strFileName));
+  const std::optional<DailySums> sums = ReadDailySums(ToPath(strFileName));
   if (!sums) return;
 
   const double top = 20000.0 * intZoom;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/process_facts.h"
@@ -12,11 +13,6 @@ namespace velmora {
 
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts) {
   return facts.ProgramFolder() / "vlmcode.ini";
-}
-
-std::filesystem::path ToFilePath(const QString& path) {
-  const QByteArray utf8 = path.toUtf8();
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,
@@ -31,19 +27,14 @@ void SetUpReportWindow(QDialog& window, const char* name, const QString& caption
 
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
                        int width, int height) {
-  auto* button = new QPushButton(caption, &parent);
-  button->setObjectName(QString::fromLatin1(name));
-  PlaceInTwips(*button, left, top, width, height);
-  return button;
+  return AddControl<QPushButton>(&parent, name, left, top, width, height, caption);
 }
 
 DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height) {
-  auto* chart = new DrawingSurface(&parent);
-  chart->setObjectName(QStringLiteral("picDisplay"));
+  auto* chart = AddControl<DrawingSurface>(&parent, "picDisplay", left, top, width, height);
   QFont font = chart->font();
   font.setPointSize(7);
   chart->setFont(font);
-  PlaceInTwips(*chart, left, top, width, height);
   return chart;
 }
 

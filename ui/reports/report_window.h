@@ -21,9 +21,6 @@ inline const QString kLedgerFileFilter =
 // The category code file next to the program.
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts);
 
-// A path the windows hold as text, for the core's file functions.
-std::filesystem::path ToFilePath(const QString& path);
-
 // Names the report window, gives it its caption and a fixed inner area in twips, and leaves it
 // a single fixed border with neither minimise nor maximise button.
 void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,
