@@ -2,8 +2,10 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <filesystem>
+#include <optional>
 
 #include "core/categories/category_table.h"
 #include "core/settings/settings_file.h"
@@ -56,6 +58,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -98,12 +101,15 @@ class frmMain : public QMainWindow {
   void FollowSize();
   void ApplyPlacement(const WindowPlacement& placement);
   WindowPlacement CurrentPlacement() const;
+  void FitRestoredPlacementToFrame();
   std::filesystem::path ProgramFile(const char* name) const;
 
   AppContext& context_;
   QIcon mainIcon_;
   // The minimized or maximized state that the settings restore at the first showing.
   Qt::WindowState restoredState_ = Qt::WindowNoState;
+  // The restored outer placement, while the window manager has not yet told the frame.
+  std::optional<QRect> restoredOuter_;
   CategoryTable table_;
   EntryListModel* entries_;
   // The trend chart remembers the file it last showed from one opening to the next.

@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <system_error>
 
 #include "core/categories/category_table.h"
 #include "ui/main/frm_main.h"
-#include "ui/toolkit/qt_text.h"
 #include "ui/main/window_placement.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
@@ -107,13 +108,37 @@ void frmMain::ApplyPlacement(const WindowPlacement& placement) {
                     screens, primary);
   // The settings keep the outer size, frame included; resize() sets the inner size. The frame
   // is known once the platform window exists; a window manager that reports it only after
-  // the window is mapped leaves it zero here.
+  // the window is mapped leaves it zero here, and the placement is fitted again then.
   create();
   const QSize frame = frameGeometry().size() - size();
   move(outer.topLeft());
   resize(outer.size() - frame);
+  if (frame.isNull()) {
+    restoredOuter_ = outer;
+    windowHandle()->installEventFilter(this);
+  }
   if (placement.state == WindowState::Minimized) restoredState_ = Qt::WindowMinimized;
   if (placement.state == WindowState::Maximized) restoredState_ = Qt::WindowMaximized;
+}
+
+// Places the restored outer placement again once the window manager has framed the window;
+// without it, every start that restores the placement would add the frame to the window.
+void frmMain::FitRestoredPlacementToFrame() {
+  if (!restoredOuter_ || !isVisible() || isMinimized() || isMaximized()) return;
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  if (frame == inner) return;
+  const QRect outer = *restoredOuter_;
+  restoredOuter_.reset();
+  windowHandle()->removeEventFilter(this);
+  setGeometry(outer.adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
+                             inner.right() - frame.right(), inner.bottom() - frame.bottom()));
+}
+
+// The first exposure of the platform window comes after the window manager has framed it.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose) FitRestoredPlacementToFrame();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // A hidden window hands its geometry to the platform only after its show event, so the state
