@@ -98,7 +98,8 @@ std::optional<std::u16string> ProfileFile::Get(std::u16string_view section,
 
 bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
                       std::u16string_view value) {
-  if (!IsReadableSectionName(section) || !IsReadableKeyName(key) || HasLineBreak(value)) {
+  if (!IsReadableSectionName(section) || !IsReadableKeyName(key) || HasLineBreak(value) ||
+      !IsCp932Encodable(section) || !IsCp932Encodable(key) || !IsCp932Encodable(value)) {
     return false;
   }
   std::u16string keyLine(key);

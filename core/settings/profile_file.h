@@ -36,7 +36,8 @@ class ProfileFile {
 
   // Stores the value, adding the section or key when missing. Refuses (false, nothing changed)
   // a section, key or value holding a line break, which would make other keys or sections,
-  // and a section or key name that could not be read back as given.
+  // or a character CP932 cannot represent, which would make the whole file unwritable, and a
+  // section or key name that could not be read back as given.
   bool Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
   // The whole profile as CP932 lines ended by CR LF; nothing when a line holds a character

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/encoding/cp932.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_conversion.h"
 
@@ -78,11 +77,9 @@ void StoreSettings(ProfileFile& profile, const Settings& settings) {
   profile.Set(kSetting, u"CheckSave", FlagText(settings.checkSave));
   profile.Set(kSetting, u"AutoOpen", FlagText(settings.autoOpen));
   profile.Set(kSetting, u"NonMsg", FlagText(settings.nonMsg));
-  // Set refuses a path with a line break itself; one CP932 cannot write would make the whole
-  // file unwritable, so it is left out here and the other keys are still saved.
-  if (IsCp932Encodable(settings.lastSaveFile)) {
-    profile.Set(kPath, u"LastSaveFile", settings.lastSaveFile);
-  }
+  // A path that Set refuses (a line break, a character CP932 cannot write) keeps its old
+  // value, and the other keys are still saved.
+  profile.Set(kPath, u"LastSaveFile", settings.lastSaveFile);
   profile.Set(kSetting, u"SaveWindowSize", FlagText(settings.saveWindowSize));
   const WindowPlacement& placement = settings.placement;
   if (placement.state == WindowState::Normal) {

@@ -90,7 +90,7 @@ TEST(ProfileFile, ReadsLongValuesWholeAndJapaneseTextBackExactly) {
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"", file), path);
 }
 
-TEST(ProfileFile, RefusesLineBreaksAndUnreadableNamesAndKeepsTheOldValue) {
+TEST(ProfileFile, RefusesLineBreaksUnwritableTextAndUnreadableNamesAndKeepsTheOldValue) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";
   ASSERT_TRUE(WriteIni(u"Path", u"LastSaveFile", u"old", file));
@@ -113,6 +113,7 @@ TEST(ProfileFile, RefusesLineBreaksAndUnreadableNamesAndKeepsTheOldValue) {
       {u"Path", u"[Key", u"v"},
       {u" Path", u"Key", u"v"},
       {u"Path", u"Key ", u"v"},
+      {u"Path", u"LastSaveFile", u"/home/\U0001F600/x.vlm"},  // no CP932 form
   };
   for (const auto& c : refused) {
     EXPECT_FALSE(WriteIni(c.section, c.key, c.value, file));
