@@ -27,8 +27,7 @@ void LoadQtJapaneseTexts(QApplication& application) {
 }
 
 // The first of `families` that is installed, at the 9 points the windows are laid out for.
-std::optional<QFont> InstalledFont(const QStringList& families) {
-  const QStringList installed = QFontDatabase::families();
+std::optional<QFont> InstalledFont(const QStringList& installed, const QStringList& families) {
   for (const QString& family : families) {
     if (!installed.contains(family)) continue;
     QFont font(family);
@@ -42,15 +41,16 @@ std::optional<QFont> InstalledFont(const QStringList& families) {
 // long check box captions of the settings dialog fit only in a proportional one. Without any
 // of these fonts, Qt's own fallback has to find the glyphs.
 void UseJapaneseFonts(QApplication& application) {
+  const QStringList installed = QFontDatabase::families();
   if (const auto font =
-          InstalledFont({QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
-                         QStringLiteral("TakaoGothic")})) {
+          InstalledFont(installed, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"),
+                                    QStringLiteral("TakaoGothic")})) {
     application.setFont(*font);
   }
-  if (const auto font =
-          InstalledFont({QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"),
-                         QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")})) {
+  if (const auto font = InstalledFont(
+          installed, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"),
+                      QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")})) {
     application.setFont(*font, "QCheckBox");
   }
 }
