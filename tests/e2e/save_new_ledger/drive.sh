@@ -29,7 +29,12 @@ focus_main
 xdotool key Tab Tab ctrl+a
 xdotool type --delay 20 '2026/12/5'
 xdotool key Tab Down Tab
-xdotool type --delay 20 'スーパー'
+# A character outside the keyboard map is typed by remapping a spare key for it; one at a
+# time, with the program given time to read each, none is lost however slow the build.
+for character in ス ー パ ー; do
+  xdotool type "$character"
+  sleep 0.2
+done
 xdotool key Tab
 xdotool type --delay 20 '1,280'
 xdotool key Return
