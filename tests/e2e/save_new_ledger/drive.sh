@@ -29,12 +29,12 @@ focus_main
 xdotool key Tab Tab ctrl+a
 xdotool type --delay 20 '2026/12/5'
 xdotool key Tab Down Tab
-# A character outside the keyboard map is typed by remapping a spare key for it; one at a
-# time, with the program given time to read each, none is lost however slow the build.
-for character in ス ー パ ー; do
-  xdotool type "$character"
-  sleep 0.2
-done
+# Japanese characters get keys of their own in the keyboard map first: left to itself, xdotool
+# remaps one spare key per character and may restore it before a slow build has read it.
+spare_keys=($(xmodmap -pke | awk '$NF == "=" { print $2 }' | tail -n 3))
+xmodmap -e "keycode ${spare_keys[0]} = U30B9" -e "keycode ${spare_keys[1]} = U30FC" \
+        -e "keycode ${spare_keys[2]} = U30D1"
+xdotool key --delay 50 U30B9 U30FC U30D1 U30FC
 xdotool key Tab
 xdotool type --delay 20 '1,280'
 xdotool key Return
