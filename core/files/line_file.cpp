@@ -1,12 +1,11 @@
 #include "core/files/line_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "core/encoding/cp932.h"
+#include "core/files/regular_file.h"
 
 namespace velmora {
 namespace {
@@ -34,14 +33,10 @@ bool ReadToEnd(int fd, size_t expected, std::string& bytes) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
+  const std::optional<RegularFile> opened = RegularFile::Open(file);
+  if (!opened) return std::nullopt;
   std::string bytes;
-  const bool read = ::fstat(fd, &status) == 0 && !S_ISDIR(status.st_mode) &&
-                    ReadToEnd(fd, static_cast<size_t>(status.st_size), bytes);
-  ::close(fd);
-  if (!read) return std::nullopt;
+  if (!ReadToEnd(opened->descriptor(), opened->size(), bytes)) return std::nullopt;
   return bytes;
 }
 

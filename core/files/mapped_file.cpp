@@ -1,32 +1,29 @@
 #include "core/files/mapped_file.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <utility>
 
 #include "core/files/line_file.h"
+#include "core/files/regular_file.h"
 
 namespace velmora {
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  const std::optional<RegularFile> opened = RegularFile::Open(file);
+  if (!opened) return std::nullopt;
   MappedFile mapped;
-  struct stat status {};
   // A size of 0 may be an empty file or one the system fills as it is read: both are read.
   // MAP_POPULATE sets up the whole mapping at once instead of page by page as it is read.
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    const auto size = static_cast<size_t>(status.st_size);
-    void* const mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (opened->size() > 0) {
+    const size_t size = opened->size();
+    void* const mapping =
+        ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, opened->descriptor(), 0);
     if (mapping != MAP_FAILED) {
       mapped.mapping_ = mapping;
       mapped.size_ = size;
     }
   }
-  ::close(fd);
   if (mapped.mapping_ != nullptr) return mapped;
   std::optional<std::string> copy = ReadWholeFile(file);
   if (!copy) return std::nullopt;

@@ -9,9 +9,9 @@
 namespace velmora {
 
 // The bytes of a file, mapped into memory instead of copied where the system allows it, so
-// that reading a large file costs no buffer of its size. Files that cannot be mapped (pipes,
-// special files) are read into a buffer instead. The file is replaced, not changed in place,
-// by every writer of the program, so the mapping stays whole while it is read.
+// that reading a large file costs no buffer of its size. Files that cannot be mapped (those
+// the system sizes as they are read) are read into a buffer instead. The file is replaced, not
+// changed in place, by every writer of the program, so the mapping stays whole while it is read.
 class MappedFile {
  public:
   // Nothing when the file does not exist or cannot be read.
