@@ -141,16 +141,4 @@ SaveOutcome ProfileFile::Save(const std::filesystem::path& file) const {
   return WriteFileAtomically(file, *bytes) ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 
-std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
-                       std::u16string_view fallback, const std::filesystem::path& file) {
-  std::optional<std::u16string> value = ProfileFile::Read(file).Get(section, key);
-  return value ? std::move(*value) : std::u16string(fallback);
-}
-
-bool WriteIni(std::u16string_view section, std::u16string_view key, std::u16string_view value,
-              const std::filesystem::path& file) {
-  std::optional<ProfileFile> profile = ProfileFile::ReadForUpdate(file);
-  return profile && profile->Set(section, key, value) && profile->Save(file) == SaveOutcome::Saved;
-}
-
 }  // namespace velmora

@@ -55,13 +55,4 @@ class ProfileFile {
   bool existed_ = false;
 };
 
-// Reads one value: the stored text, or `fallback` when the file, section or key is missing.
-std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
-                       std::u16string_view fallback, const std::filesystem::path& file);
-
-// Writes one value, keeping everything else in the file. False when the value was refused or
-// the file could not be read or written; the old file is then whole.
-bool WriteIni(std::u16string_view section, std::u16string_view key, std::u16string_view value,
-              const std::filesystem::path& file);
-
 }  // namespace velmora

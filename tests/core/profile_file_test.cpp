@@ -6,13 +6,16 @@
 #include <string>
 
 #include "support/file_bytes.h"
+#include "support/profile_values.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 using testing::ReadBytes;
+using testing::ReadIni;
 using testing::WriteBytes;
+using testing::WriteIni;
 
 const std::filesystem::path kHandEdited =
     std::filesystem::path(VELMORA_FIXTURES_DIR) / "settings" / "hand_edited.ini";

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/settings/profile_file.h"
 #include "main_window_session.h"
+#include "support/profile_values.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora::testing {

@@ -60,9 +60,10 @@ class MainWindowSession : public ::testing::Test {
   }
   std::filesystem::path SettingsFile() const { return folder / "vlm.ini"; }
 
-  // Starts the program: the window is built, runs its start-up and is shown.
-  frmMain& Start() {
-    window = std::make_unique<frmMain>(context, QIcon());
+  // Starts the program: the window is built, runs its start-up and is shown. `startupFile` is
+  // a ledger named on the command line.
+  frmMain& Start(const QString& startupFile = QString()) {
+    window = std::make_unique<frmMain>(context, QIcon(), startupFile);
     window->show();
     QApplication::processEvents();
     return *window;

@@ -51,8 +51,9 @@ class VersionDialogTest : public ::testing::Test {
   std::unique_ptr<frmVersion> dialog;
 };
 
-TEST_F(VersionDialogTest, ShowsNameIconAndVersionInItsLayout) {
-  frmVersion& window = Open(facts);
+TEST_F(VersionDialogTest, ShowsNameIconAndTheProgramsVersionInItsLayout) {
+  VersionedFacts program(folder.path(), ProgramVersion());
+  frmVersion& window = Open(program);
   EXPECT_EQ(window.objectName(), "frmVersion");
   EXPECT_EQ(window.windowTitle(), "バージョン情報");
   EXPECT_EQ(window.size(), QSize(TwipsToPixels(4140), TwipsToPixels(1500)));

@@ -9,9 +9,10 @@
 #include <variant>
 
 #include "core/categories/new_category.h"
-#include "ui/toolkit/add_control.h"
+#include "core/program/program_files.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/toolkit/add_control.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 
@@ -77,7 +78,7 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
 }
 
 void frmCodeEdit::Form_Load() {
-  strCodeFile = context_.facts.ProgramFolder() / "vlmcode.ini";
+  strCodeFile = context_.facts.ProgramFolder() / kCategoryFileName;
   // A missing file leaves the list empty; an unreadable one is treated the same way.
   if (const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(strCodeFile)) {
     for (const CategoryRow& row : *rows) AppendRow(row);

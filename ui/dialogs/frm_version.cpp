@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/toolkit/add_control.h"
 #include "ui/dialogs/dialog_window.h"
+#include "ui/toolkit/add_control.h"
 
 namespace velmora {
 
@@ -29,9 +29,7 @@ frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* pare
 }
 
 void frmVersion::Form_Load() {
-  const VersionNumbers version = context_.facts.Version();
-  lblVersion->setText(
-      QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+  lblVersion->setText(QString::fromStdString(VersionText(context_.facts.Version())));
 }
 
 }  // namespace velmora

@@ -57,14 +57,14 @@ void UseJapaneseFonts(QApplication& application) {
 
 }  // namespace
 
-VelmoraApplication::VelmoraApplication(QApplication& application)
+VelmoraApplication::VelmoraApplication(QApplication& application, const QString& startupFile)
     : prompts_(std::make_unique<QtPrompts>()), facts_(std::make_unique<QtProcessFacts>()) {
   LoadQtJapaneseTexts(application);
   UseJapaneseFonts(application);
   const QIcon icon = MakeAppIcon();
   application.setWindowIcon(icon);
   context_ = std::make_unique<AppContext>(AppContext{*prompts_, *facts_});
-  window_ = std::make_unique<frmMain>(*context_, icon);
+  window_ = std::make_unique<frmMain>(*context_, icon, startupFile);
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

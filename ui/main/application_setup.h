@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 #include <memory>
 
 class QApplication;
@@ -17,7 +18,8 @@ struct AppContext;
 // runs its start-up when it is made.
 class VelmoraApplication {
  public:
-  explicit VelmoraApplication(QApplication& application);
+  // `startupFile`: the ledger named on the command line, if any.
+  explicit VelmoraApplication(QApplication& application, const QString& startupFile = QString());
   ~VelmoraApplication();
 
   frmMain& mainWindow() { return *window_; }

@@ -39,10 +39,12 @@ QLabel* AddLabel(QWidget* frame, const char* name, const QString& caption, int l
 
 }  // namespace
 
-frmMain::frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent)
+frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile,
+                 QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       mainIcon_(mainIcon),
+      startupFile_(startupFile),
       entries_(new EntryListModel(this)),
       cdlOpen(context.prompts, this) {
   setObjectName(QStringLiteral("frmMain"));
@@ -54,6 +56,7 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent)
          TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
   InitForm();
   LoadSettings();
+  if (!startupFile_.isEmpty()) OpenChosenFile(startupFile_);
 }
 
 frmMain::~frmMain() = default;

@@ -34,9 +34,11 @@ class StatusPanels;
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
-  // Builds the window and runs the start-up (InitForm, then LoadSettings); any message of the
-  // start-up is shown before the caller shows the window.
-  frmMain(AppContext& context, const QIcon& mainIcon, QWidget* parent = nullptr);
+  // Builds the window and runs the start-up (InitForm, then LoadSettings); a `startupFile`
+  // (named on the command line) is then opened as the Open command opens a file, in place of
+  // the automatic load. Any message of the start-up is shown before the caller shows the window.
+  frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile = QString(),
+          QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Rebuilds the category table and cmbCode from the category code file. The category editor
@@ -77,6 +79,8 @@ class frmMain : public QMainWindow {
   void lvList_ItemClick(int index);
   void mnuNew_Click();
   void mnuOpen_Click();
+  // The Open command once its file is chosen.
+  void OpenChosenFile(const QString& file);
   void mnuSave_Click();
   void mnuSaveAs_Click();
   void mnuEnd_Click();
@@ -106,6 +110,8 @@ class frmMain : public QMainWindow {
 
   AppContext& context_;
   QIcon mainIcon_;
+  // Named on the command line; when set, LoadSettings leaves the automatic load out.
+  const QString startupFile_;
   // The minimized or maximized state that the settings restore at the first showing.
   Qt::WindowState restoredState_ = Qt::WindowNoState;
   // The restored outer placement, while the window manager has not yet told the frame.

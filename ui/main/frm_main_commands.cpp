@@ -77,7 +77,11 @@ void frmMain::mnuOpen_Click() {
   cdlOpen.flags = kFileDialogHideReadOnly;
   const std::optional<QString> chosen = cdlOpen.ShowOpen();
   if (!chosen) return;
-  strSaveFilePath = *chosen;
+  OpenChosenFile(*chosen);
+}
+
+void frmMain::OpenChosenFile(const QString& file) {
+  strSaveFilePath = file;
   flgOpenedByDialog = true;
   LoadFile();
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/categories/category_table.h"
+#include "core/program/program_files.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/window_placement.h"
 #include "ui/toolkit/qt_text.h"
@@ -15,9 +16,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr char kCategoryFileName[] = "vlmcode.ini";
-constexpr char kSettingsFileName[] = "vlm.ini";
 
 bool FileExists(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -58,7 +56,7 @@ void frmMain::LoadSettings() {
   flags.flgAutoOpen = settings.autoOpen;
   flags.flgNonMsg = settings.nonMsg;
   flags.flgSaveWindowSize = settings.saveWindowSize;
-  if (flags.flgAutoOpen) {
+  if (flags.flgAutoOpen && startupFile_.isEmpty()) {
     strSaveFilePath = ToQString(settings.lastSaveFile);
     if (!strSaveFilePath.isEmpty()) LoadFile();
   }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "core/program/program_files.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
@@ -12,7 +13,7 @@
 namespace velmora {
 
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts) {
-  return facts.ProgramFolder() / "vlmcode.ini";
+  return facts.ProgramFolder() / kCategoryFileName;
 }
 
 void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,

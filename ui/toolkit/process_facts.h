@@ -3,20 +3,17 @@
 #include <QDateTime>
 #include <filesystem>
 
-namespace velmora {
+#include "core/program/version_numbers.h"
 
-struct VersionNumbers {
-  int major = 1;
-  int minor = 0;
-  int revision = 3;
-};
+namespace velmora {
 
 // What the windows ask of the running process. Tests pass a temporary folder and a fixed time.
 class ProcessFacts {
  public:
   virtual ~ProcessFacts() = default;
 
-  // The folder of the running program, where its settings and category files live.
+  // The folder where the program keeps its category and settings files and the files beside
+  // them (see core/program/files_folder.h).
   virtual std::filesystem::path ProgramFolder() const = 0;
   virtual QDateTime Now() const = 0;
   virtual VersionNumbers Version() const = 0;

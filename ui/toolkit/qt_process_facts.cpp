@@ -1,19 +1,32 @@
 #include "ui/toolkit/qt_process_facts.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
+#include <QtGlobal>
+#include <optional>
 #include <string>
 
-namespace velmora {
+#include "core/program/files_folder.h"
+#include "ui/toolkit/qt_text.h"
 
-std::filesystem::path QtProcessFacts::ProgramFolder() const {
-  const QByteArray utf8 = QCoreApplication::applicationDirPath().toUtf8();
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                             static_cast<size_t>(utf8.size())));
+namespace velmora {
+namespace {
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  return qgetenv(name).toStdString();
 }
+
+}  // namespace
+
+QtProcessFacts::QtProcessFacts()
+    : filesFolder_(
+          PrepareFilesFolder(ToPath(QCoreApplication::applicationDirPath()),
+                             {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")})) {}
+
+std::filesystem::path QtProcessFacts::ProgramFolder() const { return filesFolder_; }
 
 QDateTime QtProcessFacts::Now() const { return QDateTime::currentDateTime(); }
 
-VersionNumbers QtProcessFacts::Version() const { return {1, 0, 3}; }
+VersionNumbers QtProcessFacts::Version() const { return ProgramVersion(); }
 
 }  // namespace velmora

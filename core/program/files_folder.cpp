@@ -1,0 +1,53 @@
+#include "core/program/files_folder.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kConfigurationSubfolder[] = "velmora";
+
+// The base directory specification counts an empty or relative value as unset.
+std::optional<fs::path> UsableBase(const std::optional<std::string>& value) {
+  if (!value || value->empty()) return std::nullopt;
+  fs::path base(*value);
+  if (!base.is_absolute()) return std::nullopt;
+  return base;
+}
+
+// Makes the missing folders of `folder` one by one, so that each one made is its owner's
+// alone, as the base directory specification asks of the configuration folders.
+void MakeOwnersFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(folder, error) || folder == folder.parent_path()) return;
+  MakeOwnersFolder(folder.parent_path());
+  if (fs::create_directory(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+}
+
+}  // namespace
+
+fs::path ChooseFilesFolder(const fs::path& programFolder, bool programFolderWritable,
+                           const ConfigurationEnvironment& environment) {
+  if (programFolderWritable) return programFolder;
+  if (const std::optional<fs::path> base = UsableBase(environment.xdgConfigHome)) {
+    return *base / kConfigurationSubfolder;
+  }
+  if (const std::optional<fs::path> home = UsableBase(environment.home)) {
+    return *home / ".config" / kConfigurationSubfolder;
+  }
+  return programFolder;
+}
+
+fs::path PrepareFilesFolder(const fs::path& programFolder,
+                            const ConfigurationEnvironment& environment) {
+  const bool writable = access(programFolder.c_str(), W_OK) == 0;
+  fs::path folder = ChooseFilesFolder(programFolder, writable, environment);
+  if (folder != programFolder) MakeOwnersFolder(folder);
+  return folder;
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/files/save_outcome.h"
+#include "core/settings/profile_file.h"
+
+namespace velmora::testing {
+
+// One value of a private-profile file at a time, the way a person or another program reads
+// and edits it.
+
+// The stored text, or `fallback` when the file, section or key is missing.
+inline std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
+                              std::u16string_view fallback, const std::filesystem::path& file) {
+  std::optional<std::u16string> value = ProfileFile::Read(file).Get(section, key);
+  return value ? std::move(*value) : std::u16string(fallback);
+}
+
+// Stores one value, keeping everything else in the file. False when the value was refused or
+// the file could not be read or written; the old file is then whole.
+inline bool WriteIni(std::u16string_view section, std::u16string_view key,
+                     std::u16string_view value, const std::filesystem::path& file) {
+  std::optional<ProfileFile> profile = ProfileFile::ReadForUpdate(file);
+  return profile && profile->Set(section, key, value) && profile->Save(file) == SaveOutcome::Saved;
+}
+
+}  // namespace velmora::testing

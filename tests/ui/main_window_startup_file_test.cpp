@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main_window_session.h"
+
+namespace velmora::testing {
+namespace {
+
+// A ledger named on the command line on 5 October 2002, with settings that would load another
+// ledger automatically, both of them dated in September.
+class MainWindowStartupFileTest : public MainWindowSession {
+ protected:
+  std::filesystem::path LastLedger() const { return folder / "200208.vlm"; }
+  std::filesystem::path NamedLedger() const { return folder / "200209.vlm"; }
+
+  void WriteSettings(bool autoOpen) {
+    WriteFile(SettingsFile(), std::string("[Setting]\r\nAutoOpen=") +
+                                  (autoOpen ? "True" : "False") +
+                                  "\r\n[Path]\r\nLastSaveFile=" + LastLedger().string() + "\r\n");
+  }
+};
+
+struct StartupFileCase {
+  const char* what;
+  std::optional<bool> autoOpen;  // nothing: no settings file
+};
+
+TEST_F(MainWindowStartupFileTest, TheNamedFileIsOpenedInPlaceOfTheAutomaticLoad) {
+  const StartupFileCase cases[] = {
+      {"automatic load on", true}, {"automatic load off", false}, {"no settings", std::nullopt}};
+  for (const StartupFileCase& c : cases) {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    WriteFile(LastLedger(), "2002/08/01,001,last,9\r\n");
+    WriteFile(NamedLedger(), "2002/09/30,101,named,300\r\n2002/09/01,001,pay,5000\r\n");
+    std::filesystem::remove(SettingsFile());
+    if (c.autoOpen) WriteSettings(*c.autoOpen);
+    prompts.messages.clear();
+    Start(QString::fromStdString(NamedLedger().string()));
+    // No month question, though September is not October.
+    EXPECT_TRUE(prompts.messages.empty()) << c.what;
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/30", "101", "食費", "named", "300"},
+                                        {"2002/09/01", "001", "給料", "pay", "5000"}}))
+        << c.what;
+    EXPECT_EQ(window->strSaveFilePath, QString::fromStdString(NamedLedger().string())) << c.what;
+    EXPECT_TRUE(window->flgSaved) << c.what;
+    EXPECT_FALSE(window->flgOpenedByDialog) << c.what;
+  }
+}
+
+TEST_F(MainWindowStartupFileTest, AMissingNamedFileIsAnOpenErrorAndNothingElseIsLoaded) {
+  WriteFile(LastLedger(), "2002/10/01,001,last,9\r\n");
+  WriteSettings(true);
+  WriteFile(folder / "vlmcode.ini", kCategoryFile);
+  Start(QString::fromStdString((folder / "gone.vlm").string()));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("ファイルが存在しないかまたは開けません。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
+  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(window->strSaveFilePath, QString());
+  EXPECT_TRUE(window->flgSaved);
+}
+
+}  // namespace
+}  // namespace velmora::testing
