@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: the whole suite, the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short time.
+# Sets up everything and runs every test: the whole suite, the Debian package built from the
+# same tree, checked and started, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_WITH_BENCH=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+# The Debian package of the same tree, unpacked and started as an installed program.
+scripts/check_package.sh build/test
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WERROR=ON -DVELMORA_WITH_ASAN=ON
 cmake --build build/asan -j "$jobs"

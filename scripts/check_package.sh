@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree (default build/test), checks its desktop entry
+# and software-centre description, unpacks it into a scratch folder and starts the unpacked
+# program under a virtual X server with a home of its own: an installed program, whose folder
+# it may not write, must find and keep its files in that home's ~/.config/velmora/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tree=${1:-build/test}
+
+rm -f "$tree"/velmora_*.deb
+(cd "$tree" && cpack -G DEB >/dev/null)
+package=$(ls "$tree"/velmora_*_*.deb)
+echo "== package $(basename "$package")"
+dpkg-deb -f "$package" Package Version Architecture Depends
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+chmod 755 "$scratch"
+dpkg-deb -x "$package" "$scratch/root"
+desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net --no-color "$scratch"/root/usr/share/metainfo/*.metainfo.xml
+
+program=$scratch/root/usr/bin/velmora
+version=$(dpkg-deb -f "$package" Version)
+test "$("$program" --version)" = "Velmora $version"
+
+# Root may write any folder, so as root the program runs as nobody; anyone else just loses the
+# right to write the unpacked bin folder.
+home=$scratch/home
+mkdir -p "$home"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$home"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+  chmod a-w "$scratch/root/usr/bin"
+fi
+# -ac lets a program of another user use the display without the server's key.
+xvfb-run -a -s "-ac -screen 0 1280x800x24" \
+  scripts/drive_unpacked_program.sh "$program" "$home" "${as_user[@]}"
+files=$home/.config/velmora
+test -s "$files/vlm.ini"
+test "$(ls "$scratch/root/usr/bin")" = velmora
+echo "the unpacked program keeps its files in ~/.config/velmora: $(ls "$files" | tr '\n' ' ')"
