@@ -43,7 +43,7 @@ bool IsInWriterForm(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const velmora::Ledger entries = velmora::ParseLedger(bytes, Table());
+  const velmora::Ledger entries = velmora::Ledger::Parse(std::string(bytes), Table());
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string_view line = entries.LineBytes(i);
     if (line.empty()) std::abort();
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (entries.Name(i) != (category ? Table().categories[*category].name : u"")) std::abort();
   }
   const std::string written = velmora::FormatLedger(entries);
-  const velmora::Ledger again = velmora::ParseLedger(written, Table());
+  const velmora::Ledger again = velmora::Ledger::Parse(written, Table());
   if (again.size() != entries.size()) std::abort();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (again.LineBytes(i) != entries.LineBytes(i)) std::abort();

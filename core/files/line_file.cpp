@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include "core/encoding/cp932.h"
 #include "core/files/regular_file.h"
 
 namespace velmora {
@@ -38,14 +37,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
   std::string bytes;
   if (!ReadToEnd(opened->descriptor(), opened->size(), bytes)) return std::nullopt;
   return bytes;
-}
-
-std::optional<std::vector<std::u16string>> ReadTextLines(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
-  std::vector<std::u16string> lines;
-  ForEachLine(*bytes, [&](std::string_view line) { lines.push_back(DecodeCp932(line)); });
-  return lines;
 }
 
 }  // namespace velmora

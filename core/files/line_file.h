@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velmora {
 
@@ -17,9 +16,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // character, so cutting the bytes is safe.
 template <typename Visit>
 void ForEachLine(std::string_view bytes, Visit&& visit);
-
-// Every line of the file decoded from CP932; nothing when the file cannot be read.
-std::optional<std::vector<std::u16string>> ReadTextLines(const std::filesystem::path& file);
 
 }  // namespace velmora
 

@@ -11,10 +11,6 @@
 
 namespace velmora {
 
-Ledger ParseLedger(std::string_view cp932Bytes, const CategoryTable& table) {
-  return Ledger::Parse(std::string(cp932Bytes), table);
-}
-
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file,
                                      const CategoryTable& table) {
   std::optional<std::string> bytes = ReadWholeFile(file);

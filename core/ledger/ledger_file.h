@@ -16,9 +16,6 @@ namespace velmora {
 // does not exist or cannot be read.
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table);
 
-// The ledger of a file's CP932 bytes, by the rules of ReadLedgerFile.
-Ledger ParseLedger(std::string_view cp932Bytes, const CategoryTable& table);
-
 // The bytes WriteLedgerFile writes: each entry's line in order, each ended by CR LF.
 std::string FormatLedger(const Ledger& ledger);
 

@@ -17,8 +17,6 @@ class LedgerLine {
  public:
   explicit LedgerLine(std::string_view bytes) : bytes_(bytes), firstComma_(bytes.find(',')) {}
 
-  std::string_view Bytes() const { return bytes_; }
-
   // The text from position FindNthPos(line, ",", 1) + 1 on: after the first comma, or the
   // whole line when it has none.
   std::string_view AfterFirstComma() const {

@@ -28,8 +28,6 @@ class ProfileFile {
   // The lines of CP932 bytes.
   static ProfileFile Parse(std::string_view cp932Bytes);
 
-  bool existed() const { return existed_; }
-
   // The value stored under the key, or nothing when the section or key is missing. When a
   // section or key occurs more than once, the first key line in file order counts.
   std::optional<std::u16string> Get(std::u16string_view section, std::u16string_view key) const;

@@ -125,12 +125,12 @@ TEST(LedgerRoundTrip, WritesBackEveryCharacterInTheFormWindowsWrites) {
     if (description.size() == 20) flush();
   }
   flush();
-  EXPECT_EQ(FormatLedger(ParseLedger(file, Table())), file);
+  EXPECT_EQ(FormatLedger(Ledger::Parse(file, Table())), file);
 }
 
 TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
   const Ledger entries =
-      ParseLedger("2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n", Table());
+      Ledger::Parse("2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n", Table());
   EXPECT_EQ(FormatLedger(entries),
             "2026/12/01,101,\x81\xE0,1\r\n2026/12/02,\xFA\x5C,a,\x81\xCA\r\n");
   EXPECT_EQ(entries.Name(0), u"食費");
@@ -150,7 +150,7 @@ TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) 
 }
 
 TEST(FormatLedger, WritesLoadedAndPutInLinesEachOnceInTheirNewOrder) {
-  Ledger ledger = ParseLedger("a,1\r\nb,2\r\n\r\nc,3\nd,4\r\ne,5\r\nf,6", Table());
+  Ledger ledger = Ledger::Parse("a,1\r\nb,2\r\n\r\nc,3\nd,4\r\ne,5\r\nf,6", Table());
   ledger.Insert(2, "x,9", u"");
   ledger.Remove(4);
   ledger.Insert(0, "y,8", u"");
@@ -188,8 +188,8 @@ TEST(WriteLedgerFile, ReportsFailuresAndLeavesTheOldFileWhole) {
 
 TEST(MonthHasChanged, ComparesTheMonthOfTheLastEntryOnly) {
   const auto entries = [](std::u16string lastDate) {
-    return ParseLedger(EncodeCp932(u"2002/11/01,101,a,1\r\n" + lastDate + u",101,a,1").value(),
-                       Table());
+    return Ledger::Parse(EncodeCp932(u"2002/11/01,101,a,1\r\n" + lastDate + u",101,a,1").value(),
+                         Table());
   };
   const struct {
     std::u16string lastDate;

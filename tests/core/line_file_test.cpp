@@ -7,9 +7,12 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace velmora {
 namespace {
+
+using testing::ReadTextLines;
 
 std::vector<std::string> Lines(std::string_view bytes) {
   std::vector<std::string> lines;

@@ -52,7 +52,7 @@ TEST(ProfileFile, MatchesSectionsAndKeysWithoutRegardToCaseOrBlanks) {
 TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";
-  EXPECT_FALSE(ProfileFile::Read(file).existed());
+  ASSERT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(ReadIni(u"Setting", u"CheckSave", u"True", file), u"True");
 
   ASSERT_TRUE(WriteIni(u"Setting", u"CheckSave", u"False", file));
@@ -60,7 +60,7 @@ TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
   ASSERT_TRUE(WriteIni(u"Setting", u"AutoOpen", u"True", file));
   EXPECT_EQ(ReadBytes(file),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=\r\n");
-  EXPECT_TRUE(ProfileFile::Read(file).existed());
+  EXPECT_EQ(ProfileFile::Read(file).Get(u"Setting", u"AutoOpen"), u"True");
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"fallback", file), u"");
 }
 

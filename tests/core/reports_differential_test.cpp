@@ -22,9 +22,12 @@
 #include "core/text/find_nth_pos.h"
 #include "core/text/number_conversion.h"
 #include "support/temp_folder.h"
+#include "support/text_lines.h"
 
 namespace velmora {
 namespace {
+
+using testing::ReadTextLines;
 
 // ---- The plain implementation, on decoded lines and 1-based character positions.
 

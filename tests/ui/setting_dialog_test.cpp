@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QPushButton>
 #include <array>
 #include <memory>
 
 #include "dialog_test_actions.h"
-#include "support/fixed_process_facts.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
 #include "ui/dialogs/frm_setting.h"
-#include "ui/toolkit/app_context.h"
 
 namespace velmora::testing {
 namespace {
@@ -31,7 +26,7 @@ PreferenceFlags FlagsFrom(unsigned bits) {
 class SettingDialogTest : public ::testing::Test {
  protected:
   frmSetting& Open() {
-    dialog = std::make_unique<frmSetting>(context, flags);
+    dialog = std::make_unique<frmSetting>(flags);
     dialog->show();
     return *dialog;
   }
@@ -49,10 +44,6 @@ class SettingDialogTest : public ::testing::Test {
     for (const char* name : kBoxes) Box(name).click();
   }
 
-  TempFolder folder;
-  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
-  ScriptedPrompts prompts;
-  AppContext context{prompts, facts};
   PreferenceFlags flags;
   std::unique_ptr<frmSetting> dialog;
 };

@@ -3,15 +3,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "ui/toolkit/add_control.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/toolkit/add_control.h"
 
 namespace velmora {
 
-// The dialog needs nothing of the context: it shows no prompt and reads no process fact.
-frmSetting::frmSetting(AppContext&, PreferenceFlags& flags, QWidget* parent)
-    : QDialog(parent), flags_(flags) {
+// Unlike the other windows the dialog is given no context: it shows no prompt and reads no
+// process fact.
+frmSetting::frmSetting(PreferenceFlags& flags, QWidget* parent) : QDialog(parent), flags_(flags) {
   setObjectName(QStringLiteral("frmSetting"));
   setWindowTitle(QStringLiteral("設定"));
   setWindowIcon(SettingsIcon());

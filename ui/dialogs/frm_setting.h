@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include "ui/dialogs/preference_flags.h"
-#include "ui/toolkit/app_context.h"
 
 class QCheckBox;
 class QPushButton;
@@ -15,7 +14,7 @@ namespace velmora {
 class frmSetting : public QDialog {
   Q_OBJECT
  public:
-  frmSetting(AppContext& context, PreferenceFlags& flags, QWidget* parent = nullptr);
+  explicit frmSetting(PreferenceFlags& flags, QWidget* parent = nullptr);
 
  private:
   void Form_Load();

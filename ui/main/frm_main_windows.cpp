@@ -33,7 +33,7 @@ void frmMain::mnuCodeEdit_Click() {
 }
 
 void frmMain::mnuSetting_Click() {
-  frmSetting window(context_, flags, this);
+  frmSetting window(flags, this);
   context_.prompts.ShowModal(window);
 }
 
