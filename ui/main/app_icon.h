@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-// The program's icon, drawn at start-up: an open cash book with a yen sign.
+// The program's icon, an open cash book with a yen sign, in the sizes rendered at build time
+// from desktop/velmora.svg.
 QIcon MakeAppIcon();
 
 }  // namespace velmora

@@ -63,6 +63,9 @@ VelmoraApplication::VelmoraApplication(QApplication& application, const QString&
   UseJapaneseFonts(application);
   const QIcon icon = MakeAppIcon();
   application.setWindowIcon(icon);
+  // The installed desktop entry's name: a Wayland desktop finds the menu entry and the icon of
+  // the program's windows by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   context_ = std::make_unique<AppContext>(AppContext{*prompts_, *facts_});
   window_ = std::make_unique<frmMain>(*context_, icon, startupFile);
 }
