@@ -36,9 +36,9 @@ else
   chmod a-w "$scratch/root/usr/bin"
 fi
 # -ac lets a program of another user use the display without the server's key.
-xvfb-run -a -s "-ac -screen 0 1280x800x24" \
+timeout 120 xvfb-run -a -s "-ac -screen 0 1280x800x24" \
   scripts/drive_unpacked_program.sh "$program" "$home" "${as_user[@]}"
 files=$home/.config/velmora
-test -s "$files/vlm.ini"
+grep -q -a -x "LastSaveFile=$home/202612.vlm"$'\r' "$files/vlm.ini"
 test "$(ls "$scratch/root/usr/bin")" = velmora
 echo "the unpacked program keeps its files in ~/.config/velmora: $(ls "$files" | tr '\n' ' ')"
