@@ -21,6 +21,7 @@
 #include "dialog_test_actions.h"
 #include "support/fixed_process_facts.h"
 #include "support/scripted_prompts.h"
+#include "support/status_panel_text.h"
 #include "support/temp_folder.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/app_context.h"
@@ -79,7 +80,7 @@ class MainWindowSession : public ::testing::Test {
     return Control<Widget>(*window, name);
   }
   ReportListView& List() { return Get<ReportListView>("lvList"); }
-  QString StatusText() { return Get<StatusPanels>("stbStatus").MessageText(); }
+  QString StatusText() { return PanelText(Get<StatusPanels>("stbStatus"), 1); }
 
   void Type(const QString& date, int category, const QString& description, const QString& amount) {
     Get<QLineEdit>("txtDate").setText(date);

@@ -25,6 +25,9 @@ StatusPanels::StatusPanels(ProcessFacts& facts, QWidget* parent)
       date_(new QLabel(this)),
       time_(new QLabel(this)),
       timer_(new QTimer(this)) {
+  message_->setObjectName(QStringLiteral("panel1"));
+  date_->setObjectName(QStringLiteral("panel2"));
+  time_->setObjectName(QStringLiteral("panel3"));
   setFixedHeight(TwipsToPixels(kHeightTwips));
   message_->setMinimumWidth(TwipsToPixels(kMessageMinWidthTwips));
   date_->setFixedWidth(TwipsToPixels(kDateWidthTwips));
@@ -38,12 +41,6 @@ StatusPanels::StatusPanels(ProcessFacts& facts, QWidget* parent)
 }
 
 void StatusPanels::SetMessageText(const QString& text) { message_->setText(text); }
-
-QString StatusPanels::MessageText() const { return message_->text(); }
-
-QString StatusPanels::DateText() const { return date_->text(); }
-
-QString StatusPanels::TimeText() const { return time_->text(); }
 
 void StatusPanels::Refresh() {
   const QDateTime now = facts_.Now();

@@ -12,15 +12,13 @@ class ProcessFacts;
 // The main window's status bar: panel 1 holds the program's message text and takes the width
 // the others leave (at least 1440 twips); panel 2 shows today's date (1200 twips) and panel 3
 // the time as hours and minutes (700 twips), both kept current from the process facts' clock.
+// The panels are labels named "panel1" to "panel3".
 class StatusPanels : public QStatusBar {
   Q_OBJECT
  public:
   StatusPanels(ProcessFacts& facts, QWidget* parent = nullptr);
 
   void SetMessageText(const QString& text);
-  QString MessageText() const;
-  QString DateText() const;
-  QString TimeText() const;
 
   // Reads the clock again; the panels' timer calls it.
   void Refresh();
