@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 constexpr char kConfigurationSubfolder[] = "velmora";
 
-// The base directory specification counts an empty or relative value as unset.
+// The XDG base directory rules count an empty or relative value as unset.
 std::optional<fs::path> UsableBase(const std::optional<std::string>& value) {
   if (!value || value->empty()) return std::nullopt;
   fs::path base(*value);
@@ -20,7 +20,7 @@ std::optional<fs::path> UsableBase(const std::optional<std::string>& value) {
 }
 
 // Makes the missing folders of `folder` one by one, so that each one made is its owner's
-// alone, as the base directory specification asks of the configuration folders.
+// alone, as the XDG base directory rules ask of configuration folders.
 void MakeOwnersFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::exists(folder, error) || folder == folder.parent_path()) return;
