@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/encoding/cp932.h"
-#include "core/text/normalize_date.h"
+#include "core/text/typed_forms.h"
 
 namespace velmora {
 namespace {
@@ -14,17 +14,23 @@ bool Storable(std::u16string_view text) { return !HoldsLineBreak(text) && IsCp93
 
 }  // namespace
 
+bool IsStorableDescription(std::u16string_view description) {
+  return description.find(u',') == description.npos && Storable(description);
+}
+
+bool IsStorableAmount(std::u16string_view amount) { return Storable(amount); }
+
 EntryInputCheck CheckEntryInput(const EntryInput& input) {
   if (input.date.empty() || !input.categorySelected || input.description.empty() ||
       input.amount.empty()) {
-    return {EntryInputVerdict::Incomplete, {}};
+    return {EntryInputVerdict::Incomplete, {}, {}};
   }
-  std::optional<std::u16string> date = NormalizeDate(input.date);
-  if (!date || input.description.find(u',') != std::u16string_view::npos ||
-      !Storable(input.description) || !Storable(input.amount)) {
-    return {EntryInputVerdict::Invalid, {}};
+  std::optional<std::u16string> date = ReadTypedDate(input.date, input.fallbackYear);
+  std::u16string amount = ToAsciiDigitsAndSigns(input.amount);
+  if (!date || !IsStorableDescription(input.description) || !IsStorableAmount(amount)) {
+    return {EntryInputVerdict::Invalid, {}, {}};
   }
-  return {EntryInputVerdict::Accepted, std::move(*date)};
+  return {EntryInputVerdict::Accepted, std::move(*date), std::move(amount)};
 }
 
 }  // namespace velmora

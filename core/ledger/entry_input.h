@@ -11,6 +11,8 @@ struct EntryInput {
   bool categorySelected = false;
   std::u16string_view description;
   std::u16string_view amount;
+  // The year a date typed as month and day only takes: that of the date shown before typing.
+  std::u16string_view fallbackYear;
 };
 
 enum class EntryInputVerdict {
@@ -25,9 +27,16 @@ enum class EntryInputVerdict {
 
 struct EntryInputCheck {
   EntryInputVerdict verdict = EntryInputVerdict::Incomplete;
-  std::u16string date;  // the normalised date, when accepted
+  std::u16string date;    // the normalised date, when accepted
+  std::u16string amount;  // the amount to store, full-width digits and signs made ASCII
 };
 
+// Dates and amounts are read with their full-width digits and signs made ASCII first.
 EntryInputCheck CheckEntryInput(const EntryInput& input);
+
+// A description and an amount that a stored line can hold: no line break, every character in
+// CP932, and no "," in the description (the format has no quoting).
+bool IsStorableDescription(std::u16string_view description);
+bool IsStorableAmount(std::u16string_view amount);
 
 }  // namespace velmora

@@ -1,0 +1,122 @@
+#include "core/completion/completion_index.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
+#include "core/ledger/entry.h"
+
+namespace velmora {
+
+class CompletionIndex::Learner {
+ public:
+  explicit Learner(CompletionIndex& index) : index_(index) {
+    seen_.reserve(index.items_.size() + 1024);
+    for (size_t i = 0; i < index.items_.size(); ++i) seen_.emplace(index.items_[i].description, i);
+  }
+
+  // The views must stay valid until Merge: they point into the ledger or the file's bytes.
+  void Add(std::string_view description, std::string_view code) {
+    if (description.empty()) return;
+    const auto [at, added] = seen_.try_emplace(description, items_.size() + added_.size());
+    if (added) {
+      added_.push_back({description, code, 1});
+      return;
+    }
+    if (at->second < items_.size()) {
+      Item& item = items_[at->second];
+      ++item.uses;
+      item.code.assign(code);
+    } else {
+      Pending& pending = added_[at->second - items_.size()];
+      ++pending.uses;
+      pending.code = code;
+    }
+  }
+
+  void Merge() {
+    if (added_.empty()) return;
+    items_.reserve(items_.size() + added_.size());
+    const auto old = static_cast<std::ptrdiff_t>(items_.size());
+    for (const Pending& pending : added_) {
+      items_.push_back({std::string(pending.description), std::string(pending.code), pending.uses});
+    }
+    std::sort(items_.begin() + old, items_.end(), ByDescription);
+    std::inplace_merge(items_.begin(), items_.begin() + old, items_.end(), ByDescription);
+    added_.clear();
+  }
+
+ private:
+  struct Pending {
+    std::string_view description;
+    std::string_view code;
+    uint32_t uses = 0;
+  };
+
+  static bool ByDescription(const Item& a, const Item& b) { return a.description < b.description; }
+
+  CompletionIndex& index_;
+  std::vector<Item>& items_ = index_.items_;
+  std::unordered_map<std::string_view, size_t> seen_;
+  std::vector<Pending> added_;
+};
+
+void CompletionIndex::LearnLedgerBytes(std::string_view fileBytes) {
+  Learner learner(*this);
+  ForEachLine(fileBytes, [&learner](std::string_view line) {
+    const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
+    learner.Add(fields.description, fields.code);
+  });
+  learner.Merge();
+}
+
+std::vector<CompletionIndex::Item>::iterator CompletionIndex::Find(std::string_view description) {
+  return std::lower_bound(
+      items_.begin(), items_.end(), description,
+      [](const Item& item, std::string_view text) { return item.description < text; });
+}
+
+void CompletionIndex::Learn(std::string_view description, std::string_view code) {
+  if (description.empty()) return;
+  const auto at = Find(description);
+  if (at == items_.end() || at->description != description) {
+    items_.insert(at, {std::string(description), std::string(code), 1});
+    return;
+  }
+  ++at->uses;
+  at->code.assign(code);
+}
+
+void CompletionIndex::Forget(std::string_view description) {
+  const auto at = Find(description);
+  if (at == items_.end() || at->description != description) return;
+  if (--at->uses == 0) items_.erase(at);
+}
+
+std::vector<Suggestion> CompletionIndex::Suggest(std::u16string_view typed) const {
+  if (typed.empty()) return {};
+  const std::optional<std::string> prefix = EncodeCp932(typed);
+  if (!prefix) return {};
+  const auto first = std::lower_bound(
+      items_.begin(), items_.end(), *prefix,
+      [](const Item& item, const std::string& text) { return item.description < text; });
+  // The best so far, most used first; a new item enters only when it beats the last.
+  std::vector<const Item*> best;
+  best.reserve(kMostSuggestions + 1);
+  const auto moreUsed = [](const Item* a, const Item* b) { return a->uses > b->uses; };
+  for (auto at = first; at != items_.end() && at->description.starts_with(*prefix); ++at) {
+    if (best.size() == kMostSuggestions && at->uses <= best.back()->uses) continue;
+    best.insert(std::upper_bound(best.begin(), best.end(), &*at, moreUsed), &*at);
+    if (best.size() > kMostSuggestions) best.pop_back();
+  }
+  std::vector<Suggestion> suggestions;
+  suggestions.reserve(best.size());
+  for (const Item* item : best) {
+    suggestions.push_back({DecodeCp932(item->description), DecodeCp932(item->code)});
+  }
+  return suggestions;
+}
+
+}  // namespace velmora
