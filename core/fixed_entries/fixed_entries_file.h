@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/files/save_outcome.h"
+#include "core/fixed_entries/fixed_entry.h"
+
+namespace velmora {
+
+// The file of the fixed monthly entries, beside the settings file.
+inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
+
+// Every line of the file (CP932, CR LF), each read as an entry or kept as invalid; an empty
+// list when the file does not exist, nothing when it exists and cannot be read.
+std::optional<std::vector<FixedEntryLine>> ReadFixedEntriesFile(const std::filesystem::path& file);
+
+// Writes each line's text, CR LF after each, atomically. A text that CP932 cannot represent
+// gives Unencodable before anything is written.
+SaveOutcome WriteFixedEntriesFile(const std::filesystem::path& file,
+                                  const std::vector<FixedEntryLine>& lines);
+
+}  // namespace velmora
