@@ -7,6 +7,7 @@
 
 #include "core/encoding/cp932.h"
 #include "core/fixed_entries/fixed_entries_file.h"
+#include "core/fixed_entries/fixed_entry_input.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -129,6 +130,39 @@ TEST(MonthOfFixedEntriesTest, ReadsTheMonthOfAStoredDate) {
       EXPECT_EQ(month->year, *c.year);
       EXPECT_EQ(month->month, *c.month);
     }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(FixedEntryInputTest, ChecksAsTheEntryFrameDoes) {
+  const struct {
+    const char* what;
+    FixedEntryInput input;
+    EntryInputVerdict verdict;
+    std::u16string amount;
+  } cases[] = {
+      {"filled", {25, u"001", u"給料", u"285000"}, EntryInputVerdict::Accepted, u"285000"},
+      {"full-width amount",
+       {1, u"107", u"家賃", u"８００００"},
+       EntryInputVerdict::Accepted,
+       u"80000"},
+      {"blanks count as filled", {1, u"107", u" ", u" "}, EntryInputVerdict::Accepted, u" "},
+      {"no category", {1, u"", u"x", u"1"}, EntryInputVerdict::Incomplete, u""},
+      {"no description", {1, u"107", u"", u"1"}, EntryInputVerdict::Incomplete, u""},
+      {"no amount", {1, u"107", u"x", u""}, EntryInputVerdict::Incomplete, u""},
+      {"a comma in the description", {1, u"107", u"a,b", u"1"}, EntryInputVerdict::Invalid, u""},
+      {"a description CP932 lacks", {1, u"107", u"café", u"1"}, EntryInputVerdict::Invalid, u""},
+      {"a line break in the amount", {1, u"107", u"x", u"1\n"}, EntryInputVerdict::Invalid, u""},
+  };
+  for (const auto& c : cases) {
+    const FixedEntryCheck check = CheckFixedEntryInput(c.input);
+    EXPECT_EQ(check.verdict, c.verdict) << c.what;
+    EXPECT_EQ(check.entry.amount, c.amount) << c.what;
   }
 }
 

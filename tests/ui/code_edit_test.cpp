@@ -298,20 +298,68 @@ TEST_F(CodeEditTest, DeletedRowTakesNoPartInTheDuplicateTest) {
   EXPECT_EQ(ReadCodeFile(), Cp932(u"105,食費\r\n009,雑収入\r\n005,賞与\r\n"));
 }
 
-TEST_F(CodeEditTest, ClosingByTheTitleBarWritesNothing) {
+TEST_F(CodeEditTest, TheCloseBoxAsksBeforeChangedRowsAreDropped) {
+  const std::string file = Cp932(u"001,給与\r\n");
+  const struct {
+    const char* what;
+    MessageAnswer answer;
+    bool staysOpen;
+    std::string fileAfter;
+    int loadCodeCalls;
+  } cases[] = {
+      {"Yes writes as the close button does", MessageAnswer::Yes, false,
+       Cp932(u"001,給与\r\n103,光熱費\r\n"), 1},
+      {"No drops the changes", MessageAnswer::No, false, file, 0},
+      {"Cancel keeps the editor open", MessageAnswer::Cancel, true, file, 0},
+  };
+  for (const auto& c : cases) {
+    WriteCodeFile(file);
+    loadCodeCalls = 0;
+    prompts.messages.clear();
+    Open();
+    Add(Kind::Expenditure, "3", "光熱費");
+    prompts.AnswerNextMessage(c.answer);
+    editor->close();
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("区分コードを保存しますか？"));
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(editor->isVisible(), c.staysOpen) << c.what;
+    EXPECT_EQ(ReadCodeFile(), c.fileAfter) << c.what;
+    EXPECT_EQ(loadCodeCalls, c.loadCodeCalls) << c.what;
+  }
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"001", "給与"}, {"103", "光熱費"}}));
+}
+
+TEST_F(CodeEditTest, TheCloseBoxAsksAfterADeleteAndNothingWithoutChanges) {
   const std::string file = Cp932(u"001,給与\r\n");
   WriteCodeFile(file);
   Open();
-  Add(Kind::Expenditure, "3", "光熱費");
-  ClickRow(1);
-  Button("cmdDelete").click();
   editor->close();
-  EXPECT_EQ(editor->result(), QDialog::Rejected);
-  EXPECT_EQ(ReadCodeFile(), file);
-  EXPECT_EQ(loadCodeCalls, 0);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(editor->isVisible());
 
   Open();
-  EXPECT_EQ(Rows(), (std::vector<Row>{{"001", "給与"}}));
+  ClickRow(1);
+  Button("cmdDelete").click();
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  editor->close();
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(ReadCodeFile(), file);
+  EXPECT_EQ(loadCodeCalls, 0);
+}
+
+TEST_F(CodeEditTest, AfterADeleteNoRowLooksSelected) {
+  WriteCodeFile(Cp932(u"005,給与\r\n105,食費\r\n106,雑費\r\n"));
+  Open();
+  ClickRow(2);
+  Button("cmdDelete").click();
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"005", "給与"}, {"106", "雑費"}}));
+  EXPECT_EQ(lvCode().SelectedIndex(), 0);
+  EXPECT_TRUE(lvCode().selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_FALSE(Button("cmdDelete").isEnabled());
 }
 
 TEST_F(CodeEditTest, EnterAndEscapePressNothing) {

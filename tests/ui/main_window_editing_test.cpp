@@ -113,7 +113,8 @@ const RefusedInput kRefused[] = {
     {"no category", "2002/10/05", -1, "x", "1", kIncomplete},
     {"no description", "2002/10/05", 0, "", "1", kIncomplete},
     {"no amount", "2002/10/05", 0, "x", "", kIncomplete},
-    {"one slash", "10/5", 0, "x", "1", kInvalid},
+    {"no slash", "20021005", 0, "x", "1", kInvalid},
+    {"a month past the day", "10/5/", 0, "x", "1", kInvalid},
     {"a comma in the description", "2002/10/05", 0, "a,b", "500", kInvalid},
     {"a description CP932 cannot hold", "2002/10/05", 0, QString::fromUtf8("caf\u00e9"), "1",
      kInvalid},
@@ -196,7 +197,7 @@ TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
   Add("2002/10/01", 1, "a", "1");
   Add("2002/10/02", 1, "b", "1");
   ClickRow(2);
-  Add("10/2", 1, "B", "1");
+  Add("10-2", 1, "B", "1");
   EXPECT_EQ(prompts.messages.back().text, kInvalid);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
   EXPECT_EQ(window->intEditIndex, 2);

@@ -1,5 +1,6 @@
 #include "ui/codes/frm_code_edit.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "core/categories/new_category.h"
 #include "core/program/program_files.h"
+#include "ui/codes/close_question.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/add_control.h"
@@ -108,24 +110,43 @@ void frmCodeEdit::cmdAdd_Click() {
     return;
   }
   AppendRow(std::get<CategoryRow>(checked));
+  changed_ = true;
   txtCode->clear();
   txtContents->clear();
   txtCode->setFocus();
 }
 
 void frmCodeEdit::cmdDelete_Click() {
-  if (const int index = lvCode->SelectedIndex(); index > 0) rows_->RemoveItem(index);
+  if (const int index = lvCode->SelectedIndex(); index > 0) {
+    rows_->RemoveItem(index);
+    changed_ = true;
+  }
   cmdDelete->setEnabled(false);
+  // The list view hands the selection on to the next row; with "削除" disabled no row may look
+  // selected.
+  lvCode->SelectIndex(0);
 }
 
-void frmCodeEdit::cmdClose_Click() {
+bool frmCodeEdit::SaveAndReload() {
   // On failure the old file is whole and the rows stay here, so the user can try again.
   if (WriteCategoryRows(strCodeFile, Rows()) != SaveOutcome::Saved) {
     ShowWarning(QStringLiteral("区分コードを保存できませんでした。"), QStringLiteral("保存エラー"));
-    return;
+    return false;
   }
+  changed_ = false;
   loadCode_();
-  accept();
+  return true;
+}
+
+void frmCodeEdit::cmdClose_Click() {
+  if (SaveAndReload()) accept();
+}
+
+void frmCodeEdit::closeEvent(QCloseEvent* event) {
+  AskBeforeClosing(*event, changed_, context_.prompts, this,
+                   QStringLiteral("区分コードを保存しますか？"),
+                   [this] { return SaveAndReload(); });
+  if (event->isAccepted()) QDialog::closeEvent(event);
 }
 
 void frmCodeEdit::lvCode_ItemClick() { cmdDelete->setEnabled(true); }

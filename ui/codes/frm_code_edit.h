@@ -27,6 +27,9 @@ class frmCodeEdit : public QDialog {
  public:
   frmCodeEdit(AppContext& context, std::function<void()> loadCode, QWidget* parent = nullptr);
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Form_Load();
   void cmdAdd_Click();
@@ -34,6 +37,8 @@ class frmCodeEdit : public QDialog {
   void cmdClose_Click();
   void lvCode_ItemClick();
 
+  // Writes the list and has the main window reload its table; false after a failure's message.
+  bool SaveAndReload();
   void AppendRow(const CategoryRow& row);
   std::vector<CategoryRow> Rows() const;
   void ShowWarning(const QString& text, const QString& title);
@@ -41,6 +46,8 @@ class frmCodeEdit : public QDialog {
   AppContext& context_;
   std::function<void()> loadCode_;
   std::filesystem::path strCodeFile;
+  // A row was added or deleted since the window opened.
+  bool changed_ = false;
 
   ReportListModel* rows_;
   ReportListView* lvCode;

@@ -1,6 +1,7 @@
 #include "ui/main/entry_list_model.h"
 
 #include "core/ledger/entry_order.h"
+#include "core/text/grouped_amount.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
@@ -48,6 +49,10 @@ void EntryListModel::Insert(std::string_view line, std::u16string_view name, int
   endInsertRows();
 }
 
+void EntryListModel::InsertAll(const std::vector<NewEntry>& entries) {
+  for (const NewEntry& entry : entries) Insert(entry.line, entry.name, Count() + 1);
+}
+
 void EntryListModel::Remove(int index) {
   beginRemoveRows({}, index - 1, index - 1);
   ledger_.Remove(static_cast<size_t>(index - 1));
@@ -80,7 +85,8 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case kDescription:
       return ToQString(ledger_.Description(row));
     case kAmount:
-      return ToQString(ledger_.Amount(row));
+      // Shown grouped; the ledger keeps the amount as it was typed.
+      return ToQString(GroupedAmount(ledger_.Amount(row)));
     default:
       return {};
   }

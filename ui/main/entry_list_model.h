@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "ui/toolkit/report_list.h"
 
 namespace velmora {
+
+// An entry to put into the list: the line it is stored as and its category name.
+struct NewEntry {
+  std::string line;
+  std::u16string name;
+};
 
 // The ledger while the program runs: the only copy of the entries, shown by the main list.
 // Entries are addressed by their 1-based position in display order. A loaded ledger is shown
@@ -30,6 +37,8 @@ class EntryListModel : public QAbstractTableModel {
   // appends) and sorts the list by date; entries of equal dates keep their order.
   void Insert(std::string_view line, std::u16string_view name, int index);
   void Remove(int index);
+  // Puts the entries in as one change, each where Insert would put it at the end.
+  void InsertAll(const std::vector<NewEntry>& entries);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

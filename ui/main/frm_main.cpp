@@ -12,6 +12,8 @@
 
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
+#include "core/text/typed_forms.h"
+#include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/qt_text.h"
@@ -84,6 +86,8 @@ void frmMain::BuildControls() {
   // Dates and amounts are typed in plain digits; the description takes Japanese.
   txtDate->setAttribute(Qt::WA_InputMethodEnabled, false);
   txtPrice->setAttribute(Qt::WA_InputMethodEnabled, false);
+  completer_ = new DescriptionCompleter(*txtContents);
+  connect(completer_, &DescriptionCompleter::Chosen, this, &frmMain::TakeSuggestion);
 
   cmdAdd = AddControl<QPushButton>(inner, "cmdAdd", 6240, 2040, 1095, 375, QStringLiteral("追加"));
   cmdAdd->setDefault(true);
@@ -115,6 +119,7 @@ void frmMain::lvList_ItemClick(int index) {
   const Ledger& ledger = entries_->ledger();
   const auto entry = static_cast<size_t>(index - 1);
   txtDate->setText(ToQString(ledger.Date(entry)));
+  dateYear_ = YearOfDate(ledger.Date(entry));
   if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
@@ -130,12 +135,13 @@ void frmMain::cmdAdd_Click() {
   const std::u16string description = ToU16String(txtContents->text());
   const std::u16string amount = ToU16String(txtPrice->text());
   const int category = cmbCode->currentIndex();
-  EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount});
+  const std::u16string year = FallbackYear();
+  EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount, year});
   std::optional<std::string> line;
   if (check.verdict == EntryInputVerdict::Accepted) {
     // The checks leave only a category code that CP932 cannot hold to be refused here.
     line = EncodeEntryLine(check.date, table_.categories[static_cast<size_t>(category)].code,
-                           description, amount);
+                           description, check.amount);
     if (!line) check.verdict = EntryInputVerdict::Invalid;
   }
   switch (check.verdict) {
@@ -151,10 +157,14 @@ void frmMain::cmdAdd_Click() {
   int at = entries_->Count() + 1;
   if (intEditIndex != 0) {
     at = intEditIndex;
+    completer_->Forget(entries_->ledger().FieldBytes(static_cast<size_t>(at - 1)).description);
     entries_->Remove(intEditIndex);
     ReturnToAdding();
   }
   entries_->Insert(*line, ToU16String(cmbCode->currentText()), at);
+  const EntryFieldBytes added = CutEntryLine(*line, FindEntryCommas(*line));
+  completer_->Learn(added.description, added.code);
+  dateYear_ = YearOfDate(check.date);
   ResetInputFrame();
   stbStatus->SetMessageText(QString());
   flgSaved = false;
@@ -163,11 +173,24 @@ void frmMain::cmdAdd_Click() {
 void frmMain::cmdDelete_Click() {
   const int selected = lvList->SelectedIndex();
   if (selected == 0) return;
+  completer_->Forget(entries_->ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
   entries_->Remove(selected);
   cmdDelete->setEnabled(false);
   ReturnToAdding();
   ResetInputFrame();
   if (entries_->Count() == 0) flgSaved = true;
+}
+
+std::u16string frmMain::FallbackYear() const {
+  if (!dateYear_.empty()) return dateYear_;
+  return ToU16String(QString::number(context_.facts.Now().date().year()));
+}
+
+void frmMain::TakeSuggestion(const QString& description, const QString& code) {
+  txtContents->setText(description);
+  if (std::optional<size_t> category = table_.Find(ToU16String(code))) {
+    cmbCode->setCurrentIndex(static_cast<int>(*category));
+  }
 }
 
 void frmMain::ShowInputMessage(const QString& text, const QString& title) {
@@ -178,6 +201,7 @@ void frmMain::ShowInputMessage(const QString& text, const QString& title) {
 void frmMain::ReturnToAdding() {
   intEditIndex = 0;
   cmdAdd->setText(QStringLiteral("追加"));
+  cmdDelete->setEnabled(false);
   // The list view hands the selection of a removed row on to its neighbour; with the frame no
   // longer editing any entry, no entry stays selected for cmdDelete to remove unasked.
   lvList->SelectIndex(0);

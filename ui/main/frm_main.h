@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace velmora {
 
+class DescriptionCompleter;
 class EntryListModel;
 class frmTransition;
 class ReportListView;
@@ -90,6 +91,8 @@ class frmMain : public QMainWindow {
   void mnuCodeEdit_Click();
   void mnuSetting_Click();
   void mnuVersion_Click();
+  void mnuAddFixed_Click();
+  void mnuFixedEdit_Click();
 
   // Asks whether to save unsaved entries before they are dropped; Yes runs Save As.
   void OfferToSave();
@@ -107,6 +110,17 @@ class frmMain : public QMainWindow {
   WindowPlacement CurrentPlacement() const;
   void FitRestoredPlacementToFrame();
   std::filesystem::path ProgramFile(const char* name) const;
+  std::filesystem::path SettingsFile() const;
+  // Beside the settings file, wherever that is kept.
+  std::filesystem::path FixedEntriesFile() const;
+  // Adds the fixed entries dated in the month of txtDate, as one change of the ledger.
+  void AddFixedEntries();
+  // After New: asks whether to add the fixed entries, when there are any.
+  void OfferFixedEntries();
+  // The user took a suggested description: it and its category fill the input frame.
+  void TakeSuggestion(const QString& description, const QString& code);
+  // The year a date typed as month and day takes: that of the date txtDate showed last.
+  std::u16string FallbackYear() const;
 
   AppContext& context_;
   QIcon mainIcon_;
@@ -118,6 +132,10 @@ class frmMain : public QMainWindow {
   std::optional<QRect> restoredOuter_;
   CategoryTable table_;
   EntryListModel* entries_;
+  DescriptionCompleter* completer_ = nullptr;
+  // The year of the date txtDate showed before the user typed: today's at start, an entry's
+  // when one is selected, the one an add took.
+  std::u16string dateYear_;
   // The trend chart remembers the file it last showed from one opening to the next.
   frmTransition* transition_ = nullptr;
 
@@ -147,9 +165,11 @@ class frmMain : public QMainWindow {
   QAction* mnuSum;
   QAction* mnuTransition;
   QAction* mnuPercentage;
+  QAction* mnuAddFixed;
   QMenu* mnuEdit;
   QAction* mnuCodeEdit;
   QAction* mnuSetting;
+  QAction* mnuFixedEdit;
   QMenu* mnuHelpButton;
   QAction* mnuHelp;
   QAction* mnuVersion;

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/ledger/ledger_file.h"
+#include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
@@ -28,6 +29,7 @@ void frmMain::LoadFile() {
     return;
   }
   entries_->SetLedger(std::move(*read));
+  completer_->LoadFrom(ToPath(strSaveFilePath));
   flgSaved = true;
   // Only the automatic load at start-up offers a new ledger for a new month.
   if (flags.flgAutoOpen && !flgOpenedByDialog &&
@@ -68,6 +70,7 @@ void frmMain::mnuNew_Click() {
   ClearLedger();
   strSaveFilePath.clear();
   flgSaved = true;
+  OfferFixedEntries();
 }
 
 void frmMain::mnuOpen_Click() {

@@ -8,6 +8,7 @@
 
 #include "core/categories/category_table.h"
 #include "core/program/program_files.h"
+#include "core/text/typed_forms.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/window_placement.h"
 #include "ui/toolkit/qt_text.h"
@@ -28,8 +29,11 @@ std::filesystem::path frmMain::ProgramFile(const char* name) const {
   return context_.facts.ProgramFolder() / name;
 }
 
+std::filesystem::path frmMain::SettingsFile() const { return ProgramFile(kSettingsFileName); }
+
 void frmMain::InitForm() {
   txtDate->setText(context_.facts.Now().date().toString(QStringLiteral("yyyy/MM/dd")));
+  dateYear_ = YearOfDate(ToU16String(txtDate->text()));
   if (FileExists(ProgramFile(kCategoryFileName))) {
     LoadCode();
     return;
@@ -51,7 +55,7 @@ void frmMain::LoadCode() {
 void frmMain::LoadSettings() {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
-  const Settings settings = LoadSettingsFile(ProgramFile(kSettingsFileName));
+  const Settings settings = LoadSettingsFile(SettingsFile());
   flags.flgCheckSave = settings.checkSave;
   flags.flgAutoOpen = settings.autoOpen;
   flags.flgNonMsg = settings.nonMsg;
@@ -73,7 +77,7 @@ void frmMain::SaveSettings() {
   settings.lastSaveFile = ToU16String(strSaveFilePath);
   settings.placement = CurrentPlacement();
   // A settings file that cannot be written must not keep the window from closing.
-  SaveSettingsFile(ProgramFile(kSettingsFileName), settings);
+  SaveSettingsFile(SettingsFile(), settings);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

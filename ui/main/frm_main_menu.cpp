@@ -54,10 +54,12 @@ void frmMain::BuildMenu() {
   mnuSum = AddItem(mnuCommand, "mnuSum", QStringLiteral("集計"));
   mnuTransition = AddItem(mnuCommand, "mnuTransition", QStringLiteral("推移"));
   mnuPercentage = AddItem(mnuCommand, "mnuPercentage", QStringLiteral("構成比"));
+  mnuAddFixed = AddItem(mnuCommand, "mnuAddFixed", QStringLiteral("定例項目の追加"));
 
   mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("設定(&E)"));
   mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集"));
   mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定"));
+  mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集"));
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
   mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
@@ -76,6 +78,8 @@ void frmMain::BuildMenu() {
   connect(mnuCodeEdit, &QAction::triggered, this, &frmMain::mnuCodeEdit_Click);
   connect(mnuSetting, &QAction::triggered, this, &frmMain::mnuSetting_Click);
   connect(mnuVersion, &QAction::triggered, this, &frmMain::mnuVersion_Click);
+  connect(mnuAddFixed, &QAction::triggered, this, &frmMain::mnuAddFixed_Click);
+  connect(mnuFixedEdit, &QAction::triggered, this, &frmMain::mnuFixedEdit_Click);
 }
 
 }  // namespace velmora

@@ -1,0 +1,89 @@
+#include <QLineEdit>
+#include <optional>
+#include <vector>
+
+#include "core/fixed_entries/fixed_entries_file.h"
+#include "core/fixed_entries/month_of_fixed_entries.h"
+#include "core/ledger/entry.h"
+#include "core/text/typed_forms.h"
+#include "ui/codes/frm_fixed_edit.h"
+#include "ui/main/description_completer.h"
+#include "ui/main/entry_list_model.h"
+#include "ui/main/frm_main.h"
+#include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/status_panels.h"
+
+// The fixed monthly entries: their editor, and adding them to the ledger.
+
+namespace velmora {
+
+namespace {
+
+void ShowUnreadable(Prompts& prompts, QWidget* parent) {
+  prompts.ShowMessage(parent, QStringLiteral("定例項目のファイルを読み込めませんでした。"),
+                      QStringLiteral("読み込みエラー"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+}  // namespace
+
+std::filesystem::path frmMain::FixedEntriesFile() const {
+  return SettingsFile().parent_path() / kFixedEntriesFileName;
+}
+
+void frmMain::mnuFixedEdit_Click() {
+  std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  if (!lines) {
+    ShowUnreadable(context_.prompts, this);
+    return;
+  }
+  frmFixedEdit window(context_, FixedEntriesFile(), std::move(*lines), table_, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuAddFixed_Click() { AddFixedEntries(); }
+
+void frmMain::OfferFixedEntries() {
+  const std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  if (!lines || !HoldsFixedEntries(*lines)) return;
+  if (context_.prompts.ShowMessage(this, QStringLiteral("定例項目を追加しますか？"),
+                                   QStringLiteral("確認"), MessageIcon::Question,
+                                   MessageButtons::YesNo) == MessageAnswer::Yes) {
+    AddFixedEntries();
+  }
+}
+
+void frmMain::AddFixedEntries() {
+  const std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  if (!lines) {
+    ShowUnreadable(context_.prompts, this);
+    return;
+  }
+  const std::optional<std::u16string> date =
+      ReadTypedDate(ToU16String(txtDate->text()), FallbackYear());
+  const std::optional<YearMonth> month = date ? ReadYearMonth(*date) : std::nullopt;
+  if (!month) {
+    ShowInputMessage(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+    return;
+  }
+  std::vector<NewEntry> entries;
+  for (const DatedFixedEntry& fixed : DateFixedEntries(*lines, *month)) {
+    // The file holds CP932 text, so every line encodes.
+    std::optional<std::string> line =
+        EncodeEntryLine(fixed.date, fixed.code, fixed.description, fixed.amount);
+    if (!line) continue;
+    const std::optional<size_t> category = table_.Find(fixed.code);
+    entries.push_back(
+        {std::move(*line), category ? table_.categories[*category].name : std::u16string()});
+  }
+  if (entries.empty()) return;
+  ReturnToAdding();
+  entries_->InsertAll(entries);
+  for (const NewEntry& entry : entries) {
+    const EntryFieldBytes fields = CutEntryLine(entry.line, FindEntryCommas(entry.line));
+    completer_->Learn(fields.description, fields.code);
+  }
+  stbStatus->SetMessageText(QString());
+  flgSaved = false;
+}
+
+}  // namespace velmora
