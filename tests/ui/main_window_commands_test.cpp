@@ -60,8 +60,10 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
       {"mnuSum", "集計", QKeySequence(), true},
       {"mnuTransition", "推移", QKeySequence(), true},
       {"mnuPercentage", "構成比", QKeySequence(), true},
+      {"mnuAddFixed", "定例項目の追加", QKeySequence(), true},
       {"mnuCodeEdit", "区分編集", QKeySequence(), true},
       {"mnuSetting", "一般設定", QKeySequence(), true},
+      {"mnuFixedEdit", "定例項目の編集", QKeySequence(), true},
       {"mnuHelp", "ヘルプ", QKeySequence("F1"), false},
       {"mnuVersion", "バージョン情報", QKeySequence(), true},
   };
@@ -78,6 +80,9 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
     if (action->isSeparator()) fileSeparators.push_back(action->isVisible());
   }
   EXPECT_EQ(fileSeparators, (std::vector<bool>{true, false, true}));
+  // New items come after the existing ones.
+  EXPECT_EQ(Get<QMenu>("mnuCommand").actions().back(), &Get<QAction>("mnuAddFixed"));
+  EXPECT_EQ(Get<QMenu>("mnuEdit").actions().back(), &Get<QAction>("mnuFixedEdit"));
 }
 
 TEST_F(MainWindowCommandsTest, SaveWithoutAPathAsksForANameOfTheMonth) {

@@ -6,6 +6,7 @@
 #include <QStringListModel>
 
 #include "core/completion/previous_month.h"
+#include "ui/toolkit/popup_enter.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ DescriptionCompleter::DescriptionCompleter(QLineEdit& box)
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer_->setMaxVisibleItems(static_cast<int>(CompletionIndex::kMostSuggestions));
   completer_->setWidget(&box_);
+  LetEnterOnlyPick(*completer_->popup());
   connect(&box_, &QLineEdit::textEdited, this, &DescriptionCompleter::Offer);
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) { Take(index.row()); });

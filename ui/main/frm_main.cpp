@@ -16,6 +16,7 @@
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/popup_enter.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/status_panels.h"
@@ -79,6 +80,8 @@ void frmMain::BuildControls() {
   txtDate = AddControl<QLineEdit>(Frame1, "txtDate", 600, 360, 1215, 270);
   Label2 = AddLabel(Frame1, "Label2", QStringLiteral("区分"), 120, 765);
   cmbCode = AddControl<QComboBox>(Frame1, "cmbCode", 600, 720, 1455, 300);
+  // view() makes the drop-down list with its own filter first.
+  LetEnterOnlyPick(*cmbCode->view());
   Label3 = AddLabel(Frame1, "Label3", QStringLiteral("内訳"), 120, 1095);
   txtContents = AddControl<QLineEdit>(Frame1, "txtContents", 600, 1080, 1455, 270);
   Label4 = AddLabel(Frame1, "Label4", QStringLiteral("金額"), 120, 1455);
