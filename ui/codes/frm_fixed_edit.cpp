@@ -96,32 +96,29 @@ frmFixedEdit::frmFixedEdit(AppContext& context, std::filesystem::path file,
   connect(cmdClose, &QPushButton::clicked, this, &frmFixedEdit::cmdClose_Click);
   connect(lvFixed, &ReportListView::ItemClicked, this, &frmFixedEdit::lvFixed_ItemClick);
 
-  for (int index = 1; index <= static_cast<int>(lines_.size()); ++index) {
-    rows_->AddItem(QString());
-    ShowRow(index);
-  }
+  for (int index = 1; index <= static_cast<int>(lines_.size()); ++index) ShowRow(index);
   ClearSelection();
   cmbDay->setFocus();
 }
 
 void frmFixedEdit::ShowRow(int index) {
   const FixedEntryLine& line = lines_[static_cast<size_t>(index - 1)];
-  if (!line.entry) {
+  QStringList texts;
+  if (line.entry) {
+    const FixedEntry& entry = *line.entry;
+    const std::optional<size_t> category = table_.Find(entry.code);
+    texts = {ToQString(DayText(entry.day)),
+             category ? ToQString(table_.categories[*category].name) : ToQString(entry.code),
+             ToQString(entry.description), ToQString(entry.amount)};
+  } else {
     // The line as it stands, so that the user sees what to correct.
-    rows_->SetSubItem(index, kDay, QStringLiteral("不正"));
-    rows_->SetSubItem(index, kCategory, QString());
-    rows_->SetSubItem(index, kDescription, ToQString(line.text));
-    rows_->SetSubItem(index, kAmount, QString());
-    return;
+    texts = {QStringLiteral("不正"), QString(), ToQString(line.text), QString()};
   }
-  const FixedEntry& entry = *line.entry;
-  const std::optional<size_t> category = table_.Find(entry.code);
-  rows_->SetSubItem(index, kDay, ToQString(DayText(entry.day)));
-  rows_->SetSubItem(
-      index, kCategory,
-      category ? ToQString(table_.categories[*category].name) : ToQString(entry.code));
-  rows_->SetSubItem(index, kDescription, ToQString(entry.description));
-  rows_->SetSubItem(index, kAmount, ToQString(entry.amount));
+  if (index <= rows_->Count()) rows_->RemoveItem(index);
+  rows_->AddItem(texts[kDay], index);
+  for (int column = kCategory; column <= kAmount; ++column) {
+    rows_->SetSubItem(index, column, texts[column]);
+  }
 }
 
 void frmFixedEdit::lvFixed_ItemClick(int index) {
@@ -167,7 +164,7 @@ void frmFixedEdit::cmdAdd_Click() {
   const std::optional<FixedEntry> entry = CheckedInput();
   if (!entry) return;
   lines_.push_back(FixedEntryLine::Of(*entry));
-  ShowRow(rows_->AddItem(QString()));
+  ShowRow(static_cast<int>(lines_.size()));
   changed_ = true;
   ClearSelection();
   txtContents->clear();

@@ -41,6 +41,7 @@ class frmFixedEdit : public QDialog {
 
   // The entry the fields hold, or nothing after the message that refuses it.
   std::optional<FixedEntry> CheckedInput();
+  // Shows the line at `index` in the list's row there, in place of what the row showed.
   void ShowRow(int index);
   void ClearSelection();
   bool Save();
