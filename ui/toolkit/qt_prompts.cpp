@@ -59,6 +59,21 @@ MessageAnswer ToAnswer(int pressed, MessageButtons buttons) {
   return MessageAnswer::Cancel;
 }
 
+// A save dialog adds the extension of the filter chosen when the user accepts to a name typed
+// without one, so that a ledger saved as "kakeibo" is found again by the ledger filter.
+class SuffixOfFilterDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    if (acceptMode() == QFileDialog::AcceptSave) {
+      setDefaultSuffix(DefaultSuffixOf(selectedNameFilter()));
+    }
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const QString& title,
@@ -75,7 +90,7 @@ MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const
 
 std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
                                                  const FileDialogRequest& request) {
-  QFileDialog dialog(parent);
+  SuffixOfFilterDialog dialog(parent);
   const bool overwritePrompt = (request.flags & kFileDialogOverwritePrompt) != 0;
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // An open dialog insists on an existing file unless the caller asked otherwise; a save dialog
@@ -108,6 +123,18 @@ QStringList ToQtNameFilters(const QString& filter) {
     filters.append(parts[pair] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
   }
   return filters;
+}
+
+QString DefaultSuffixOf(const QString& qtNameFilter) {
+  const qsizetype open = qtNameFilter.lastIndexOf(QLatin1Char('('));
+  if (open < 0 || !qtNameFilter.endsWith(QLatin1Char(')'))) return {};
+  const QString pattern = qtNameFilter.mid(open + 1, qtNameFilter.size() - open - 2);
+  if (!pattern.startsWith(QStringLiteral("*."))) return {};
+  const QString suffix = pattern.mid(2);
+  for (QChar c : suffix) {
+    if (!c.isLetterOrNumber()) return {};
+  }
+  return suffix;
 }
 
 }  // namespace velmora

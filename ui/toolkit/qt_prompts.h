@@ -20,4 +20,9 @@ class QtPrompts : public Prompts {
 // as "Velmoraファイル(*.vlm) (*.vlm)".
 QStringList ToQtNameFilters(const QString& filter);
 
+// The extension a save dialog adds to a name typed without one while this name filter is
+// chosen: "vlm" for "Velmoraファイル(*.vlm) (*.vlm)"; none for a filter of several patterns
+// or of a pattern such as "*.*".
+QString DefaultSuffixOf(const QString& qtNameFilter);
+
 }  // namespace velmora
