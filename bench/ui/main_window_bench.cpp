@@ -3,10 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -159,6 +163,71 @@ void BM_AddOneEntryToAMillion(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(list.model()->rowCount());
 }
 BENCHMARK(BM_AddOneEntryToAMillion)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop until the description box shows its suggestions, for at most ten seconds.
+bool WaitForSuggestions(QLineEdit& description) {
+  QCompleter& completer = *description.findChild<QCompleter*>();
+  QElapsedTimer waited;
+  waited.start();
+  while (!completer.popup()->isVisible()) {
+    if (waited.hasExpired(10'000)) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return true;
+}
+
+void TypeCharacter(QLineEdit& box, const QString& character) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+  QApplication::sendEvent(&box, &press);
+}
+
+// From the start of the window until a character typed at once gets its suggestions: the
+// ledger learnt on its own thread while the window shows.
+void BM_SuggestionsReadyAfterStart(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  SilentPrompts prompts;
+  SampleFacts facts(sample.folder);
+  AppContext context{prompts, facts};
+  for (auto _ : state) {
+    frmMain window(context, QIcon());
+    window.show();
+    QApplication::processEvents();
+    auto& description = *window.findChild<QLineEdit*>(QStringLiteral("txtContents"));
+    description.setFocus();
+    TypeCharacter(description, QStringLiteral("ス"));
+    if (!WaitForSuggestions(description)) state.SkipWithError("no suggestions");
+    state.PauseTiming();
+    window.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SuggestionsReadyAfterStart)->Unit(benchmark::kMillisecond);
+
+// One key press in the description box of a million-entry ledger: the suggestions looked up,
+// the list refilled and shown again.
+void BM_KeyPressInTheDescription(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  SilentPrompts prompts;
+  SampleFacts facts(sample.folder);
+  AppContext context{prompts, facts};
+  frmMain window(context, QIcon());
+  window.show();
+  QApplication::processEvents();
+  auto& description = *window.findChild<QLineEdit*>(QStringLiteral("txtContents"));
+  description.setFocus();
+  TypeCharacter(description, QStringLiteral("ス"));
+  if (!WaitForSuggestions(description)) state.SkipWithError("no suggestions");
+  const QString typed[] = {QStringLiteral("ー"), QStringLiteral("パ")};
+  size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (next % 2 == 0) description.setText(QStringLiteral("ス"));
+    state.ResumeTiming();
+    TypeCharacter(description, typed[next++ % 2]);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_KeyPressInTheDescription)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora::bench

@@ -38,12 +38,14 @@ class CompletionIndex::Learner {
 
   void Merge() {
     if (added_.empty()) return;
+    // Sorted as views, which is cheaper than sorting the strings made of them.
+    std::sort(added_.begin(), added_.end(),
+              [](const Pending& a, const Pending& b) { return a.description < b.description; });
     items_.reserve(items_.size() + added_.size());
     const auto old = static_cast<std::ptrdiff_t>(items_.size());
     for (const Pending& pending : added_) {
       items_.push_back({std::string(pending.description), std::string(pending.code), pending.uses});
     }
-    std::sort(items_.begin() + old, items_.end(), ByDescription);
     std::inplace_merge(items_.begin(), items_.begin() + old, items_.end(), ByDescription);
     added_.clear();
   }
