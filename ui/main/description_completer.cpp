@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStringListModel>
+#include <algorithm>
 
 #include "core/completion/previous_month.h"
 #include "ui/toolkit/popup_enter.h"
@@ -87,7 +89,13 @@ void DescriptionCompleter::Offer() {
     completer_->popup()->hide();
     return;
   }
-  completer_->complete();
+  // As wide as the longest suggestion, never narrower than the box.
+  QAbstractItemView& list = *completer_->popup();
+  const int wanted = list.sizeHintForColumn(0) + 2 * list.frameWidth() +
+                     list.verticalScrollBar()->sizeHint().width();
+  QRect under = box_.rect();
+  under.setWidth(std::max(under.width(), wanted));
+  completer_->complete(under);
 }
 
 void DescriptionCompleter::Take(int row) {
