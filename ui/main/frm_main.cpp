@@ -165,6 +165,7 @@ void frmMain::cmdAdd_Click() {
     ReturnToAdding();
   }
   entries_->Insert(*line, ToU16String(cmbCode->currentText()), at);
+  // The suggestions follow the ledger: a modified entry's old description counts once less.
   const EntryFieldBytes added = CutEntryLine(*line, FindEntryCommas(*line));
   completer_->Learn(added.description, added.code);
   dateYear_ = YearOfDate(check.date);
@@ -178,7 +179,6 @@ void frmMain::cmdDelete_Click() {
   if (selected == 0) return;
   completer_->Forget(entries_->ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
   entries_->Remove(selected);
-  cmdDelete->setEnabled(false);
   ReturnToAdding();
   ResetInputFrame();
   if (entries_->Count() == 0) flgSaved = true;
