@@ -98,7 +98,10 @@ void CompletionIndex::Forget(std::string_view description) {
 }
 
 std::vector<Suggestion> CompletionIndex::Suggest(std::u16string_view typed) const {
-  if (typed.empty()) return {};
+  // A mark of an invalid byte could pair with the next byte of a description, so a byte prefix
+  // would no longer be a prefix of characters; nobody types one.
+  const auto isSurrogate = [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; };
+  if (typed.empty() || std::any_of(typed.begin(), typed.end(), isSurrogate)) return {};
   const std::optional<std::string> prefix = EncodeCp932(typed);
   if (!prefix) return {};
   const auto first = std::lower_bound(

@@ -34,8 +34,8 @@ class CompletionIndex {
   void Forget(std::string_view description);
 
   // The descriptions that begin with `typed`, most used first (equal counts in the order of
-  // their bytes), at most kMostSuggestions. Nothing for an empty text or one that CP932
-  // cannot hold.
+  // their bytes), at most kMostSuggestions. Nothing for an empty text, one that CP932 cannot
+  // hold, or one holding the mark of an invalid byte (see DecodeCp932).
   std::vector<Suggestion> Suggest(std::u16string_view typed) const;
 
   size_t size() const { return items_.size(); }

@@ -42,6 +42,8 @@ TEST(CompletionIndexTest, OffersDescriptionsThatBeginWithTheTypedTextMostUsedFir
       {u"スーパー銭湯へ", {}},
       {u"", {}},
       {u"café", {}},
+      // The mark of the invalid lead byte 0x83 would match the bytes of every スー.
+      {u"\xDC83", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(index.Suggest(c.typed), c.offered) << std::string(c.typed.begin(), c.typed.end());
