@@ -178,6 +178,23 @@ TEST_F(DescriptionCompletionTest, ALedgerWithoutTheMonthFormOffersOnlyItsOwnEntr
   EXPECT_EQ(Offered(), QStringList({"スイミング"}));
 }
 
+TEST_F(DescriptionCompletionTest, OpeningAnotherLedgerOffersWhatThatOneKnows) {
+  StartWithLedgers();
+  TypeAndWaitForTheList(QStringLiteral("ス"));
+  Description().clear();
+  WriteFile(folder / "200301.vlm", Cp932(u"2003/01/04,102,ステーキ,3000\r\n"));
+  WriteFile(folder / "200212.vlm", Cp932(u"2002/12/24,101,スキー,9000\r\n"));
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "200301.vlm").string()));
+  Get<QAction>("mnuOpen").trigger();
+  Description().setFocus();
+  // The list of the new ledger's descriptions, once it has been learnt.
+  ASSERT_TRUE(PollUntil([this] {
+    Description().clear();
+    TypeKeys(Description(), QStringLiteral("ス"));
+    return Offered() == QStringList({"スキー", "ステーキ"});
+  }));
+}
+
 class ForgivingInputTest : public MainWindowSession {};
 
 TEST_F(ForgivingInputTest, FullWidthDigitsAndSignsAreStoredInAscii) {
