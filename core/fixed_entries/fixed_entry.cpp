@@ -7,22 +7,17 @@ namespace {
 
 constexpr std::u16string_view kLastDayText = u"末日";
 
+std::optional<int> ReadDay(std::u16string_view text) {
+  if (text == kLastDayText) return FixedEntry::kLastDay;
+  const std::optional<int32_t> day = ReadPlainDigits(text, 2);
+  if (!day || *day < 1 || *day > 31) return std::nullopt;
+  return *day;
+}
+
 }  // namespace
 
 std::u16string DayText(int day) {
   return day == FixedEntry::kLastDay ? std::u16string(kLastDayText) : DecimalText(day);
-}
-
-std::optional<int> ReadDay(std::u16string_view text) {
-  if (text == kLastDayText) return FixedEntry::kLastDay;
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int day = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    day = day * 10 + (c - u'0');
-  }
-  if (day < 1 || day > 31) return std::nullopt;
-  return day;
 }
 
 std::optional<FixedEntry> ReadFixedEntry(std::u16string_view line) {

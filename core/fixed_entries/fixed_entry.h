@@ -21,11 +21,10 @@ struct FixedEntry {
 
 // A day as the fixed-entry file and the editor write it: "1" to "31", or "末日".
 std::u16string DayText(int day);
-// Nothing for any other text.
-std::optional<int> ReadDay(std::u16string_view text);
 
 // A line "day,code,description,amount": cut at its first three commas (the amount is the rest
-// of the line); nothing unless the day reads and the other three fields are not empty.
+// of the line); nothing unless the day is one or two digits from 1 to 31 or "末日" and the
+// other three fields are not empty.
 std::optional<FixedEntry> ReadFixedEntry(std::u16string_view line);
 std::u16string FormatFixedEntry(const FixedEntry& entry);
 

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "core/text/ascii_text.h"
 #include "core/text/two_digits.h"
 
 namespace velmora {
 namespace {
-
-std::optional<int> ReadDigits(std::u16string_view text, size_t most) {
-  if (text.empty() || text.size() > most) return std::nullopt;
-  int value = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c - u'0');
-  }
-  return value;
-}
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -33,8 +24,9 @@ std::optional<YearMonth> ReadYearMonth(std::u16string_view date) {
   if (first == date.npos) return std::nullopt;
   const size_t second = date.find(u'/', first + 1);
   if (second == date.npos) return std::nullopt;
-  const std::optional<int> year = ReadDigits(date.substr(0, first), 4);
-  const std::optional<int> month = ReadDigits(date.substr(first + 1, second - first - 1), 2);
+  const std::optional<int32_t> year = ReadPlainDigits(date.substr(0, first), 4);
+  const std::optional<int32_t> month =
+      ReadPlainDigits(date.substr(first + 1, second - first - 1), 2);
   if (!year || !month || *month < 1 || *month > 12) return std::nullopt;
   return YearMonth{*year, *month};
 }

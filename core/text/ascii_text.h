@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,10 @@ std::u16string_view TrimBlanks(std::u16string_view text);
 
 // True when the texts are equal once ASCII letters are taken without regard to case.
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+
+// The number of a text of one to `most` ASCII digits and nothing else (no blank, no sign);
+// `most` is at most 9.
+std::optional<int32_t> ReadPlainDigits(std::u16string_view text, size_t most);
 
 // The decimal text of a number: no blank, no plus sign, a minus sign when negative.
 std::u16string DecimalText(int64_t value);
