@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -74,6 +75,8 @@ const Sample& TheSample() {
     std::filesystem::create_directories(s.folder);
     WriteSample(s.folder / "vlmcode.ini", MakeCategoryFile(kCategories));
     s.ledger = WriteSample(s.folder / "202612.vlm", MakeLedgerFile(kEntries, kCategories));
+    // The month before, of the same size, which the suggestions learn too.
+    WriteSample(s.folder / "202611.vlm", MakeLedgerFile(kEntries, kCategories));
     std::ofstream(s.folder / "vlm.ini", std::ios::binary)
         << "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" << s.ledger.string() << "\r\n";
     s.table = LoadCategoryTable(s.folder / "vlmcode.ini");
@@ -116,18 +119,19 @@ void BM_PutLoadedEntriesIntoTheList(benchmark::State& state) {
 }
 BENCHMARK(BM_PutLoadedEntriesIntoTheList)->Unit(benchmark::kMillisecond);
 
-// The whole start-up of the window with the automatic load of the ledger.
+// The whole start-up of the window with the automatic load of the ledger, to its first
+// showing; closing the window is not timed.
 void BM_StartWithTheLedger(benchmark::State& state) {
   const Sample& sample = TheSample();
   SilentPrompts prompts;
   SampleFacts facts(sample.folder);
   AppContext context{prompts, facts};
   for (auto _ : state) {
-    frmMain window(context, QIcon());
-    window.show();
+    auto window = std::make_unique<frmMain>(context, QIcon());
+    window->show();
     QApplication::processEvents();
     state.PauseTiming();
-    window.hide();
+    window.reset();
     state.ResumeTiming();
   }
 }
@@ -181,27 +185,30 @@ void TypeCharacter(QLineEdit& box, const QString& character) {
   QApplication::sendEvent(&box, &press);
 }
 
-// From the start of the window until a character typed at once gets its suggestions: the
-// ledger learnt on its own thread while the window shows.
-void BM_SuggestionsReadyAfterStart(benchmark::State& state) {
+// From the end of the load (the window built, not yet shown) until a character typed at once
+// gets its suggestions: this month and the month before learnt on a thread of their own while
+// the window shows.
+void BM_SuggestionsReadyAfterLoading(benchmark::State& state) {
   const Sample& sample = TheSample();
   SilentPrompts prompts;
   SampleFacts facts(sample.folder);
   AppContext context{prompts, facts};
   for (auto _ : state) {
-    frmMain window(context, QIcon());
-    window.show();
+    state.PauseTiming();
+    auto window = std::make_unique<frmMain>(context, QIcon());
+    state.ResumeTiming();
+    window->show();
     QApplication::processEvents();
-    auto& description = *window.findChild<QLineEdit*>(QStringLiteral("txtContents"));
+    auto& description = *window->findChild<QLineEdit*>(QStringLiteral("txtContents"));
     description.setFocus();
     TypeCharacter(description, QStringLiteral("ス"));
     if (!WaitForSuggestions(description)) state.SkipWithError("no suggestions");
     state.PauseTiming();
-    window.hide();
+    window.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SuggestionsReadyAfterStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestionsReadyAfterLoading)->Unit(benchmark::kMillisecond);
 
 // One key press in the description box of a million-entry ledger: the suggestions looked up,
 // the list refilled and shown again.
