@@ -28,7 +28,8 @@ for target in build/fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   # The test fixtures of the file a target reads make its first inputs.
   case "$name" in
-    fuzz_ledger_reader | fuzz_cp932_decode) seeds=tests/fixtures/ledger ;;
+    fuzz_ledger_reader | fuzz_cp932_decode | fuzz_completion_index) seeds=tests/fixtures/ledger ;;
+    fuzz_fixed_entries) seeds=tests/fixtures/fixed_entries ;;
     fuzz_category_reader) seeds=tests/fixtures/categories ;;
     fuzz_settings_reader) seeds=tests/fixtures/settings ;;
     fuzz_reports) seeds=tests/fixtures/reports ;;

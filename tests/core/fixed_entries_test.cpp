@@ -68,6 +68,22 @@ TEST(FixedEntriesFileTest, KeepsInvalidLinesAndWritesEveryLineBack) {
   EXPECT_EQ(testing::ReadBytes(file), bytes + "\r\n");
 }
 
+TEST(FixedEntriesFileTest, TheSampleFileReadsAndWritesBackWhole) {
+  const std::filesystem::path sample =
+      std::filesystem::path(VELMORA_FIXTURES_DIR) / "fixed_entries" / "vlmfixed.ini";
+  const std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(sample);
+  ASSERT_TRUE(lines);
+  std::vector<bool> valid;
+  for (const FixedEntryLine& line : *lines) valid.push_back(line.entry.has_value());
+  EXPECT_EQ(valid, (std::vector<bool>{true, true, true, false, false, true}));
+  EXPECT_EQ(lines->back().entry, (FixedEntry{31, u"105", u"携帯電話", u"1,980"}));
+  testing::TempFolder folder;
+  ASSERT_EQ(WriteFixedEntriesFile(folder / kFixedEntriesFileName, *lines), SaveOutcome::Saved);
+  // Only the last line, which had none, gains a line break.
+  EXPECT_EQ(testing::ReadBytes(folder / kFixedEntriesFileName),
+            testing::ReadBytes(sample) + "\r\n");
+}
+
 TEST(FixedEntriesFileTest, AMissingFileHoldsNoLinesAndUnencodableTextIsRefused) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / kFixedEntriesFileName;
