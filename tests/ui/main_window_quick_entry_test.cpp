@@ -135,6 +135,16 @@ TEST_F(DescriptionCompletionTest, TakingASuggestionFillsTheDescriptionAndItsLast
   EXPECT_EQ(Rows().size(), 4u);
 }
 
+TEST_F(DescriptionCompletionTest, EnterRightAfterTypingTakesTheFirstSuggestion) {
+  StartWithLedgers();
+  TypeAndWaitForTheList(QStringLiteral("ス"));
+  PressKey(*Completer().popup(), Qt::Key_Return);
+  EXPECT_FALSE(ListShown());
+  EXPECT_EQ(Description().text(), QStringLiteral("スーパー"));
+  EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 1);
+  EXPECT_EQ(Rows().size(), 3u);
+}
+
 TEST_F(DescriptionCompletionTest, AddedDescriptionsAreOfferedAndDeletedOnesForgotten) {
   StartWithLedgers();
   TypeAndWaitForTheList(QStringLiteral("ス"));
