@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// The file of the fixed monthly entries, beside the settings file.
-inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
-
 // Every line of the file (CP932, CR LF), each read as an entry or kept as invalid; an empty
 // list when the file does not exist, nothing when it exists and cannot be read.
 std::optional<std::vector<FixedEntryLine>> ReadFixedEntriesFile(const std::filesystem::path& file);

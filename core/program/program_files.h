@@ -5,5 +5,7 @@ namespace velmora {
 // The names of the program's own files in its files folder (see files_folder.h).
 inline constexpr char kCategoryFileName[] = "vlmcode.ini";
 inline constexpr char kSettingsFileName[] = "vlm.ini";
+// The fixed monthly entries, beside the settings.
+inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entry_input.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
+#include "core/program/program_files.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 

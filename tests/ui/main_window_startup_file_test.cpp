@@ -42,7 +42,7 @@ TEST_F(MainWindowStartupFileTest, TheNamedFileIsOpenedInPlaceOfTheAutomaticLoad)
     // No month question, though September is not October.
     EXPECT_TRUE(prompts.messages.empty()) << c.what;
     EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/30", "101", "食費", "named", "300"},
-                                        {"2002/09/01", "001", "給料", "pay", "5000"}}))
+                                        {"2002/09/01", "001", "給料", "pay", "5,000"}}))
         << c.what;
     EXPECT_EQ(window->strSaveFilePath, QString::fromStdString(NamedLedger().string())) << c.what;
     EXPECT_TRUE(window->flgSaved) << c.what;

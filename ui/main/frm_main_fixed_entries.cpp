@@ -5,6 +5,7 @@
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
 #include "core/ledger/entry.h"
+#include "core/program/program_files.h"
 #include "core/text/typed_forms.h"
 #include "ui/codes/frm_fixed_edit.h"
 #include "ui/main/description_completer.h"
