@@ -13,6 +13,7 @@
 #include "core/categories/category_table.h"
 #include "core/encoding/cp932.h"
 #include "core/ledger/ledger_file.h"
+#include "tests/support/ledger_bytes.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<size_t> category = Table().Find(entries.Code(i));
     if (entries.Name(i) != (category ? Table().categories[*category].name : u"")) std::abort();
   }
-  const std::string written = velmora::FormatLedger(entries);
+  const std::string written = velmora::testing::LedgerFileBytes(entries);
   const velmora::Ledger again = velmora::Ledger::Parse(written, Table());
   if (again.size() != entries.size()) std::abort();
   for (size_t i = 0; i < entries.size(); ++i) {

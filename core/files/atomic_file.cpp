@@ -5,38 +5,58 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
+
+#include "core/files/save_temporary.h"
 
 namespace velmora {
 namespace {
 
-bool WriteAll(int fd, std::string_view content) {
-  const char* cursor = content.data();
-  size_t left = content.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, cursor, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    cursor += written;
-    left -= static_cast<size_t>(written);
+// The file a path names once symbolic links are followed; a link to a file that does not
+// exist yet names that file. A loop of links is left to fail when the file is looked at.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows itself
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
   }
-  return true;
+  return path;
 }
 
-// mkstemp creates the file for its owner only; the replacement should carry the permissions
-// the old file had, or those a newly created file would get.
-bool SetPermissions(int fd, const std::filesystem::path& target) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) return ::fchmod(fd, existing.st_mode & 07777) == 0;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return ::fchmod(fd, 0666 & ~mask) == 0;
+// The replacement of an existing file gets its permissions, except those that would let it
+// run with another user's rights, and for the superuser also its owner and group, so that a
+// save by root does not take the ledger away from its user. Others keep its group where
+// they belong to it; where they do not, the file gets their own group, as a new file would.
+bool KeepOwnerAndMode(int fd, const struct stat& old) {
+  const bool superuser = ::geteuid() == 0;
+  const uid_t owner = superuser ? old.st_uid : static_cast<uid_t>(-1);
+  if (::fchown(fd, owner, old.st_gid) != 0 && superuser) return false;
+  return ::fchmod(fd, old.st_mode & 01777) == 0;
 }
 
-bool FillTemporary(int fd, const std::filesystem::path& target, std::string_view content) {
-  return SetPermissions(fd, target) && WriteAll(fd, content) && ::fsync(fd) == 0;
+bool WriteAndSync(int fd, const std::function<void(ByteSink&)>& writeContent, bool cutToSize) {
+  ByteSink sink(fd);
+  writeContent(sink);
+  if (!sink.Finish()) return false;
+  if (cutToSize && ::ftruncate(fd, static_cast<off_t>(sink.size())) != 0) return false;
+  return ::fsync(fd) == 0;
+}
+
+// For a file whose folder may not be written: the content over the old bytes from the start,
+// the rest cut off, then flushed. A crash on the way leaves the new bytes up to where it
+// came, followed by what is left of the old ones.
+bool WriteInPlace(const std::filesystem::path& file,
+                  const std::function<void(ByteSink&)>& writeContent) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat status {};
+  const bool written =
+      ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAndSync(fd, writeContent, true);
+  return ::close(fd) == 0 && written;
 }
 
 // Makes the rename itself durable. The new file is already in place when this runs, so a
@@ -50,23 +70,32 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content) {
+bool WriteFileAtomically(const std::filesystem::path& target,
+                         const std::function<void(ByteSink&)>& writeContent) {
+  const std::filesystem::path file = FollowLinks(target);
   const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string name = target.filename().string();
-  name.insert(name.begin(), '.');
-  name.append(".XXXXXX");
-  std::string temporary = (folder / name).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool filled = FillTemporary(fd, target, content);
-  const bool closed = ::close(fd) == 0;
-  if (!filled || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+      file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const std::string name = file.filename().string();
+  struct stat old {};
+  const bool existed = ::stat(file.c_str(), &old) == 0;
+  if (!existed && errno != ENOENT) return false;
+  // A folder, a FIFO or a device in the target's place is no file to replace.
+  if (existed && !S_ISREG(old.st_mode)) return false;
+
+  SaveTemporary::RemoveLeftovers(folder, name);
+  int error = 0;
+  std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, name, error);
+  if (!temporary) return existed && error == EACCES && WriteInPlace(file, writeContent);
+  if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
+  if (!WriteAndSync(temporary->descriptor(), writeContent, false) || !temporary->RenameTo(file)) {
     return false;
   }
   SyncFolder(folder);
   return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content) {
+  return WriteFileAtomically(target, [content](ByteSink& sink) { sink.Append(content); });
 }
 
 }  // namespace velmora

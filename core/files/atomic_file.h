@@ -1,13 +1,28 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
+
+#include "core/files/byte_sink.h"
 
 namespace velmora {
 
-// Replaces the file at `target` with `content`: writes a temporary file in the same folder,
-// flushes and fsyncs it and renames it over the target. On false the old file is untouched
-// and no temporary file is left behind.
+// Writes the content that `writeContent` appends to the sink as the file at `target`. A
+// symbolic link is followed, so the file it points to gets the content and the link stays.
+// The content goes to a temporary file in the target's folder, is flushed and fsynced and the
+// temporary file renamed over the target; the replacement keeps the old file's permissions
+// (without set-user-ID and set-group-ID) and, for the superuser, its owner and group, while a
+// new file gets the permissions the umask gives. Temporary files that a save of the same file
+// left behind when it was killed are removed first. On false the old file is untouched and no
+// temporary file is left behind.
+//
+// Where no temporary file may be made in the folder but the file itself may be written, the
+// file is written in place and fsynced instead: then a failure or a crash while it is written
+// leaves the new bytes up to that point followed by the rest of the old ones.
+bool WriteFileAtomically(const std::filesystem::path& target,
+                         const std::function<void(ByteSink&)>& writeContent);
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content);
 
 }  // namespace velmora

@@ -46,11 +46,14 @@ class Ledger {
   // `order` holds every position once.
   void Reorder(const std::vector<size_t>& order);
 
- private:
-  // Copies runs of lines that stand in the loaded bytes as they are written, breaks and all,
-  // at once.
-  friend std::string FormatLedger(const Ledger& ledger);
+  // Calls `append` with the pieces of bytes that make the ledger's file, in order: each
+  // entry's line followed by CR LF. A run of lines that stands in the loaded bytes as it is
+  // written, breaks and all, is one piece, so that saving a ledger loaded in its order costs
+  // no copy.
+  template <typename AppendPiece>
+  void ForEachFilePiece(AppendPiece&& append) const;
 
+ private:
   // Small, since a million of them are written at every load: the commas of a line are
   // found again when its fields are asked for.
   struct Record {
@@ -72,3 +75,5 @@ class Ledger {
 };
 
 }  // namespace velmora
+
+#include "core/ledger/ledger_inl.h"

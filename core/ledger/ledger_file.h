@@ -16,11 +16,9 @@ namespace velmora {
 // does not exist or cannot be read.
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table);
 
-// The bytes WriteLedgerFile writes: each entry's line in order, each ended by CR LF.
-std::string FormatLedger(const Ledger& ledger);
-
-// Writes one line per entry, in order, each ended by CR LF, atomically. An empty ledger
-// gives an empty file.
+// Writes one line per entry, in order, each ended by CR LF, atomically, streaming the lines
+// from the ledger's own bytes without a copy of the whole file. An empty ledger gives an
+// empty file.
 SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger);
 
 // The month check of the automatic load: true when the month (characters 6 and 7 of the

@@ -12,6 +12,7 @@
 #include "core/files/line_file.h"
 #include "core/ledger/entry_order.h"
 #include "core/ledger/windows_form.h"
+#include "support/ledger_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -125,13 +126,13 @@ TEST(LedgerRoundTrip, WritesBackEveryCharacterInTheFormWindowsWrites) {
     if (description.size() == 20) flush();
   }
   flush();
-  EXPECT_EQ(FormatLedger(Ledger::Parse(file, Table())), file);
+  EXPECT_EQ(testing::LedgerFileBytes(Ledger::Parse(file, Table())), file);
 }
 
 TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
   const Ledger entries =
       Ledger::Parse("2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n", Table());
-  EXPECT_EQ(FormatLedger(entries),
+  EXPECT_EQ(testing::LedgerFileBytes(entries),
             "2026/12/01,101,\x81\xE0,1\r\n2026/12/02,\xFA\x5C,a,\x81\xCA\r\n");
   EXPECT_EQ(entries.Name(0), u"食費");
   EXPECT_EQ(entries.Description(0), u"≒");
@@ -149,14 +150,14 @@ TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) 
   }
 }
 
-TEST(FormatLedger, WritesLoadedAndPutInLinesEachOnceInTheirNewOrder) {
+TEST(LedgerFilePieces, WritesLoadedAndPutInLinesEachOnceInTheirNewOrder) {
   Ledger ledger = Ledger::Parse("a,1\r\nb,2\r\n\r\nc,3\nd,4\r\ne,5\r\nf,6", Table());
   ledger.Insert(2, "x,9", u"");
   ledger.Remove(4);
   ledger.Insert(0, "y,8", u"");
-  EXPECT_EQ(FormatLedger(ledger), "y,8\r\na,1\r\nb,2\r\nx,9\r\nc,3\r\ne,5\r\nf,6\r\n");
+  EXPECT_EQ(testing::LedgerFileBytes(ledger), "y,8\r\na,1\r\nb,2\r\nx,9\r\nc,3\r\ne,5\r\nf,6\r\n");
   SortByDate(ledger);
-  EXPECT_EQ(FormatLedger(ledger), "a,1\r\nb,2\r\nc,3\r\ne,5\r\nf,6\r\nx,9\r\ny,8\r\n");
+  EXPECT_EQ(testing::LedgerFileBytes(ledger), "a,1\r\nb,2\r\nc,3\r\ne,5\r\nf,6\r\nx,9\r\ny,8\r\n");
 }
 
 TEST(WriteLedgerFile, WritesEachEntryAsOneLineEndedByCrLf) {

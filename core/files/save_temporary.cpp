@@ -1,0 +1,126 @@
+#include "core/files/save_temporary.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kLead = ".~velmora.";
+constexpr std::string_view kEnd = ".tmp";
+constexpr size_t kHexDigits = 16;
+
+std::string Hex(uint64_t value) {
+  std::string digits(kHexDigits, '0');
+  for (size_t i = kHexDigits; i-- > 0; value >>= 4) digits[i] = "0123456789abcdef"[value & 15];
+  return digits;
+}
+
+// FNV-1a: a fixed, well-spread hash, so that the names of one target stay the same from one
+// run and one build to the next.
+uint64_t NameHash(std::string_view name) {
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (const char byte : name) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
+std::string Prefix(std::string_view targetName) {
+  std::string prefix(kLead);
+  prefix += Hex(NameHash(targetName));
+  prefix += '.';
+  return prefix;
+}
+
+bool IsHex(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsLeftoverName(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kHexDigits + kEnd.size()) return false;
+  if (!entry.starts_with(prefix) || !entry.ends_with(kEnd)) return false;
+  return IsHex(entry.substr(prefix.size(), kHexDigits));
+}
+
+uint64_t RandomNumber() {
+  uint64_t value = 0;
+  if (::getrandom(&value, sizeof value, 0) != sizeof value) {
+    value = static_cast<uint64_t>(::getpid()) << 32 ^ static_cast<uint64_t>(::time(nullptr));
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& folder,
+                                                   std::string_view targetName, int& error) {
+  const std::string prefix = Prefix(targetName);
+  // A clash with an existing name is all but impossible; a few tries make it impossible.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::filesystem::path path = folder / (prefix + Hex(RandomNumber()) + std::string(kEnd));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+      error = errno;
+      if (error == EEXIST) continue;
+      return std::nullopt;
+    }
+    // A save that cleans up could just have found the new file unlocked and removed it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      error = EEXIST;
+      continue;
+    }
+    return SaveTemporary(fd, std::move(path));
+  }
+  return std::nullopt;
+}
+
+void SaveTemporary::RemoveLeftovers(const std::filesystem::path& folder,
+                                    std::string_view targetName) {
+  const std::string prefix = Prefix(targetName);
+  DIR* const listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  const int folderFd = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsLeftoverName(entry->d_name, prefix)) continue;
+    const int fd =
+        ::openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat status {};
+    // The lock tells a file that a running save still writes from one left by a killed save.
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(listing);
+}
+
+SaveTemporary::SaveTemporary(SaveTemporary&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      renamed_(std::exchange(other.renamed_, true)) {}
+
+SaveTemporary::~SaveTemporary() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!renamed_) ::unlink(path_.c_str());
+}
+
+bool SaveTemporary::RenameTo(const std::filesystem::path& target) {
+  // Renamed while still locked, so that no other save takes it for a leftover meanwhile.
+  renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+  return renamed_;
+}
+
+}  // namespace velmora

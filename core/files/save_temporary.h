@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The temporary file a save writes before it renames it over its target. Its name is of a
+// form of the program's own, ".~velmora." then 16 hex digits naming the target's file name,
+// then 16 random hex digits and ".tmp", so that it fits in a folder whatever the length of the
+// target's name, and so that a save can tell the temporary files of its own target that a
+// killed save left behind from every other file. While a save writes, it holds a lock on its
+// temporary file, which ends with the process.
+class SaveTemporary {
+ public:
+  // Creates a new temporary file for `target` in `folder`, locked and open for writing, with
+  // the permissions the umask gives a new file. Nothing when it cannot be created; `error` is
+  // then the cause.
+  static std::optional<SaveTemporary> Create(const std::filesystem::path& folder,
+                                             std::string_view targetName, int& error);
+
+  // Removes the temporary files of `targetName` in `folder` that no save holds any more.
+  static void RemoveLeftovers(const std::filesystem::path& folder, std::string_view targetName);
+
+  SaveTemporary(SaveTemporary&& other) noexcept;
+  SaveTemporary& operator=(SaveTemporary&&) = delete;
+  SaveTemporary(const SaveTemporary&) = delete;
+  SaveTemporary& operator=(const SaveTemporary&) = delete;
+  // Closes the file, and removes it unless it was renamed into place.
+  ~SaveTemporary();
+
+  int descriptor() const { return fd_; }
+  // Renames the file, written and flushed, to `target`; false when that fails.
+  bool RenameTo(const std::filesystem::path& target);
+
+ private:
+  SaveTemporary(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+
+  int fd_ = -1;
+  std::filesystem::path path_;
+  bool renamed_ = false;
+};
+
+}  // namespace velmora
