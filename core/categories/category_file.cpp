@@ -1,5 +1,7 @@
 #include "core/categories/category_file.h"
 
+#include <system_error>
+
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
@@ -27,6 +29,15 @@ std::optional<std::vector<CategoryRow>> ReadCategoryRows(const std::filesystem::
   const std::optional<std::string> bytes = ReadWholeFile(codeFile);
   if (!bytes) return std::nullopt;
   return ParseCategoryRows(*bytes);
+}
+
+std::optional<std::vector<CategoryRow>> ReadCategoryRowsForUpdate(
+    const std::filesystem::path& codeFile) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(codeFile, error);
+  if (error) return std::nullopt;
+  if (!exists) return std::vector<CategoryRow>();
+  return ReadCategoryRows(codeFile);
 }
 
 SaveOutcome WriteCategoryRows(const std::filesystem::path& codeFile,

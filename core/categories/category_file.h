@@ -27,6 +27,12 @@ std::vector<CategoryRow> ParseCategoryRows(std::string_view cp932Bytes);
 // Every line of the file, however many; nothing when the file does not exist or cannot be read.
 std::optional<std::vector<CategoryRow>> ReadCategoryRows(const std::filesystem::path& codeFile);
 
+// The rows for an editor that writes the file back: none when the file does not exist, and
+// nothing when it exists but cannot be read (a folder, a FIFO, no permission), so that the
+// editor never replaces a file it could not read.
+std::optional<std::vector<CategoryRow>> ReadCategoryRowsForUpdate(
+    const std::filesystem::path& codeFile);
+
 // Writes one line "code,name" CR LF per row, atomically. A row whose code or name CP932
 // cannot represent gives Unencodable before anything is written.
 SaveOutcome WriteCategoryRows(const std::filesystem::path& codeFile,

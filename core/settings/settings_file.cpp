@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/last_ledger_path.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_conversion.h"
 
@@ -12,7 +13,6 @@ namespace velmora {
 namespace {
 
 constexpr std::u16string_view kSetting = u"Setting";
-constexpr std::u16string_view kPath = u"Path";
 constexpr std::u16string_view kAdjust = u"Adjust";
 
 bool ReadFlag(const ProfileFile& profile, std::u16string_view key, bool fallback) {
@@ -56,7 +56,7 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
   settings.nonMsg = ReadFlag(profile, u"NonMsg", settings.nonMsg);
   settings.saveWindowSize = ReadFlag(profile, u"SaveWindowSize", settings.saveWindowSize);
   if (settings.autoOpen) {
-    settings.lastSaveFile = profile.Get(kPath, u"LastSaveFile").value_or(u"");
+    settings.lastSaveFile = ReadLastLedgerPath(profile);
   }
   if (settings.saveWindowSize) {
     WindowPlacement& placement = settings.placement;
@@ -77,9 +77,7 @@ void StoreSettings(ProfileFile& profile, const Settings& settings) {
   profile.Set(kSetting, u"CheckSave", FlagText(settings.checkSave));
   profile.Set(kSetting, u"AutoOpen", FlagText(settings.autoOpen));
   profile.Set(kSetting, u"NonMsg", FlagText(settings.nonMsg));
-  // A path that Set refuses (a line break, a character CP932 cannot write) keeps its old
-  // value, and the other keys are still saved.
-  profile.Set(kPath, u"LastSaveFile", settings.lastSaveFile);
+  StoreLastLedgerPath(profile, settings.lastSaveFile);
   profile.Set(kSetting, u"SaveWindowSize", FlagText(settings.saveWindowSize));
   const WindowPlacement& placement = settings.placement;
   if (placement.state == WindowState::Normal) {

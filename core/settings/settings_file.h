@@ -40,14 +40,13 @@ Settings SettingsFromProfile(const ProfileFile& profile);
 // Reads the settings file by SettingsFromProfile; a missing file gives the defaults.
 Settings LoadSettingsFile(const std::filesystem::path& file);
 
-// Stores the flags and the last ledger path, then the placement when its state is Normal, and
-// the window state always, in that order. A last ledger path holding a line break or a
-// character that CP932 cannot represent is not stored: the key keeps its old value.
+// Stores the flags and the last ledger path (by StoreLastLedgerPath), then the placement when
+// its state is Normal, and the window state always, in that order.
 // `settings.placement` is the current placement; its `state` field is what is stored.
 void StoreSettings(ProfileFile& profile, const Settings& settings);
 
 // Stores the settings by StoreSettings into the file, keeping everything else in it, with one
-// atomic write. Saved also when the last ledger path had to keep its old value.
+// atomic write.
 SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace velmora

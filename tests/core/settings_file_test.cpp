@@ -107,7 +107,9 @@ TEST(SaveSettingsFile, FirstSaveWritesEveryKeyInOrder) {
   EXPECT_EQ(ReadBytes(folder / "vlm.ini"),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=False\r\nNonMsg=True\r\n"
             "SaveWindowSize=False\r\n[Path]\r\nLastSaveFile=/home/u/200210.vlm\r\n"
-            "[Adjust]\r\nTop=-15\r\nLeft=30\r\nWidth=9000\r\nHeight=6000\r\nWindowState=0\r\n");
+            "LastSaveFileUtf8=/home/u/"
+            "200210.vlm\r\n[Adjust]\r\nTop=-15\r\nLeft=30\r\nWidth=9000\r\nHeight="
+            "6000\r\nWindowState=0\r\n");
 }
 
 TEST(SaveSettingsFile, MaximizedOrMinimizedKeepsTheLastNormalPlacement) {
@@ -169,9 +171,19 @@ TEST(SaveSettingsFile, AJapanesePathComesBackExactly) {
   EXPECT_EQ(LoadSettingsFile(folder / "vlm.ini").lastSaveFile, settings.lastSaveFile);
 }
 
-TEST(SaveSettingsFile, APathThatCannotBeStoredKeepsTheOldOneAndTheRestIsSaved) {
-  for (const std::u16string badPath :
-       {u"/a.vlm\r\n[Setting]\r\nNonMsg=True", u"/caf\u00e9.vlm", u"/\U0001F600.vlm"}) {
+// CP932 cannot hold these paths: the first key is emptied, so that no program reading only it
+// opens the ledger saved before, and the second one brings the path back exactly.
+TEST(SaveSettingsFile, APathCp932CannotHoldComesBackThroughTheUtf8Key) {
+  const struct {
+    std::u16string path;
+    const char* stored;
+  } cases[] = {
+      {u"/a.vlm\r\n[Setting]\r\nNonMsg=True", "/a.vlm%0D%0A[Setting]%0D%0ANonMsg=True"},
+      {u"/home/u/caf\u00e9/202610.vlm", "/home/u/caf%C3%A9/202610.vlm"},
+      {u"/\U0001F600 100%.vlm", "/%F0%9F%98%80%20100%25.vlm"},
+      {u"/\xD800.vlm", "/%ED%A0%80.vlm"},
+  };
+  for (const auto& row : cases) {
     testing::TempFolder folder;
     const std::filesystem::path file = folder / "vlm.ini";
     Settings settings;
@@ -179,13 +191,45 @@ TEST(SaveSettingsFile, APathThatCannotBeStoredKeepsTheOldOneAndTheRestIsSaved) {
     settings.lastSaveFile = u"/old.vlm";
     ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
 
-    settings.lastSaveFile = badPath;
+    settings.lastSaveFile = row.path;
     settings.checkSave = false;
     EXPECT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+    EXPECT_NE(ReadBytes(file).find(std::string("[Path]\r\nLastSaveFile=\r\nLastSaveFileUtf8=") +
+                                   row.stored + "\r\n"),
+              std::string::npos)
+        << row.stored;
     const Settings loaded = LoadSettingsFile(file);
-    EXPECT_EQ(loaded.lastSaveFile, u"/old.vlm");
+    EXPECT_EQ(loaded.lastSaveFile, row.path);
     EXPECT_FALSE(loaded.checkSave);
     EXPECT_FALSE(loaded.nonMsg);
+  }
+}
+
+// Which key a start reads the path from, for files written by this program, by programs that
+// know only the first key, and by hand.
+TEST(LoadSettingsFile, TheUtf8KeyCountsWhileTheFirstKeyStillAgreesWithIt) {
+  const struct {
+    const char* path;
+    std::u16string expected;
+  } cases[] = {
+      {"LastSaveFile=/a.vlm\r\nLastSaveFileUtf8=/a.vlm", u"/a.vlm"},
+      {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%C3%A9.vlm", u"/caf\u00e9.vlm"},
+      // Another program saved another ledger since.
+      {"LastSaveFile=/b.vlm\r\nLastSaveFileUtf8=/a.vlm", u"/b.vlm"},
+      {"LastSaveFile=/b.vlm\r\nLastSaveFileUtf8=/caf%C3%A9.vlm", u"/b.vlm"},
+      {"LastSaveFile=/b.vlm", u"/b.vlm"},
+      {"LastSaveFileUtf8=/a.vlm", u""},
+      {"LastSaveFileUtf8=/caf%C3%A9.vlm", u"/caf\u00e9.vlm"},
+      // Not of the escaped form: lower-case hex, a cut escape, no UTF-8, a byte escaped needlessly.
+      {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%c3%a9.vlm", u""},
+      {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%C3%A", u""},
+      {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%E9.vlm", u""},
+      {"LastSaveFile=/a.vlm\r\nLastSaveFileUtf8=/%61.vlm", u"/a.vlm"},
+  };
+  for (const auto& row : cases) {
+    const Settings settings = SettingsFromProfile(ProfileFile::Parse(
+        std::string("[Setting]\r\nAutoOpen=True\r\n[Path]\r\n") + row.path + "\r\n"));
+    EXPECT_EQ(settings.lastSaveFile, row.expected) << row.path;
   }
 }
 

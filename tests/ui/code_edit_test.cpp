@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include "support/fixed_process_facts.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
+#include "support/wait_for.h"
 #include "ui/codes/frm_code_edit.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/report_list_view.h"
@@ -399,6 +401,31 @@ TEST_F(CodeEditTest, UnwritableFileKeepsTheEditorOpenWithItsRows) {
   EXPECT_EQ(ReadCodeFile(), Cp932(u"001,給与\r\n103,光熱費\r\n"));
   EXPECT_EQ(loadCodeCalls, 1);
   EXPECT_FALSE(editor->isVisible());
+}
+
+// A code file that is there but cannot be read is never replaced by the editor's empty list.
+TEST_F(CodeEditTest, UnreadableFileIsReportedAndTheEditorClosesWithoutWriting) {
+  const struct {
+    const char* kind;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"folder",
+       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"fifo",
+       [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+  };
+  for (const auto& unreadable : cases) {
+    SCOPED_TRACE(unreadable.kind);
+    std::filesystem::remove_all(CodeFile());
+    unreadable.make(CodeFile());
+    const auto before = std::filesystem::symlink_status(CodeFile()).type();
+    Open();
+    EXPECT_EQ(TakeWarning(), "読み込みエラー: 区分コードを読み込めませんでした。");
+    EXPECT_TRUE(WaitFor([&] { return !editor->isVisible(); }));
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
+    EXPECT_EQ(std::filesystem::symlink_status(CodeFile()).type(), before);
+    EXPECT_EQ(loadCodeCalls, 0);
+  }
 }
 
 }  // namespace

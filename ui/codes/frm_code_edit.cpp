@@ -81,10 +81,17 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
 
 void frmCodeEdit::Form_Load() {
   strCodeFile = context_.facts.ProgramFolder() / kCategoryFileName;
-  // A missing file leaves the list empty; an unreadable one is treated the same way.
-  if (const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(strCodeFile)) {
-    for (const CategoryRow& row : *rows) AppendRow(row);
+  // A missing file leaves the list empty. One that exists but cannot be read must not be
+  // replaced by what the list would hold, so the window goes as soon as it has come up.
+  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRowsForUpdate(strCodeFile);
+  if (!rows) {
+    ShowWarning(QStringLiteral("区分コードを読み込めませんでした。"),
+                QStringLiteral("読み込みエラー"));
+    cmdClose->setEnabled(false);
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
   }
+  for (const CategoryRow& row : *rows) AppendRow(row);
   optIncome->setChecked(true);
   cmdDelete->setEnabled(false);
   txtCode->setFocus();

@@ -1,6 +1,7 @@
 #include "ui/main/entry_list_model.h"
 
 #include "core/ledger/entry_order.h"
+#include "core/ledger/shown_field.h"
 #include "core/text/grouped_amount.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -75,18 +76,18 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole) return {};
   const auto row = static_cast<size_t>(index.row());
+  if (index.column() == kName) return ToQString(ledger_.Name(row));
+  const EntryFieldBytes fields = ledger_.FieldBytes(row);
   switch (index.column()) {
     case kDate:
-      return ToQString(ledger_.Date(row));
+      return ToQString(ShownField(fields.date));
     case kCode:
-      return ToQString(ledger_.Code(row));
-    case kName:
-      return ToQString(ledger_.Name(row));
+      return ToQString(ShownField(fields.code));
     case kDescription:
-      return ToQString(ledger_.Description(row));
+      return ToQString(ShownField(fields.description));
     case kAmount:
       // Shown grouped; the ledger keeps the amount as it was typed.
-      return ToQString(GroupedAmount(ledger_.Amount(row)));
+      return ToQString(GroupedAmount(ShownField(fields.amount)));
     default:
       return {};
   }
