@@ -165,6 +165,11 @@ TEST_F(MainWindowLifecycleTest, NoAutomaticLoadWithoutTheFlagOrAPath) {
   }
 }
 
+QRect TwipsOf(const QRect& pixels) {
+  return QRect(PixelsToTwips(pixels.left()), PixelsToTwips(pixels.top()),
+               PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
+}
+
 struct PlacementCase {
   const char* what;
   std::string adjust;
@@ -184,6 +189,15 @@ TEST_F(MainWindowLifecycleTest, RestoresThePlacementInTwips) {
        QRect(3000, 1500, 9000, 6000), Qt::WindowMinimized},
       {"off every screen", "Top=-90000\r\nLeft=-90000\r\nWidth=9000\r\nHeight=6000\r\n",
        QRect(PixelsToTwips(screen.left()), PixelsToTwips(screen.top()), 9000, 6000),
+       Qt::WindowNoState},
+      {"larger than the screen", "Top=300\r\nLeft=600\r\nWidth=2147483647\r\nHeight=2147483647\r\n",
+       TwipsOf(screen), Qt::WindowNoState},
+      {"past the right and bottom edges",
+       "Top=" + std::to_string(PixelsToTwips(screen.bottom()) - 3000) +
+           "\r\nLeft=" + std::to_string(PixelsToTwips(screen.right()) - 3000) +
+           "\r\nWidth=9000\r\nHeight=6000\r\n",
+       QRect(PixelsToTwips(screen.right() + 1) - 9000, PixelsToTwips(screen.bottom() + 1) - 6000,
+             9000, 6000),
        Qt::WindowNoState},
   };
   for (const PlacementCase& c : cases) {

@@ -8,9 +8,9 @@
 
 #include "core/categories/category_table.h"
 #include "core/program/program_files.h"
+#include "core/settings/placement_fit.h"
 #include "core/text/typed_forms.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/window_placement.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/twips.h"
 
@@ -101,13 +101,17 @@ WindowPlacement frmMain::CurrentPlacement() const {
 }
 
 void frmMain::ApplyPlacement(const WindowPlacement& placement) {
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->geometry());
-  const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect outer =
-      KeepOnScreens(QRect(TwipsToPixels(placement.left), TwipsToPixels(placement.top),
-                          TwipsToPixels(placement.width), TwipsToPixels(placement.height)),
-                    screens, primary);
+  std::vector<ScreenArea> screens;
+  size_t primary = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == QGuiApplication::primaryScreen()) primary = screens.size();
+    const QRect area = screen->availableGeometry();
+    screens.push_back({PixelsToTwips(area.left()), PixelsToTwips(area.top()),
+                       PixelsToTwips(area.width()), PixelsToTwips(area.height())});
+  }
+  const WindowPlacement fitted = FitPlacementToScreens(placement, screens, primary);
+  const QRect outer(TwipsToPixels(fitted.left), TwipsToPixels(fitted.top),
+                    TwipsToPixels(fitted.width), TwipsToPixels(fitted.height));
   // The settings keep the outer size, frame included; resize() sets the inner size. The frame
   // is known once the platform window exists; a window manager that reports it only after
   // the window is mapped leaves it zero here, and the placement is fitted again then.
