@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/files/line_file.h"
 #include "support/temp_folder.h"
@@ -55,6 +56,30 @@ TEST(WriteFileAtomically, FailsOnADirectoryAndLeavesItAndNoTemporary) {
   EXPECT_TRUE(fs::is_directory(target));
   EXPECT_EQ(ReadWholeFile(target / "inside"), "kept");
   EXPECT_EQ(EntryCount(folder.path()), 1u);
+}
+
+// The content arrives in pieces of every size around the block the writer buffers: each byte
+// lands once, in order.
+TEST(WriteFileAtomically, WritesContentGivenInPiecesOfAnySize) {
+  testing::TempFolder folder;
+  constexpr size_t kBlock = size_t{1} << 20;
+  const std::vector<size_t> sizes = {0, 1, 2, kBlock - 3, 5, kBlock, 1, 3 * kBlock + 7, 0, 4096};
+  std::vector<std::string> pieces;
+  std::string whole;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    std::string piece(sizes[i], static_cast<char>('a' + i));
+    for (size_t at = 0; at < piece.size(); at += 977) piece[at] = static_cast<char>('A' + i);
+    whole += piece;
+    pieces.push_back(std::move(piece));
+  }
+  for (int small = 0; small < 100000; ++small) whole += "1,2\r\n";
+  const fs::path target = folder / "pieces.vlm";
+  ASSERT_TRUE(WriteFileAtomically(target, [&](ByteSink& sink) {
+    for (const std::string& piece : pieces) sink.Append(piece);
+    for (int small = 0; small < 100000; ++small) sink.Append("1,2\r\n");
+  }));
+  EXPECT_EQ(fs::file_size(target), 5 * kBlock + 4109 + 500000);
+  EXPECT_TRUE(ReadWholeFile(target) == whole);
 }
 
 }  // namespace
