@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -234,6 +235,20 @@ TEST_F(FrmSumTest, AFailureAtOpeningStillOpensTheWindow) {
   });
   prompts.ShowModal(window);
   EXPECT_TRUE(prompts.ScriptUsedUp());
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A FIFO chosen with "データの選択", twice: each choice fails at once, as an unreadable ledger.
+TEST_F(FrmSumTest, AFifoChosenAsLedgerFailsAtOnceEachTime) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.vlm").c_str(), 0644), 0);
+  frmSum window(context, october);
+  for (int choice = 0; choice < 2; ++choice) {
+    prompts.AnswerNextFileDialog(LedgerPath("pipe.vlm"));
+    ClickSelect(window);
+    EXPECT_TRUE(Rows(window, "lvIncome").empty());
+    EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
+    EXPECT_EQ(Box(window, "txtTotal"), "240,800");
+  }
   EXPECT_TRUE(prompts.messages.empty());
 }
 

@@ -1,0 +1,94 @@
+// The main window facing files that are no ledger, settings or category file, a huge line,
+// and a path the settings' first key cannot hold: it comes up, says what it says for any file
+// it cannot open, and loses nothing.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <string>
+
+#include "main_window_session.h"
+
+namespace velmora::testing {
+namespace {
+
+class MainWindowHostileFilesTest : public MainWindowSession {
+ protected:
+  void Run(const char* item) { Get<QAction>(item).trigger(); }
+  void MakeFifo(const std::filesystem::path& file) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
+  }
+};
+
+TEST_F(MainWindowHostileFilesTest, OpeningAFifoOrADeviceIsAnOpenError) {
+  MakeFifo(folder / "pipe.vlm");
+  StartWithCategories();
+  for (const std::string& path : {(folder / "pipe.vlm").string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    prompts.messages.clear();
+    prompts.AnswerNextFileDialog(QString::fromStdString(path));
+    Run("mnuOpen");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("ファイルが存在しないかまたは開けません。"));
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(window->strSaveFilePath, QString());
+  }
+}
+
+// Settings and categories that are FIFOs read as missing or empty, and closing does not
+// replace the settings FIFO.
+TEST_F(MainWindowHostileFilesTest, StartsWithFifosAsSettingsAndCategoryFiles) {
+  MakeFifo(SettingsFile());
+  MakeFifo(folder / "vlmcode.ini");
+  Start();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 0);
+  EXPECT_TRUE(prompts.messages.empty());
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  window->close();
+  EXPECT_TRUE(std::filesystem::is_fifo(SettingsFile()));
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "vlmcode.ini"));
+}
+
+TEST_F(MainWindowHostileFilesTest, AHugeDescriptionIsShownCutAndSavedWhole) {
+  std::string description;
+  for (int i = 0; i < 5'000'000; ++i) description += "\x88\x9f";  // 亜
+  const std::string ledger = "2002/10/01,101," + description + ",500\r\n";
+  WriteFile(folder / "huge.vlm", ledger);
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "huge.vlm").string()));
+  Run("mnuOpen");
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0], (Row{"2002/10/01", "101", "食費", QString(300, u'亜') + u'…', "500"}));
+  List().viewport()->repaint();
+
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "copy.vlm").string()));
+  Run("mnuSaveAs");
+  EXPECT_TRUE(ReadFile(folder / "copy.vlm") == ledger);
+}
+
+// The path of a ledger in a folder named with a character CP932 has not is used again at the
+// next start, and the key older programs read is emptied.
+TEST_F(MainWindowHostileFilesTest, ALedgerPathCp932CannotHoldIsOpenedAgainAtTheNextStart) {
+  const std::filesystem::path cafe = folder / "caf\u00e9";
+  std::filesystem::create_directory(cafe);
+  WriteFile(cafe / "200210.vlm", "2002/10/01,101,a,1\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n");
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((cafe / "200210.vlm").string()));
+  Run("mnuOpen");
+  window->close();
+  const std::string settings = ReadFile(SettingsFile());
+  EXPECT_NE(settings.find("[Path]\r\nLastSaveFile=\r\nLastSaveFileUtf8=" + folder.path().string() +
+                          "/caf%C3%A9/200210.vlm\r\n"),
+            std::string::npos)
+      << settings;
+
+  Start();
+  EXPECT_EQ(window->strSaveFilePath, QString::fromStdString((cafe / "200210.vlm").string()));
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
