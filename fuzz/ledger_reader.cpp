@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view line = entries.LineBytes(i);
     if (line.empty()) std::abort();
     if (line.find_first_of("\r\n") != std::string_view::npos) std::abort();
-    if (entries.Line(i) != entries.Date(i) + u"," + entries.Code(i) + u"," +
-                               entries.Description(i) + u"," + entries.Amount(i) &&
-        std::count(line.begin(), line.end(), ',') >= 3) {
+    if (std::count(line.begin(), line.end(), ',') >= 3 &&
+        entries.Line(i) != entries.Date(i) + u"," + entries.Code(i) + u"," +
+                               entries.Description(i) + u"," + entries.Amount(i)) {
       std::abort();
     }
     const std::optional<size_t> category = Table().Find(entries.Code(i));

@@ -21,8 +21,8 @@ struct ScreenArea {
 // nobody can reach. The screen is the one of `screens` that the placement overlaps most; a
 // placement that overlaps none is moved to the top-left corner of screens[primary] first.
 // The size then shrinks to the screen's where it is larger, and the window moves as little
-// as it must to lie wholly on the screen. A placement that lies on its screen already is
-// kept as it is; a negative size counts as 0. `screens` holds at least one area, and
+// as it must to lie wholly on the screen. A placement of some size that lies on a screen
+// already is kept as it is; a negative size counts as 0. `screens` holds at least one area, and
 // `primary` is one of its positions.
 WindowPlacement FitPlacementToScreens(const WindowPlacement& placement,
                                       const std::vector<ScreenArea>& screens, size_t primary);

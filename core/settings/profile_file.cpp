@@ -1,5 +1,6 @@
 #include "core/settings/profile_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/encoding/cp932.h"
@@ -61,28 +62,55 @@ std::optional<ProfileFile> ProfileFile::ReadForUpdate(const std::filesystem::pat
 
 ProfileFile ProfileFile::Parse(std::string_view cp932Bytes) {
   ProfileFile profile;
-  ForEachLine(cp932Bytes,
-              [&](std::string_view line) { profile.lines_.push_back(DecodeCp932(line)); });
+  ForEachLine(cp932Bytes, [&](std::string_view line) {
+    profile.InsertLine(profile.lines_.size(), DecodeCp932(line));
+  });
   return profile;
 }
 
+ProfileFile::LineName ProfileFile::NameOf(std::u16string_view line) {
+  const auto stretch = [line](LineName::Kind kind, std::u16string_view name) {
+    return LineName{kind, static_cast<uint32_t>(name.data() - line.data()),
+                    static_cast<uint32_t>(name.size())};
+  };
+  if (const std::optional<std::u16string_view> name = SectionName(line)) {
+    return stretch(LineName::Kind::Section, *name);
+  }
+  if (const std::optional<std::u16string_view> name = KeyName(line)) {
+    return stretch(LineName::Kind::Key, *name);
+  }
+  return {};
+}
+
+std::u16string_view ProfileFile::Name(size_t line) const {
+  return std::u16string_view(lines_[line]).substr(names_[line].start, names_[line].length);
+}
+
+void ProfileFile::InsertLine(size_t at, std::u16string line) {
+  const LineName name = NameOf(line);
+  const auto later = std::lower_bound(sections_.begin(), sections_.end(), at);
+  for (auto moved = later; moved != sections_.end(); ++moved) ++*moved;
+  if (name.kind == LineName::Kind::Section) sections_.insert(later, at);
+  names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(at), name);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
 std::optional<size_t> ProfileFile::FindSection(std::u16string_view section) const {
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    const std::optional<std::u16string_view> name = SectionName(lines_[i]);
-    if (name && EqualsIgnoringAsciiCase(*name, section)) return i;
+  for (const size_t header : sections_) {
+    if (EqualsIgnoringAsciiCase(Name(header), section)) return header;
   }
   return std::nullopt;
 }
 
 std::optional<size_t> ProfileFile::FindKey(std::u16string_view section,
                                            std::u16string_view key) const {
-  bool inSection = false;
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    if (const std::optional<std::u16string_view> name = SectionName(lines_[i])) {
-      inSection = EqualsIgnoringAsciiCase(*name, section);
-    } else if (inSection) {
-      const std::optional<std::u16string_view> name = KeyName(lines_[i]);
-      if (name && EqualsIgnoringAsciiCase(*name, key)) return i;
+  for (size_t s = 0; s < sections_.size(); ++s) {
+    if (!EqualsIgnoringAsciiCase(Name(sections_[s]), section)) continue;
+    const size_t end = s + 1 < sections_.size() ? sections_[s + 1] : lines_.size();
+    for (size_t i = sections_[s] + 1; i < end; ++i) {
+      if (names_[i].kind == LineName::Kind::Key && EqualsIgnoringAsciiCase(Name(i), key)) {
+        return i;
+      }
     }
   }
   return std::nullopt;
@@ -107,22 +135,24 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
   keyLine += value;
 
   if (const std::optional<size_t> line = FindKey(section, key)) {
+    names_[*line] = NameOf(keyLine);
     lines_[*line] = std::move(keyLine);
     return true;
   }
   const std::optional<size_t> header = FindSection(section);
   if (!header) {
-    lines_.push_back(u"[" + std::u16string(section) + u"]");
-    lines_.push_back(std::move(keyLine));
+    InsertLine(lines_.size(), u"[" + std::u16string(section) + u"]");
+    InsertLine(lines_.size(), std::move(keyLine));
     return true;
   }
   // A new key goes after the section's last non-blank line, so that blank lines separating
   // it from the next section stay where they are.
   size_t insertAt = *header + 1;
-  for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
+  for (size_t i = *header + 1; i < lines_.size() && names_[i].kind != LineName::Kind::Section;
+       ++i) {
     if (!TrimBlanks(lines_[i]).empty()) insertAt = i + 1;
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
+  InsertLine(insertAt, std::move(keyLine));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,10 +47,26 @@ class ProfileFile {
   SaveOutcome Save(const std::filesystem::path& file) const;
 
  private:
+  // What a line is to the lookups, found once when the line is put in: the name of the
+  // section it opens or of the key it sets, as a stretch of the line, or neither.
+  struct LineName {
+    enum class Kind : uint8_t { Other, Section, Key };
+    Kind kind = Kind::Other;
+    uint32_t start = 0;
+    uint32_t length = 0;
+  };
+  static LineName NameOf(std::u16string_view line);
+  std::u16string_view Name(size_t line) const;
+  void InsertLine(size_t at, std::u16string line);
+
   std::optional<size_t> FindSection(std::u16string_view section) const;
   std::optional<size_t> FindKey(std::u16string_view section, std::u16string_view key) const;
 
   std::vector<std::u16string> lines_;
+  std::vector<LineName> names_;  // one for each line
+  // The positions of the section lines, in file order, so that a lookup visits only the
+  // lines of the sections it asks for.
+  std::vector<size_t> sections_;
   bool existed_ = false;
 };
 
