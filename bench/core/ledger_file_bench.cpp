@@ -1,18 +1,30 @@
-// Reading and writing a month's ledger of a million lines.
+// Reading and writing a month's ledger, and saving ledgers of 10,000 to 4,000,000 lines side
+// by side with a durable overwrite of the same bytes (write, then fsync), the least any save
+// that survives a power cut can cost.
 //
 // Without arguments the benchmarks run. The modes below run one operation in a whole process
 // on a file of your choice, for side-by-side timing against other tools on the same file:
-//   ledger_file_bench --make FILE        writes the sample ledger to FILE
-//   ledger_file_bench --read FILE        reads FILE with names looked up
-//   ledger_file_bench --write FILE OUT   reads FILE and writes the entries to OUT
+//   ledger_file_bench --make FILE [LINES]  writes the sample ledger (a million lines) to FILE
+//   ledger_file_bench --read FILE          reads FILE with names looked up
+//   ledger_file_bench --write FILE OUT     reads FILE and saves the entries to OUT
+//   ledger_file_bench --overwrite FILE OUT reads FILE's bytes and overwrites OUT with them
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <numeric>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/files/line_file.h"
 #include "core/ledger/ledger_file.h"
 #include "support/sample_files.h"
 
@@ -34,6 +46,49 @@ const std::filesystem::path& SampleLedger() {
   return file;
 }
 
+// The sample ledger's bytes of each size, made once.
+const std::string& SampleBytes(size_t lines) {
+  static std::map<size_t, std::string> samples;
+  auto found = samples.find(lines);
+  if (found == samples.end())
+    found = samples.emplace(lines, MakeLedgerFile(lines, kCategories)).first;
+  return found->second;
+}
+
+// In a folder of its own, as a ledger usually is: a save looks through its folder for what
+// killed saves left.
+std::filesystem::path OutputFile() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path made = std::filesystem::temp_directory_path() / "velmora-bench-save";
+    std::filesystem::create_directories(made);
+    return made;
+  }();
+  return folder / "ledger.vlm";
+}
+
+// The yardstick: the same bytes over an existing file, then flushed to the disk.
+bool OverwriteDurably(const std::filesystem::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (written) bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  written = written && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+void CountLines(benchmark::State& state, size_t lines, size_t bytes) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  // Seconds a line, printed with its SI prefix (n for nanoseconds).
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
 void ReadLedger(benchmark::State& state) {
   const std::filesystem::path& file = SampleLedger();
   const size_t bytes = std::filesystem::file_size(file);
@@ -46,24 +101,62 @@ void ReadLedger(benchmark::State& state) {
 }
 BENCHMARK(ReadLedger)->Unit(benchmark::kMillisecond);
 
-void WriteLedger(benchmark::State& state) {
-  const Ledger entries = ReadLedgerFile(SampleLedger(), Table()).value();
-  const std::filesystem::path copy =
-      std::filesystem::temp_directory_path() / "velmora-bench-ledger-copy.vlm";
+// Saving a ledger as loaded: its lines stand in the loaded bytes in their order.
+void SaveLedger(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  const Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
   for (auto _ : state) {
-    if (WriteLedgerFile(copy, entries) != SaveOutcome::Saved) state.SkipWithError("not saved");
+    if (WriteLedgerFile(OutputFile(), entries) != SaveOutcome::Saved)
+      state.SkipWithError("not saved");
   }
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(copy)));
-  std::filesystem::remove(copy);
+  CountLines(state, lines, SampleBytes(lines).size());
 }
-BENCHMARK(WriteLedger)->Unit(benchmark::kMillisecond);
+
+// Saving a ledger whose every line has moved: each line is a piece of its own.
+void SaveReorderedLedger(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
+  std::vector<size_t> order(lines);
+  std::iota(order.begin(), order.end(), size_t{0});
+  for (size_t i = 0; i + 1 < lines; i += 2) std::swap(order[i], order[i + 1]);
+  entries.Reorder(order);
+  for (auto _ : state) {
+    if (WriteLedgerFile(OutputFile(), entries) != SaveOutcome::Saved)
+      state.SkipWithError("not saved");
+  }
+  CountLines(state, lines, SampleBytes(lines).size());
+}
+
+void OverwriteSameBytes(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  const std::string& bytes = SampleBytes(lines);
+  for (auto _ : state) {
+    if (!OverwriteDurably(OutputFile(), bytes)) state.SkipWithError("not written");
+  }
+  CountLines(state, lines, bytes.size());
+}
+
+void SaveSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(4'000'000);
+  // The first writes of a process take fresh pages from the system and run slower than the
+  // rest: the median of several runs is the figure to compare.
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+  benchmark->ReportAggregatesOnly(true);
+}
+BENCHMARK(SaveLedger)->Apply(SaveSizes);
+BENCHMARK(OverwriteSameBytes)->Apply(SaveSizes);
+BENCHMARK(SaveReorderedLedger)->Apply(SaveSizes);
 
 int RunMode(int argc, char** argv) {
   const std::string_view mode = argv[1];
-  if (mode == "--make" && argc == 3) {
-    WriteSample(argv[2], MakeLedgerFile(kLines, kCategories));
+  if (mode == "--make" && (argc == 3 || argc == 4)) {
+    WriteSample(argv[2], MakeLedgerFile(argc == 4 ? std::strtoul(argv[3], nullptr, 10) : kLines,
+                                        kCategories));
     return 0;
+  }
+  if (mode == "--overwrite" && argc == 4) {
+    const std::optional<std::string> bytes = ReadWholeFile(argv[2]);
+    return bytes && OverwriteDurably(argv[3], *bytes) ? 0 : 1;
   }
   if ((mode == "--read" && argc == 3) || (mode == "--write" && argc == 4)) {
     const std::optional<Ledger> entries = ReadLedgerFile(argv[2], Table());
@@ -71,7 +164,10 @@ int RunMode(int argc, char** argv) {
     if (mode == "--read") return 0;
     return WriteLedgerFile(argv[3], *entries) == SaveOutcome::Saved ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: %s [--make FILE | --read FILE | --write FILE OUT]\n", argv[0]);
+  std::fprintf(stderr,
+               "usage: %s [--make FILE [LINES] | --read FILE | --write FILE OUT |"
+               " --overwrite FILE OUT]\n",
+               argv[0]);
   return 2;
 }
 
