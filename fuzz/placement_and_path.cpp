@@ -1,7 +1,7 @@
 // Two things the start-up reads from the settings file that anyone may have written.
 // A restored placement fitted to the screens lies wholly on one of them, is fitted already
-// when fitted again, and is kept as it is when it lay on a screen before and is not empty. A ledger path
-// stored in the settings comes back exactly from the file's bytes, whatever it holds, and its
+// when fitted again, and is kept as it is when it lay on a screen before and is not empty. A ledger
+// path stored in the settings comes back exactly from the file's bytes, whatever it holds, and its
 // escaped form is printable ASCII.
 #include <algorithm>
 #include <cstddef>
