@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-std::u16string FormatAmount(int32_t amount) {
+std::u16string FormatAmount(int64_t amount) {
   if (amount == 0) return u"";
   const std::u16string text = DecimalText(amount);
   const size_t signLength = amount < 0 ? 1 : 0;

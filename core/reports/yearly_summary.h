@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reports/monthly_summary.h"
+
+namespace velmora {
+
+inline constexpr int kMonthsInYear = 12;
+
+// How one month of the year was found.
+enum class MonthStatus {
+  NoFile,      // no yyyymm.vlm in the folder
+  Read,        // summarised as the monthly summary shows it
+  Unreadable,  // the file is there but the monthly summary of it fails
+};
+
+// One month's column: exactly the figures of the monthly summary of its file.
+struct YearlyMonth {
+  MonthStatus status = MonthStatus::NoFile;
+  std::filesystem::path file;
+  std::vector<int32_t> incomeSums;       // one per income row, in row order
+  std::vector<int32_t> expenditureSums;  // one per expenditure row
+  int32_t incomeTotal = 0;
+  int32_t expenditureTotal = 0;
+  // Nothing when the monthly summary leaves its difference box unset (the difference out of
+  // the 32-bit range).
+  std::optional<int32_t> difference;
+  // Lines not of the form the program writes, which the summary reads by its own rules all
+  // the same: a file in another encoding has nothing else.
+  int malformedLines = 0;
+};
+
+// The year: rows of the category code file as the monthly summary lists them, twelve month
+// columns and the year's figures. The year's sums are 64-bit, so they never fail for size.
+struct YearlySummary {
+  int year = 0;
+  bool codeFileMissing = false;
+  std::vector<std::u16string> incomeNames;
+  std::vector<std::u16string> expenditureNames;
+  std::array<YearlyMonth, kMonthsInYear> months;
+
+  std::vector<int64_t> incomeYear;
+  std::vector<int64_t> expenditureYear;
+  int64_t incomeTotal = 0;
+  int64_t expenditureTotal = 0;
+  int64_t difference = 0;  // income minus expenditure over the months read
+  int monthsRead = 0;
+
+  std::vector<std::filesystem::path> UnreadableFiles() const;
+  // The months read that hold lines not of the ledger form.
+  std::vector<const YearlyMonth*> MonthsWithMalformedLines() const;
+};
+
+// The file of a month, yyyymm.vlm in the folder.
+std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, int month);
+
+// The year's average of a year figure over the months read, rounded to the nearest whole
+// number (halves away from zero); 0 when no month was read.
+int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);
+
+// Called after each month with the number of months done so far (1 to 12).
+using YearProgress = std::function<void(int monthsDone)>;
+
+// Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file.
+YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
+                            const std::filesystem::path& folder, int year,
+                            const YearProgress& progress = {});
+
+// A year, month by month, for callers that do other work between the months (a window that
+// stays responsive while it reads).
+class YearReader {
+ public:
+  YearReader(std::filesystem::path codeFile, std::filesystem::path folder, int year);
+
+  // Reads the next month; false when all twelve have been read.
+  bool ReadNextMonth();
+  int MonthsDone() const { return monthsDone_; }
+  // The year as far as it has been read; complete after the twelfth month.
+  const YearlySummary& Summary() const { return summary_; }
+
+ private:
+  std::filesystem::path codeFile_;
+  std::filesystem::path folder_;
+  YearlySummary summary_;
+  int monthsDone_ = 0;
+};
+
+// The year from the bytes of the code file and of the twelve months (nothing for a month
+// without a file), as the file reader would summarise them.
+YearlySummary SummarizeYearBytes(std::string_view codeFile,
+                                 const std::array<std::optional<std::string_view>, 12>& months,
+                                 int year);
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "core/reports/yearly_table.h"
+
+#include "core/export/csv_writer.h"
+#include "core/text/ascii_text.h"
+
+namespace velmora {
+namespace {
+
+using Kind = YearlyTableRow::Kind;
+
+// A row of month figures, with the year's figure and its average over the months read.
+YearlyTableRow MonthRow(Kind kind, std::u16string label, const YearlySummary& summary,
+                        int64_t yearFigure,
+                        const std::function<std::optional<int64_t>(const YearlyMonth&)>& month) {
+  YearlyTableRow row{kind, std::move(label), {}};
+  for (int m = 0; m < kMonthsInYear; ++m) {
+    const YearlyMonth& column = summary.months[static_cast<size_t>(m)];
+    if (column.status == MonthStatus::Read) row.cells[static_cast<size_t>(m)] = month(column);
+  }
+  if (summary.monthsRead > 0) {
+    row.cells[kYearColumn] = yearFigure;
+    row.cells[kAverageColumn] = MonthlyAverage(yearFigure, summary.monthsRead);
+  }
+  return row;
+}
+
+}  // namespace
+
+YearlyTable BuildYearlyTable(const YearlySummary& summary, std::optional<int64_t> monthlyBudget) {
+  YearlyTable table;
+  for (int m = 0; m < kMonthsInYear; ++m) {
+    table.headers[static_cast<size_t>(m)] = DecimalText(m + 1) + u"月";
+  }
+  table.headers[kYearColumn] = u"年計";
+  table.headers[kAverageColumn] = u"月平均";
+
+  for (size_t k = 0; k < summary.incomeNames.size(); ++k) {
+    table.rows.push_back(MonthRow(Kind::Income, summary.incomeNames[k], summary,
+                                  summary.incomeYear[k],
+                                  [k](const YearlyMonth& month) { return month.incomeSums[k]; }));
+  }
+  for (size_t k = 0; k < summary.expenditureNames.size(); ++k) {
+    table.rows.push_back(MonthRow(
+        Kind::Expenditure, summary.expenditureNames[k], summary, summary.expenditureYear[k],
+        [k](const YearlyMonth& month) { return month.expenditureSums[k]; }));
+  }
+  table.rows.push_back(MonthRow(Kind::IncomeTotal, u"収入合計", summary, summary.incomeTotal,
+                                [](const YearlyMonth& month) { return month.incomeTotal; }));
+  table.rows.push_back(MonthRow(Kind::ExpenditureTotal, u"支出合計", summary,
+                                summary.expenditureTotal,
+                                [](const YearlyMonth& month) { return month.expenditureTotal; }));
+  if (monthlyBudget) {
+    YearlyTableRow budget{Kind::Budget, u"予算", {}};
+    for (int m = 0; m < kMonthsInYear; ++m) {
+      if (summary.months[static_cast<size_t>(m)].status == MonthStatus::Read) {
+        budget.cells[static_cast<size_t>(m)] = *monthlyBudget;
+      }
+    }
+    budget.cells[kYearColumn] = *monthlyBudget * kMonthsInYear;
+    budget.cells[kAverageColumn] = *monthlyBudget;
+    table.rows.push_back(budget);
+  }
+  table.rows.push_back(MonthRow(Kind::Balance, u"収支", summary, summary.difference,
+                                [](const YearlyMonth& month) -> std::optional<int64_t> {
+                                  if (!month.difference) return std::nullopt;
+                                  return *month.difference;
+                                }));
+  return table;
+}
+
+std::string YearlyCsv(const YearlyTable& table) {
+  CsvWriter csv;
+  std::vector<std::u16string> header = {u"区分"};
+  header.insert(header.end(), table.headers.begin(), table.headers.end());
+  csv.AddRow(header);
+  for (const YearlyTableRow& row : table.rows) {
+    std::vector<std::u16string> fields = {row.label};
+    for (const std::optional<int64_t>& cell : row.cells) {
+      fields.push_back(cell ? DecimalText(*cell) : std::u16string());
+    }
+    csv.AddRow(fields);
+  }
+  return csv.Bytes();
+}
+
+}  // namespace velmora
