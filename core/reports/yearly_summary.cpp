@@ -1,6 +1,7 @@
 #include "core/reports/yearly_summary.h"
 
 #include <cstdio>
+#include <future>
 #include <system_error>
 
 #include "core/files/line_file.h"
@@ -36,7 +37,7 @@ void SetRows(YearlySummary& summary, std::string_view codeFile) {
 // Takes the monthly summary of month m's file into its column and the year's figures. A
 // summary that stops before its rows are set leaves the month unreadable, never empty.
 void AddMonth(YearlySummary& summary, int month, std::filesystem::path file,
-              const MonthlySummary& monthly, std::string_view bytes) {
+              const MonthlySummary& monthly, int malformedLines) {
   YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
   column.file = std::move(file);
   const bool rowsSet = monthly.stage == MonthlySummary::Stage::Complete ||
@@ -48,7 +49,7 @@ void AddMonth(YearlySummary& summary, int month, std::filesystem::path file,
     return;
   }
   column.status = MonthStatus::Read;
-  column.malformedLines = CountMalformedLines(bytes);
+  column.malformedLines = malformedLines;
   column.incomeSums = Sums(monthly.incomeRows);
   column.expenditureSums = Sums(monthly.expenditureRows);
   column.incomeTotal = monthly.incomeTotal;
@@ -70,6 +71,32 @@ void AddMonth(YearlySummary& summary, int month, std::filesystem::path file,
 bool FileExists(const std::filesystem::path& file) {
   std::error_code ignored;
   return std::filesystem::exists(file, ignored);
+}
+
+// One month's file as read on its own thread, before it joins the year.
+struct MonthRead {
+  MonthStatus status = MonthStatus::NoFile;
+  std::filesystem::path file;
+  MonthlySummary monthly;
+  int malformedLines = 0;
+};
+
+MonthRead ReadMonth(const std::filesystem::path& codeFile, std::filesystem::path file,
+                    bool codeFileMissing) {
+  MonthRead read;
+  if (!FileExists(file)) return read;
+  read.file = std::move(file);
+  // The monthly summary shows nothing of a file without the code file.
+  read.status = MonthStatus::Unreadable;
+  if (codeFileMissing) return read;
+  read.monthly = Summarize(codeFile, read.file);
+  if (read.monthly.stage == MonthlySummary::Stage::Failed) return read;
+  read.status = MonthStatus::Read;
+  // The summary has just read the file, so this second look finds it in the page cache.
+  if (const std::optional<MappedFile> bytes = MappedFile::Open(read.file)) {
+    read.malformedLines = CountMalformedLines(bytes->bytes());
+  }
+  return read;
 }
 
 }  // namespace
@@ -104,43 +131,33 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead) {
   return yearFigure >= 0 ? (yearFigure + half) / monthsRead : (yearFigure - half) / monthsRead;
 }
 
-YearReader::YearReader(std::filesystem::path codeFile, std::filesystem::path folder, int year)
-    : codeFile_(std::move(codeFile)), folder_(std::move(folder)) {
-  summary_.year = year;
-  if (!FileExists(codeFile_)) {
-    summary_.codeFileMissing = true;
-    return;
-  }
-  if (const std::optional<std::string> codes = ReadWholeFile(codeFile_)) SetRows(summary_, *codes);
-}
-
-bool YearReader::ReadNextMonth() {
-  if (monthsDone_ == kMonthsInYear) return false;
-  const int month = ++monthsDone_;
-  std::filesystem::path file = MonthFile(folder_, summary_.year, month);
-  if (!FileExists(file)) return true;
-  if (summary_.codeFileMissing) {
-    // The monthly summary shows nothing of a file without the code file.
-    YearlyMonth& column = summary_.months[static_cast<size_t>(month - 1)];
-    column.status = MonthStatus::Unreadable;
-    column.file = std::move(file);
-    return true;
-  }
-  const MonthlySummary monthly = Summarize(codeFile_, file);
-  // The summary has read the file; the second look for malformed lines finds it cached.
-  const std::optional<MappedFile> bytes = MappedFile::Open(file);
-  AddMonth(summary_, month, std::move(file), monthly, bytes ? bytes->bytes() : "");
-  return true;
-}
-
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
                             const YearProgress& progress) {
-  YearReader reader(codeFile, folder, year);
-  while (reader.ReadNextMonth()) {
-    if (progress) progress(reader.MonthsDone());
+  YearlySummary summary;
+  summary.year = year;
+  summary.codeFileMissing = !FileExists(codeFile);
+  if (!summary.codeFileMissing) {
+    if (const std::optional<std::string> codes = ReadWholeFile(codeFile)) SetRows(summary, *codes);
   }
-  return reader.Summary();
+  std::array<std::future<MonthRead>, kMonthsInYear> reads;
+  for (int month = 1; month <= kMonthsInYear; ++month) {
+    reads[static_cast<size_t>(month - 1)] =
+        std::async(std::launch::async, ReadMonth, codeFile, MonthFile(folder, year, month),
+                   summary.codeFileMissing);
+  }
+  for (int month = 1; month <= kMonthsInYear; ++month) {
+    MonthRead read = reads[static_cast<size_t>(month - 1)].get();
+    YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
+    if (read.status == MonthStatus::Read) {
+      AddMonth(summary, month, std::move(read.file), read.monthly, read.malformedLines);
+    } else {
+      column.status = read.status;
+      if (read.status == MonthStatus::Unreadable) column.file = std::move(read.file);
+    }
+    if (progress) progress(month);
+  }
+  return summary;
 }
 
 YearlySummary SummarizeYearBytes(std::string_view codeFile,
@@ -153,7 +170,7 @@ YearlySummary SummarizeYearBytes(std::string_view codeFile,
     const std::optional<std::string_view>& ledger = months[static_cast<size_t>(month - 1)];
     if (!ledger) continue;
     AddMonth(summary, month, MonthFile({}, year, month), SummarizeBytes(codeFile, *ledger),
-             *ledger);
+             CountMalformedLines(*ledger));
   }
   return summary;
 }

@@ -65,32 +65,15 @@ std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, i
 // number (halves away from zero); 0 when no month was read.
 int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);
 
-// Called after each month with the number of months done so far (1 to 12).
+// Called after each month, in month order, with the number of months done (1 to 12), on the
+// thread that runs SummarizeYear.
 using YearProgress = std::function<void(int monthsDone)>;
 
-// Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file.
+// Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file. The months
+// are read side by side on threads of their own; each is read as the monthly summary reads it.
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
                             const YearProgress& progress = {});
-
-// A year, month by month, for callers that do other work between the months (a window that
-// stays responsive while it reads).
-class YearReader {
- public:
-  YearReader(std::filesystem::path codeFile, std::filesystem::path folder, int year);
-
-  // Reads the next month; false when all twelve have been read.
-  bool ReadNextMonth();
-  int MonthsDone() const { return monthsDone_; }
-  // The year as far as it has been read; complete after the twelfth month.
-  const YearlySummary& Summary() const { return summary_; }
-
- private:
-  std::filesystem::path codeFile_;
-  std::filesystem::path folder_;
-  YearlySummary summary_;
-  int monthsDone_ = 0;
-};
 
 // The year from the bytes of the code file and of the twelve months (nothing for a month
 // without a file), as the file reader would summarise them.
