@@ -123,6 +123,19 @@ std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, i
   return folder / name;
 }
 
+std::optional<int> YearOfLedgerName(const std::filesystem::path& file) {
+  const std::u16string name = file.filename().u16string();
+  if (name.size() != 10 || name.substr(6) != u".vlm") return std::nullopt;
+  int digits[6];
+  for (size_t k = 0; k < 6; ++k) {
+    if (name[k] < u'0' || name[k] > u'9') return std::nullopt;
+    digits[k] = name[k] - u'0';
+  }
+  const int month = digits[4] * 10 + digits[5];
+  if (month < 1 || month > kMonthsInYear) return std::nullopt;
+  return ((digits[0] * 10 + digits[1]) * 10 + digits[2]) * 10 + digits[3];
+}
+
 int64_t MonthlyAverage(int64_t yearFigure, int monthsRead) {
   if (monthsRead <= 0) return 0;
   const int64_t half = monthsRead / 2;

@@ -61,6 +61,9 @@ struct YearlySummary {
 // The file of a month, yyyymm.vlm in the folder.
 std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, int month);
 
+// The year of a ledger file named yyyymm.vlm with a month 01 to 12; nothing for other names.
+std::optional<int> YearOfLedgerName(const std::filesystem::path& file);
+
 // The year's average of a year figure over the months read, rounded to the nearest whole
 // number (halves away from zero); 0 when no month was read.
 int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);

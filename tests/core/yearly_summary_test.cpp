@@ -9,6 +9,7 @@
 
 #include "core/report_lines.h"
 #include "core/reports/ledger_form.h"
+#include "core/reports/read_problems.h"
 #include "core/reports/yearly_table.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -175,6 +176,54 @@ TEST(LedgerFormTest, TellsLinesOfTheWrittenFormFromOthers) {
     EXPECT_EQ(HasLedgerLineForm(c.line), c.form) << c.line;
   }
   EXPECT_EQ(CountMalformedLines("2002/10/05,101,a,100\r\n\r\nxyz\r\n2002/10/06,1,2\r\n"), 2);
+}
+
+TEST(YearOfLedgerNameTest, TakesTheYearOfAMonthFileName) {
+  struct Case {
+    const char* path;
+    std::optional<int> year;
+  };
+  for (const Case& c : std::vector<Case>{{"/home/a/200210.vlm", 2002},
+                                         {"200201.vlm", 2002},
+                                         {"/x/199912.vlm", 1999},
+                                         {"/x/200200.vlm", std::nullopt},
+                                         {"/x/200213.vlm", std::nullopt},
+                                         {"/x/20021.vlm", std::nullopt},
+                                         {"/x/2002100.vlm", std::nullopt},
+                                         {"/x/2002a0.vlm", std::nullopt},
+                                         {"/x/200210.VLM", std::nullopt},
+                                         {"/x/家計簿.vlm", std::nullopt},
+                                         {"", std::nullopt}}) {
+    EXPECT_EQ(YearOfLedgerName(c.path), c.year) << c.path;
+  }
+}
+
+TEST(ReadProblemsTest, NamesWhatTheYearCouldNotRead) {
+  testing::TempFolder folder;
+  WriteBytes(folder / "vlmcode.ini", Cp932Lines({u"101,食費"}));
+  EXPECT_EQ(
+      DescribeYearProblems(SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002)),
+      (std::vector<std::u16string>{
+          u"このフォルダには 2002 年の家計簿ファイル (200201.vlm～200212.vlm) がありません。"}));
+  WriteBytes(folder / "200203.vlm", Cp932Lines({u"2002/03/01,101,a,abc"}));
+  WriteBytes(folder / "200204.vlm", Cp932Lines({u"2002/04/01,101,a,1", u"x", u"y"}));
+  EXPECT_EQ(DescribeYearProblems(SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002)),
+            (std::vector<std::u16string>{u"200203.vlm を読めないため、集計に含めていません。",
+                                         u"200204.vlm に家計簿の形でない行が 2 行あります "
+                                         u"(別の文字コードのファイルかもしれません)。"}));
+  EXPECT_EQ(DescribeYearProblems(SummarizeYear(folder / "none.ini", folder.path(), 2002)),
+            (std::vector<std::u16string>{u"区分コードファイル vlmcode.ini がありません。",
+                                         u"200203.vlm を読めないため、集計に含めていません。",
+                                         u"200204.vlm を読めないため、集計に含めていません。"}));
+}
+
+TEST(ReadProblemsTest, NamesTheBudgetLinesThatDoNotRead) {
+  EXPECT_EQ(DescribeBudgetProblems(std::nullopt),
+            (std::vector<std::u16string>{u"予算ファイル vlmbudget.ini を読めませんでした。"}));
+  EXPECT_EQ(DescribeBudgetProblems(ParseBudgetFile("101,5\r\n")), std::vector<std::u16string>{});
+  EXPECT_EQ(DescribeBudgetProblems(ParseBudgetFile("101,5\r\nabc\r\n\r\n102,x\r\n")),
+            (std::vector<std::u16string>{
+                u"予算ファイル vlmbudget.ini の 2, 4 行目を読めないため無視しました。"}));
 }
 
 TEST(MonthlyAverageTest, RoundsHalvesAwayFromZero) {

@@ -48,8 +48,8 @@ void DrawingSurface::Point(QPointF at, QColor color) {
   Record({DrawOp::Kind::Point, at, at, color, {}, scale_}, at);
 }
 
-void DrawingSurface::Print(const QString& text) {
-  Record({DrawOp::Kind::Text, current_, current_, Qt::black, text, scale_}, current_);
+void DrawingSurface::Print(const QString& text, QColor color) {
+  Record({DrawOp::Kind::Text, current_, current_, color, text, scale_}, current_);
 }
 
 QPointF DrawingSurface::ToPixels(QPointF user) const { return ToPixels(user, scale_); }

@@ -45,7 +45,9 @@ class DrawingSurface : public QWidget {
   void Box(QPointF from, QPointF to);  // outline in the foreground colour
   void FilledBox(QPointF from, QPointF to, QColor color);
   void Point(QPointF at, QColor color);
-  void Print(const QString& text);
+  void Print(const QString& text, QColor color = Qt::black);
+  // Moves the drawing position without drawing, for a text placed on its own.
+  void MoveTo(QPointF at) { current_ = at; }
 
   QPointF CurrentPosition() const { return current_; }
   const std::vector<DrawOp>& DisplayList() const { return ops_; }

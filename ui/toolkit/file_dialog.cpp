@@ -2,13 +2,16 @@
 
 namespace velmora {
 
-std::optional<QString> FileDialog::ShowOpen() { return Show(false); }
+std::optional<QString> FileDialog::ShowOpen() { return Show(false, false); }
 
-std::optional<QString> FileDialog::ShowSave() { return Show(true); }
+std::optional<QString> FileDialog::ShowSave() { return Show(true, false); }
 
-std::optional<QString> FileDialog::Show(bool save) {
+std::optional<QString> FileDialog::ShowFolder() { return Show(false, true); }
+
+std::optional<QString> FileDialog::Show(bool save, bool folder) {
   FileDialogRequest request;
   request.save = save;
+  request.folder = folder;
   request.filter = filter;
   request.filterIndex = filterIndex;
   request.flags = flags;

@@ -23,9 +23,11 @@ class FileDialog {
   // The chosen full path, or nothing on cancel (a cancel changes nothing).
   std::optional<QString> ShowOpen();
   std::optional<QString> ShowSave();
+  // A folder instead of a file; fileName is the folder it starts in.
+  std::optional<QString> ShowFolder();
 
  private:
-  std::optional<QString> Show(bool save);
+  std::optional<QString> Show(bool save, bool folder);
 
   Prompts& prompts_;
   QWidget* owner_;

@@ -19,6 +19,7 @@ inline constexpr int kFileDialogHideReadOnly = 4;
 // One showing of a file dialog.
 struct FileDialogRequest {
   bool save = false;
+  bool folder = false;  // choose a folder instead of a file; the filter is then unused
   // Pairs of description and pattern, all parts separated by "|":
   // "Velmoraファイル(*.vlm)|*.vlm|すべてのファイル|*.*".
   QString filter;

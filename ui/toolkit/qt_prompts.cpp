@@ -91,6 +91,13 @@ MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const
 std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
                                                  const FileDialogRequest& request) {
   SuffixOfFilterDialog dialog(parent);
+  if (request.folder) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.fileName.isEmpty()) dialog.setDirectory(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+  }
   const bool overwritePrompt = (request.flags & kFileDialogOverwritePrompt) != 0;
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // An open dialog insists on an existing file unless the caller asked otherwise; a save dialog

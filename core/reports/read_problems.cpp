@@ -1,0 +1,47 @@
+#include "core/reports/read_problems.h"
+
+#include "core/text/ascii_text.h"
+
+namespace velmora {
+namespace {
+
+std::u16string FileName(const std::filesystem::path& file) { return file.filename().u16string(); }
+
+}  // namespace
+
+std::u16string UnreadableLedgerText(const std::filesystem::path& file) {
+  return FileName(file) + u" を読めないため、集計に含めていません。";
+}
+
+std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
+  std::vector<std::u16string> problems;
+  if (summary.codeFileMissing) problems.push_back(kCodeFileMissingText);
+  const std::vector<std::filesystem::path> unreadable = summary.UnreadableFiles();
+  if (summary.monthsRead == 0 && unreadable.empty()) {
+    problems.push_back(u"このフォルダには " + DecimalText(summary.year) + u" 年の家計簿ファイル (" +
+                       FileName(MonthFile({}, summary.year, 1)) + u"～" +
+                       FileName(MonthFile({}, summary.year, kMonthsInYear)) + u") がありません。");
+  }
+  for (const std::filesystem::path& file : unreadable) {
+    problems.push_back(UnreadableLedgerText(file));
+  }
+  for (const YearlyMonth* month : summary.MonthsWithMalformedLines()) {
+    problems.push_back(FileName(month->file) + u" に家計簿の形でない行が " +
+                       DecimalText(month->malformedLines) +
+                       u" 行あります (別の文字コードのファイルかもしれません)。");
+  }
+  return problems;
+}
+
+std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file) {
+  if (!file) return {u"予算ファイル vlmbudget.ini を読めませんでした。"};
+  if (file->unreadLines.empty()) return {};
+  std::u16string lines;
+  for (const int line : file->unreadLines) {
+    if (!lines.empty()) lines += u", ";
+    lines += DecimalText(line);
+  }
+  return {u"予算ファイル vlmbudget.ini の " + lines + u" 行目を読めないため無視しました。"};
+}
+
+}  // namespace velmora

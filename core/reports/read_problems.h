@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/budgets/budget_file.h"
+#include "core/reports/yearly_summary.h"
+
+namespace velmora {
+
+// What the report windows tell the user they could not read, one sentence each.
+
+inline constexpr char16_t kCodeFileMissingText[] = u"区分コードファイル vlmcode.ini がありません。";
+
+std::u16string UnreadableLedgerText(const std::filesystem::path& file);
+
+// The code file missing, no ledger of the year in the folder, the files that do not read
+// and the files with lines not of the ledger form.
+std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary);
+
+// The budget file unreadable (nothing), or the numbers of its lines that do not read.
+std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file);
+
+}  // namespace velmora
