@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/categories/category_table.h"
 #include "core/settings/settings_file.h"
@@ -93,6 +94,10 @@ class frmMain : public QMainWindow {
   void mnuVersion_Click();
   void mnuAddFixed_Click();
   void mnuFixedEdit_Click();
+  void mnuExportCsv_Click();
+  void mnuYearly_Click();
+  void mnuBudgetReport_Click();
+  void mnuBudgetEdit_Click();
 
   // Asks whether to save unsaved entries before they are dropped; Yes runs Save As.
   void OfferToSave();
@@ -121,6 +126,10 @@ class frmMain : public QMainWindow {
   void TakeSuggestion(const QString& description, const QString& code);
   // The year a date typed as month and day takes: that of the date txtDate showed last.
   std::u16string FallbackYear() const;
+  // The budget file lies beside the settings file, wherever that is kept.
+  std::filesystem::path BudgetFilePath() const;
+  // The entries the CSV export writes: those of the list, unsaved ones included.
+  std::string EntriesAsCsv() const;
 
   AppContext& context_;
   QIcon mainIcon_;
@@ -159,6 +168,7 @@ class frmMain : public QMainWindow {
   QAction* mnuOpen;
   QAction* mnuSave;
   QAction* mnuSaveAs;
+  QAction* mnuExportCsv;
   QAction* mnuPrint;
   QAction* mnuEnd;
   QMenu* mnuCommand;
@@ -166,10 +176,13 @@ class frmMain : public QMainWindow {
   QAction* mnuTransition;
   QAction* mnuPercentage;
   QAction* mnuAddFixed;
+  QAction* mnuYearly;
+  QAction* mnuBudgetReport;
   QMenu* mnuEdit;
   QAction* mnuCodeEdit;
   QAction* mnuSetting;
   QAction* mnuFixedEdit;
+  QAction* mnuBudgetEdit;
   QMenu* mnuHelpButton;
   QAction* mnuHelp;
   QAction* mnuVersion;

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <system_error>
 
+#include "core/budgets/budget_file.h"
 #include "core/categories/category_table.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
@@ -30,6 +31,10 @@ std::filesystem::path frmMain::ProgramFile(const char* name) const {
 }
 
 std::filesystem::path frmMain::SettingsFile() const { return ProgramFile(kSettingsFileName); }
+
+std::filesystem::path frmMain::BudgetFilePath() const {
+  return SettingsFile().parent_path() / kBudgetFileName;
+}
 
 void frmMain::InitForm() {
   txtDate->setText(context_.facts.Now().date().toString(QStringLiteral("yyyy/MM/dd")));

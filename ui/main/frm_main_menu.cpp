@@ -42,6 +42,7 @@ void frmMain::BuildMenu() {
   mnuSave =
       AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存"));
+  mnuExportCsv = AddItem(mnuFile, "mnuExportCsv", QStringLiteral("CSV形式で書き出す..."));
   Hide(mnuFile->addSeparator());
   mnuPrint =
       AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -55,11 +56,14 @@ void frmMain::BuildMenu() {
   mnuTransition = AddItem(mnuCommand, "mnuTransition", QStringLiteral("推移"));
   mnuPercentage = AddItem(mnuCommand, "mnuPercentage", QStringLiteral("構成比"));
   mnuAddFixed = AddItem(mnuCommand, "mnuAddFixed", QStringLiteral("定例項目の追加"));
+  mnuYearly = AddItem(mnuCommand, "mnuYearly", QStringLiteral("年間集計"));
+  mnuBudgetReport = AddItem(mnuCommand, "mnuBudgetReport", QStringLiteral("予算と実績"));
 
   mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("設定(&E)"));
   mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集"));
   mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定"));
   mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集"));
+  mnuBudgetEdit = AddItem(mnuEdit, "mnuBudgetEdit", QStringLiteral("予算の編集"));
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
   mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
@@ -80,6 +84,10 @@ void frmMain::BuildMenu() {
   connect(mnuVersion, &QAction::triggered, this, &frmMain::mnuVersion_Click);
   connect(mnuAddFixed, &QAction::triggered, this, &frmMain::mnuAddFixed_Click);
   connect(mnuFixedEdit, &QAction::triggered, this, &frmMain::mnuFixedEdit_Click);
+  connect(mnuExportCsv, &QAction::triggered, this, &frmMain::mnuExportCsv_Click);
+  connect(mnuYearly, &QAction::triggered, this, &frmMain::mnuYearly_Click);
+  connect(mnuBudgetReport, &QAction::triggered, this, &frmMain::mnuBudgetReport_Click);
+  connect(mnuBudgetEdit, &QAction::triggered, this, &frmMain::mnuBudgetEdit_Click);
 }
 
 }  // namespace velmora

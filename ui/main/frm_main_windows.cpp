@@ -1,10 +1,13 @@
 #include "ui/codes/frm_code_edit.h"
+#include "ui/dialogs/frm_budget_edit.h"
 #include "ui/dialogs/frm_setting.h"
 #include "ui/dialogs/frm_version.h"
 #include "ui/main/frm_main.h"
+#include "ui/reports/frm_budget_report.h"
 #include "ui/reports/frm_percentage.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/reports/frm_transition.h"
+#include "ui/reports/frm_yearly.h"
 
 // Every other window is shown modally: the main window waits until it is closed.
 
@@ -26,6 +29,16 @@ void frmMain::mnuPercentage_Click() {
   context_.prompts.ShowModal(window);
 }
 
+void frmMain::mnuYearly_Click() {
+  frmYearly window(context_, strSaveFilePath, BudgetFilePath(), this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuBudgetReport_Click() {
+  frmBudgetReport window(context_, strSaveFilePath, BudgetFilePath(), this);
+  context_.prompts.ShowModal(window);
+}
+
 void frmMain::mnuCodeEdit_Click() {
   frmCodeEdit window(
       context_, [this] { LoadCode(); }, this);
@@ -34,6 +47,11 @@ void frmMain::mnuCodeEdit_Click() {
 
 void frmMain::mnuSetting_Click() {
   frmSetting window(flags, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuBudgetEdit_Click() {
+  frmBudgetEdit window(context_, BudgetFilePath(), this);
   context_.prompts.ShowModal(window);
 }
 

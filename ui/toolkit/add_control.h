@@ -19,4 +19,13 @@ Widget* AddControl(QWidget* parent, const char* name, int left, int top, int wid
   return widget;
 }
 
+// A control for a window laid out by layouts rather than twips: constructed from `args` and
+// given its control name.
+template <typename Widget, typename... Args>
+Widget* NamedControl(const char* name, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)...);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
 }  // namespace velmora

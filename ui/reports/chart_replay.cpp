@@ -1,0 +1,33 @@
+#include "ui/reports/chart_replay.h"
+
+#include "ui/toolkit/drawing_surface.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora {
+namespace {
+
+QColor ToQColor(const ChartColour& colour) { return {colour.red, colour.green, colour.blue}; }
+
+}  // namespace
+
+void ReplayChart(const ChartOps& ops, DrawingSurface& surface) {
+  surface.Cls();
+  for (const ChartOp& op : ops) {
+    const QPointF from(op.x1, op.y1);
+    const QPointF to(op.x2, op.y2);
+    switch (op.kind) {
+      case ChartOp::Kind::Line:
+        surface.Line(from, to, ToQColor(op.colour));
+        break;
+      case ChartOp::Kind::FilledBox:
+        surface.FilledBox(from, to, ToQColor(op.colour));
+        break;
+      case ChartOp::Kind::Text:
+        surface.MoveTo(from);
+        surface.Print(ToQString(op.text), ToQColor(op.colour));
+        break;
+    }
+  }
+}
+
+}  // namespace velmora

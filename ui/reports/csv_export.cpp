@@ -1,0 +1,24 @@
+#include "ui/reports/csv_export.h"
+
+#include "core/files/atomic_file.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/prompts.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora {
+
+bool ExportCsv(Prompts& prompts, FileDialog& dialog, QWidget* parent, const QString& fileName,
+               const std::function<std::string()>& csv) {
+  dialog.filter = kCsvFileFilter;
+  dialog.filterIndex = 1;
+  dialog.flags = kFileDialogOverwritePrompt;
+  dialog.fileName = fileName;
+  const std::optional<QString> chosen = dialog.ShowSave();
+  if (!chosen) return false;
+  if (WriteFileAtomically(ToPath(*chosen), csv())) return true;
+  prompts.ShowMessage(parent, QStringLiteral("ファイルを保存できませんでした。"),
+                      QStringLiteral("保存エラー"), MessageIcon::Warning, MessageButtons::Ok);
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace velmora {
+
+class FileDialog;
+class Prompts;
+
+// The filter of the save dialog of every CSV export.
+inline const QString kCsvFileFilter =
+    QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
+
+// Asks where to write, starting with `fileName`, then writes the bytes `csv` makes, atomically.
+// A cancelled dialog ends quietly; a failed write says so. True when the file was written.
+bool ExportCsv(Prompts& prompts, FileDialog& dialog, QWidget* parent, const QString& fileName,
+               const std::function<std::string()>& csv);
+
+}  // namespace velmora

@@ -1,0 +1,293 @@
+#include "ui/reports/frm_yearly.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/budgets/budget_file.h"
+#include "core/reports/amount_format.h"
+#include "core/reports/budget_report.h"
+#include "core/reports/read_problems.h"
+#include "core/reports/yearly_chart.h"
+#include "core/reports/yearly_table.h"
+#include "ui/reports/chart_replay.h"
+#include "ui/reports/csv_export.h"
+#include "ui/reports/report_icon.h"
+#include "ui/reports/report_window.h"
+#include "ui/toolkit/add_control.h"
+#include "ui/toolkit/drawing_surface.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora {
+namespace {
+
+// A reading that ends sooner than this shows no progress bar.
+constexpr int kProgressDelayMs = 300;
+constexpr int kLeastWidth = 760;
+constexpr int kLeastHeight = 560;
+constexpr int kFirstWidth = 1000;
+constexpr int kFirstHeight = 700;
+const QColor kMissingMonthHeading(160, 160, 160);
+const QColor kNegativeBalance(255, 0, 0);
+const QString kReadingText = QStringLiteral("読み込み中...");
+
+QPushButton* Button(const char* name, const QString& caption) {
+  auto* button = NamedControl<QPushButton>(name, caption);
+  // Enter in the year field reads the year; it must not press a button.
+  button->setAutoDefault(false);
+  return button;
+}
+
+bool IsTotal(YearlyTableRow::Kind kind) {
+  return kind == YearlyTableRow::Kind::IncomeTotal ||
+         kind == YearlyTableRow::Kind::ExpenditureTotal || kind == YearlyTableRow::Kind::Balance;
+}
+
+QString MonthHeadingTip(MonthStatus status) {
+  switch (status) {
+    case MonthStatus::NoFile:
+      return QStringLiteral("ファイルがありません");
+    case MonthStatus::Unreadable:
+      return QStringLiteral("ファイルを読めません");
+    case MonthStatus::Read:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
+                     std::filesystem::path budgetFile, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      budgetFile_(std::move(budgetFile)),
+      cdlFolder(context.prompts, this),
+      cdlSave(context.prompts, this) {
+  setObjectName(QStringLiteral("frmYearly"));
+  setWindowTitle(QStringLiteral("年間集計"));
+  setWindowIcon(ReportIcon(ReportKind::Summary));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
+  setMinimumSize(kLeastWidth, kLeastHeight);
+  resize(kFirstWidth, kFirstHeight);
+
+  txtYear = NamedControl<QSpinBox>("txtYear");
+  txtYear->setRange(1, 9999);
+  txtYear->setKeyboardTracking(false);
+  txtYear->setSuffix(QStringLiteral(" 年"));
+  cmdPrevYear = Button("cmdPrevYear", QStringLiteral("前年"));
+  cmdNextYear = Button("cmdNextYear", QStringLiteral("翌年"));
+  cmdFolder = Button("cmdFolder", QStringLiteral("フォルダの選択"));
+  lblFolder = NamedControl<QLabel>("lblFolder");
+  lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* top = new QHBoxLayout;
+  top->addWidget(txtYear);
+  top->addWidget(cmdPrevYear);
+  top->addWidget(cmdNextYear);
+  top->addSpacing(16);
+  top->addWidget(cmdFolder);
+  top->addWidget(lblFolder, 1);
+
+  grdYear = NamedControl<QTableWidget>("grdYear");
+  grdYear->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdYear->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdYear->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grdYear->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  lblProblems = NamedControl<QLabel>("lblProblems");
+  lblProblems->setWordWrap(true);
+  lblProblems->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+  lblProblems->hide();
+
+  picDisplay = NamedControl<DrawingSurface>("picDisplay");
+  picDisplay->setMinimumHeight(200);
+  picDisplay->installEventFilter(this);
+
+  lblStatus = NamedControl<QLabel>("lblStatus");
+  prgReading = NamedControl<QProgressBar>("prgReading");
+  prgReading->setRange(0, kMonthsInYear);
+  prgReading->setFormat(QStringLiteral("%v / %m か月"));
+  prgReading->hide();
+  cmdCsv = Button("cmdCsv", QStringLiteral("CSV出力"));
+  cmdClose = Button("cmdClose", QStringLiteral("閉じる"));
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblStatus);
+  bottom->addWidget(prgReading);
+  bottom->addStretch(1);
+  bottom->addWidget(cmdCsv);
+  bottom->addWidget(cmdClose);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(grdYear, 3);
+  layout->addWidget(lblProblems);
+  layout->addWidget(picDisplay, 2);
+  layout->addLayout(bottom);
+
+  connect(txtYear, &QSpinBox::valueChanged, this, [this] { ReadYear(); });
+  connect(cmdPrevYear, &QPushButton::clicked, this, [this] { txtYear->stepBy(-1); });
+  connect(cmdNextYear, &QPushButton::clicked, this, [this] { txtYear->stepBy(1); });
+  connect(cmdFolder, &QPushButton::clicked, this, [this] { cmdFolder_Click(); });
+  connect(cmdCsv, &QPushButton::clicked, this, [this] { cmdCsv_Click(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+  const std::filesystem::path ledger = ToPath(strSaveFilePath);
+  if (!strSaveFilePath.isEmpty()) folder_ = QFileInfo(strSaveFilePath).absolutePath();
+  const QSignalBlocker quiet(txtYear);
+  txtYear->setValue(YearOfLedgerName(ledger).value_or(context_.facts.Now().date().year()));
+  ReadYear();
+}
+
+frmYearly::~frmYearly() {
+  for (std::thread& reader : readers_) reader.join();
+}
+
+void frmYearly::ReadYear() {
+  const int generation = ++generation_;
+  const int year = txtYear->value();
+  summary_ = YearlySummary{};
+  summary_.year = year;
+  ReadBudgets();
+  lblFolder->setText(folder_);
+  if (folder_.isEmpty()) {
+    reading_ = false;
+    lblStatus->setText(QStringLiteral("フォルダの選択で家計簿のフォルダを選んでください。"));
+    FillTable();
+    DrawChart();
+    ShowProblems();
+    return;
+  }
+
+  reading_ = true;
+  cmdCsv->setEnabled(false);
+  lblStatus->setText(kReadingText);
+  prgReading->setValue(0);
+  QTimer::singleShot(kProgressDelayMs, this, [this, generation] {
+    if (reading_ && generation == generation_) prgReading->show();
+  });
+  const std::filesystem::path codeFile = CategoryCodeFile(context_.facts);
+  const std::filesystem::path folder = ToPath(folder_);
+  readers_.emplace_back([this, generation, codeFile, folder, year] {
+    auto summary = std::make_shared<const YearlySummary>(
+        SummarizeYear(codeFile, folder, year, [this, generation](int monthsDone) {
+          QMetaObject::invokeMethod(
+              this, [this, generation, monthsDone] { ShowProgress(generation, monthsDone); },
+              Qt::QueuedConnection);
+        }));
+    QMetaObject::invokeMethod(
+        this, [this, generation, summary] { ShowYear(generation, summary); }, Qt::QueuedConnection);
+  });
+}
+
+void frmYearly::ShowProgress(int generation, int monthsDone) {
+  if (generation == generation_) prgReading->setValue(monthsDone);
+}
+
+void frmYearly::ShowYear(int generation, const std::shared_ptr<const YearlySummary>& summary) {
+  if (generation != generation_) return;
+  reading_ = false;
+  prgReading->hide();
+  summary_ = *summary;
+  lblStatus->setText(QStringLiteral("%1 年: %2 か月分を集計しました。")
+                         .arg(summary_.year)
+                         .arg(summary_.monthsRead));
+  cmdCsv->setEnabled(summary_.monthsRead > 0);
+  FillTable();
+  DrawChart();
+  ShowProblems();
+}
+
+// The monthly budget's total over the categories of the code file; no row without budgets.
+void frmYearly::ReadBudgets() {
+  const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_);
+  budgetProblems_ = DescribeBudgetProblems(file);
+  monthlyBudget_.reset();
+  const std::optional<std::vector<ExpenditureCategory>> categories =
+      ReadExpenditureCategories(CategoryCodeFile(context_.facts));
+  if (file && categories && !file->budgets.empty()) {
+    monthlyBudget_ = MonthlyBudgetTotal(*categories, file->budgets);
+  }
+}
+
+void frmYearly::FillTable() {
+  const YearlyTable table = BuildYearlyTable(summary_, monthlyBudget_);
+  grdYear->clear();
+  grdYear->setColumnCount(kYearlyColumns);
+  grdYear->setRowCount(static_cast<int>(table.rows.size()));
+  for (int column = 0; column < kYearlyColumns; ++column) {
+    auto* heading = new QTableWidgetItem(ToQString(table.headers[static_cast<size_t>(column)]));
+    if (column < kMonthsInYear) {
+      const MonthStatus status = summary_.months[static_cast<size_t>(column)].status;
+      if (status != MonthStatus::Read) heading->setForeground(kMissingMonthHeading);
+      heading->setToolTip(MonthHeadingTip(status));
+    }
+    grdYear->setHorizontalHeaderItem(column, heading);
+  }
+  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+    const YearlyTableRow& row = table.rows[static_cast<size_t>(r)];
+    auto* label = new QTableWidgetItem(ToQString(row.label));
+    QFont font = label->font();
+    font.setBold(IsTotal(row.kind));
+    label->setFont(font);
+    grdYear->setVerticalHeaderItem(r, label);
+    for (int column = 0; column < kYearlyColumns; ++column) {
+      const std::optional<int64_t>& cell = row.cells[static_cast<size_t>(column)];
+      auto* item = new QTableWidgetItem(cell ? ToQString(FormatAmount(*cell)) : QString());
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item->setFont(font);
+      if (row.kind == YearlyTableRow::Kind::Balance && cell && *cell < 0) {
+        item->setForeground(kNegativeBalance);
+      }
+      grdYear->setItem(r, column, item);
+    }
+  }
+}
+
+void frmYearly::DrawChart() {
+  const double width = picDisplay->width();
+  const double height = picDisplay->height();
+  picDisplay->SetScaleSize(width, height);
+  ReplayChart(DrawYearlyChart(summary_, width, height), *picDisplay);
+}
+
+void frmYearly::ShowProblems() {
+  std::vector<std::u16string> problems = DescribeYearProblems(summary_);
+  if (folder_.isEmpty()) problems.clear();
+  problems.insert(problems.end(), budgetProblems_.begin(), budgetProblems_.end());
+  QStringList lines;
+  for (const std::u16string& problem : problems) lines.append(ToQString(problem));
+  lblProblems->setText(lines.join(QLatin1Char('\n')));
+  lblProblems->setVisible(!lines.isEmpty());
+}
+
+bool frmYearly::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picDisplay && event->type() == QEvent::Resize) DrawChart();
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmYearly::cmdFolder_Click() {
+  cdlFolder.fileName = folder_;
+  const std::optional<QString> chosen = cdlFolder.ShowFolder();
+  if (!chosen) return;
+  folder_ = *chosen;
+  ReadYear();
+}
+
+void frmYearly::cmdCsv_Click() {
+  const QString name = QStringLiteral("%1年間集計.csv").arg(summary_.year);
+  const QString initial = folder_.isEmpty() ? name : folder_ + QLatin1Char('/') + name;
+  ExportCsv(context_.prompts, cdlSave, this, initial,
+            [this] { return YearlyCsv(BuildYearlyTable(summary_, monthlyBudget_)); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/reports/yearly_summary.h"
+#include "ui/toolkit/app_context.h"
+#include "ui/toolkit/file_dialog.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace velmora {
+
+class DrawingSurface;
+
+// "年間集計": the monthly summaries of the twelve ledger files of one year side by side, with
+// the year's totals, the monthly budget and a chart of the months. The files are read on a
+// thread of their own, so the window stays responsive, and whatever could not be read is
+// named in the window.
+class frmYearly : public QDialog {
+ public:
+  // Shows the year and folder of strSaveFilePath when it names a yyyymm.vlm file, else
+  // today's year and that file's folder (no folder without a current ledger).
+  frmYearly(AppContext& context, const QString& strSaveFilePath, std::filesystem::path budgetFile,
+            QWidget* parent = nullptr);
+  ~frmYearly() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ReadYear();
+  void ShowProgress(int generation, int monthsDone);
+  void ShowYear(int generation, const std::shared_ptr<const YearlySummary>& summary);
+  void ReadBudgets();
+  void FillTable();
+  void DrawChart();
+  void ShowProblems();
+
+  void cmdFolder_Click();
+  void cmdCsv_Click();
+
+  AppContext& context_;
+  std::filesystem::path budgetFile_;
+  QString folder_;
+  FileDialog cdlFolder;
+  FileDialog cdlSave;
+
+  YearlySummary summary_;
+  std::optional<int64_t> monthlyBudget_;
+  std::vector<std::u16string> budgetProblems_;
+  // Each reading has its number; what an earlier one reports after a later began is dropped.
+  int generation_ = 0;
+  bool reading_ = false;
+  std::vector<std::thread> readers_;
+
+  QSpinBox* txtYear;
+  QPushButton* cmdPrevYear;
+  QPushButton* cmdNextYear;
+  QPushButton* cmdFolder;
+  QLabel* lblFolder;
+  QTableWidget* grdYear;
+  QLabel* lblProblems;
+  DrawingSurface* picDisplay;
+  QLabel* lblStatus;
+  QProgressBar* prgReading;
+  QPushButton* cmdCsv;
+  QPushButton* cmdClose;
+};
+
+}  // namespace velmora
