@@ -94,6 +94,8 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
     grdBudget->setItem(row, kAmountColumn, amount);
   }
 
+  if (!categories_.empty()) grdBudget->setCurrentCell(0, kAmountColumn);
+
   QStringList lines;
   for (const std::u16string& problem : problems) lines.append(ToQString(problem));
   lblProblems->setText(lines.join(QLatin1Char('\n')));

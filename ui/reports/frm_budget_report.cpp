@@ -74,6 +74,7 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
                                         QStringLiteral("使用率")});
   grdBudget->verticalHeader()->hide();
   grdBudget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdBudget->setFocusPolicy(Qt::NoFocus);
   grdBudget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grdBudget->horizontalHeader()->setSectionResizeMode(kUsed, QHeaderView::Stretch);
   lblProblems = NamedControl<QLabel>("lblProblems");

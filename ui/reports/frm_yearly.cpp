@@ -31,7 +31,8 @@ namespace {
 
 // A reading that ends sooner than this shows no progress bar.
 constexpr int kProgressDelayMs = 300;
-constexpr int kLeastWidth = 760;
+// Fifteen columns of seven-digit amounts and the row names.
+constexpr int kLeastWidth = 940;
 constexpr int kLeastHeight = 560;
 constexpr int kFirstWidth = 1000;
 constexpr int kFirstHeight = 700;
@@ -101,8 +102,13 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   grdYear = NamedControl<QTableWidget>("grdYear");
   grdYear->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdYear->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdYear->setWordWrap(false);
+  grdYear->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdYear->verticalHeader()->setDefaultSectionSize(grdYear->fontMetrics().height() + 4);
+  grdYear->setColumnCount(kYearlyColumns);
   grdYear->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  grdYear->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grdYear->horizontalHeader()->setSectionResizeMode(kYearColumn, QHeaderView::ResizeToContents);
+  grdYear->horizontalHeader()->setSectionResizeMode(kAverageColumn, QHeaderView::ResizeToContents);
 
   lblProblems = NamedControl<QLabel>("lblProblems");
   lblProblems->setWordWrap(true);
@@ -222,7 +228,6 @@ void frmYearly::ReadBudgets() {
 void frmYearly::FillTable() {
   const YearlyTable table = BuildYearlyTable(summary_, monthlyBudget_);
   grdYear->clear();
-  grdYear->setColumnCount(kYearlyColumns);
   grdYear->setRowCount(static_cast<int>(table.rows.size()));
   for (int column = 0; column < kYearlyColumns; ++column) {
     auto* heading = new QTableWidgetItem(ToQString(table.headers[static_cast<size_t>(column)]));
@@ -251,6 +256,10 @@ void frmYearly::FillTable() {
       grdYear->setItem(r, column, item);
     }
   }
+  // The table takes the height of its rows; the chart gets the rest.
+  int height = grdYear->horizontalHeader()->sizeHint().height() + 2 * grdYear->frameWidth();
+  for (int r = 0; r < grdYear->rowCount(); ++r) height += grdYear->verticalHeader()->sectionSize(r);
+  grdYear->setMaximumHeight(height);
 }
 
 void frmYearly::DrawChart() {
