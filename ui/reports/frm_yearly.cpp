@@ -165,6 +165,7 @@ void frmYearly::ReadYear() {
   summary_.year = year;
   ReadBudgets();
   lblFolder->setText(folder_);
+  cmdCsv->setEnabled(false);
   if (folder_.isEmpty()) {
     reading_ = false;
     lblStatus->setText(QStringLiteral("フォルダの選択で家計簿のフォルダを選んでください。"));
@@ -175,7 +176,6 @@ void frmYearly::ReadYear() {
   }
 
   reading_ = true;
-  cmdCsv->setEnabled(false);
   lblStatus->setText(kReadingText);
   prgReading->setValue(0);
   QTimer::singleShot(kProgressDelayMs, this, [this, generation] {

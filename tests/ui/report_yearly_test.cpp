@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "dialog_test_actions.h"
+#include "report_test_files.h"
+#include "support/csv_reader.h"
+#include "support/file_bytes.h"
+#include "support/wait_for.h"
+#include "ui/reports/frm_yearly.h"
+
+namespace velmora::testing {
+namespace {
+
+const QString kReading = QStringLiteral("読み込み中...");
+
+class FrmYearlyTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    WriteCodeFile({u"001,給料", u"101,食費", u"102,光熱費"});
+    WriteLedger("200201.vlm", {u"2002/01/25,001,給料,250000", u"2002/01/05,101,米,3,000"});
+    WriteLedger("200202.vlm", {u"2002/02/25,001,給料,250000", u"2002/02/10,102,電気,8000",
+                               u"2002/02/11,101,旅行,300000"});
+    // March has no file; April does not read.
+    WriteLedger("200204.vlm", {u"2002/04/01,101,米,千円"});
+    october = WriteLedger("200210.vlm", {u"2002/10/25,001,給料,250000"});
+    WriteLedger("200112.vlm", {u"2001/12/25,001,給料,200000", u"2001/12/24,101,ケーキ,4000"});
+  }
+
+  std::unique_ptr<frmYearly> Open(const QString& ledger) {
+    auto window = std::make_unique<frmYearly>(context, ledger, folder / "vlmbudget.ini");
+    window->show();
+    WaitUntilRead(*window);
+    return window;
+  }
+
+  static void WaitUntilRead(frmYearly& window) {
+    EXPECT_TRUE(WaitFor([&] { return Control<QLabel>(window, "lblStatus").text() != kReading; }));
+  }
+
+  static std::vector<std::string> Row(frmYearly& window, const std::string& label) {
+    auto& grid = Control<QTableWidget>(window, "grdYear");
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      if (grid.verticalHeaderItem(r)->text().toStdString() != label) continue;
+      std::vector<std::string> cells;
+      for (int c = 0; c < grid.columnCount(); ++c)
+        cells.push_back(grid.item(r, c)->text().toStdString());
+      return cells;
+    }
+    ADD_FAILURE() << "no row " << label;
+    return {};
+  }
+
+  static std::vector<std::string> Labels(frmYearly& window) {
+    auto& grid = Control<QTableWidget>(window, "grdYear");
+    std::vector<std::string> labels;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      labels.push_back(grid.verticalHeaderItem(r)->text().toStdString());
+    }
+    return labels;
+  }
+
+  static std::string Problems(frmYearly& window) {
+    auto& label = Control<QLabel>(window, "lblProblems");
+    return label.isVisible() ? label.text().toStdString() : "";
+  }
+
+  QString october;
+};
+
+TEST_F(FrmYearlyTest, ShowsTheYearOfTheCurrentLedgerMonthByMonth) {
+  auto window = Open(october);
+  EXPECT_EQ(window->windowTitle(), "年間集計");
+  EXPECT_EQ(Control<QSpinBox>(*window, "txtYear").value(), 2002);
+  EXPECT_EQ(Labels(*window),
+            (std::vector<std::string>{"給料", "食費", "光熱費", "収入合計", "支出合計", "収支"}));
+  EXPECT_EQ(Row(*window, "給料"),
+            (std::vector<std::string>{"250,000", "250,000", "", "", "", "", "", "", "", "250,000",
+                                      "", "", "750,000", "250,000"}));
+  EXPECT_EQ(Row(*window, "食費"),
+            (std::vector<std::string>{"3,000", "300,000", "", "", "", "", "", "", "", "", "", "",
+                                      "303,000", "101,000"}));
+  EXPECT_EQ(Row(*window, "収支"),
+            (std::vector<std::string>{"247,000", "-58,000", "", "", "", "", "", "", "", "250,000",
+                                      "", "", "439,000", "146,333"}));
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  EXPECT_EQ(grid.item(5, 1)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_NE(grid.item(5, 0)->foreground().color(), QColor(255, 0, 0));
+  std::vector<std::string> headings;
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    headings.push_back(grid.horizontalHeaderItem(c)->text().toStdString());
+  }
+  EXPECT_EQ(headings,
+            (std::vector<std::string>{"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月",
+                                      "10月", "11月", "12月", "年計", "月平均"}));
+  EXPECT_EQ(grid.horizontalHeaderItem(0)->foreground().style(), Qt::NoBrush);
+  EXPECT_EQ(grid.horizontalHeaderItem(2)->foreground().color(), QColor(160, 160, 160));
+  EXPECT_EQ(grid.horizontalHeaderItem(3)->foreground().color(), QColor(160, 160, 160));
+  EXPECT_EQ(Problems(*window), "200204.vlm を読めませんでした。この月は集計に含めていません。");
+  EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), "2002 年: 3 か月分を集計しました。");
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmYearlyTest, PreviousAndNextYearReadTheirOwnFiles) {
+  auto window = Open(october);
+  Control<QPushButton>(*window, "cmdPrevYear").click();
+  WaitUntilRead(*window);
+  EXPECT_EQ(Control<QSpinBox>(*window, "txtYear").value(), 2001);
+  EXPECT_EQ(Row(*window, "収支"), (std::vector<std::string>{"", "", "", "", "", "", "", "", "", "",
+                                                            "", "196,000", "196,000", "196,000"}));
+  Control<QPushButton>(*window, "cmdNextYear").click();
+  Control<QPushButton>(*window, "cmdNextYear").click();
+  WaitUntilRead(*window);
+  EXPECT_EQ(Control<QSpinBox>(*window, "txtYear").value(), 2003);
+  EXPECT_EQ(Row(*window, "給料"), std::vector<std::string>(14, ""));
+  EXPECT_EQ(Problems(*window),
+            "このフォルダには 2003 年の家計簿ファイル (200301.vlm～200312.vlm) がありません。");
+}
+
+TEST_F(FrmYearlyTest, WithoutALedgerTheUserChoosesTheFolder) {
+  auto window = Open(QString());
+  EXPECT_EQ(Control<QSpinBox>(*window, "txtYear").value(), 2002);
+  EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(),
+            "フォルダの選択で家計簿のフォルダを選んでください。");
+  EXPECT_EQ(Problems(*window), "");
+  EXPECT_FALSE(Control<QPushButton>(*window, "cmdCsv").isEnabled());
+
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Control<QPushButton>(*window, "cmdFolder").click();
+  EXPECT_EQ(Labels(*window), (std::vector<std::string>{"収入合計", "支出合計", "収支"}));
+
+  prompts.AnswerNextFileDialog(QString::fromStdString(folder.path().string()));
+  Control<QPushButton>(*window, "cmdFolder").click();
+  WaitUntilRead(*window);
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_TRUE(prompts.fileDialogs[1].folder);
+  EXPECT_FALSE(prompts.fileDialogs[1].save);
+  EXPECT_EQ(Row(*window, "給料")[12], "750,000");
+  EXPECT_EQ(Control<QLabel>(*window, "lblFolder").text().toStdString(), folder.path().string());
+}
+
+TEST_F(FrmYearlyTest, AYearNamedByAnotherFileNameIsTodays) {
+  const QString other = WriteLedger("家計簿.vlm", {u"2002/01/25,001,給料,1"});
+  facts.SetNow(QDateTime(QDate(2001, 5, 1), QTime(9, 0)));
+  auto window = Open(other);
+  EXPECT_EQ(Control<QSpinBox>(*window, "txtYear").value(), 2001);
+  EXPECT_EQ(Row(*window, "給料")[11], "200,000");
+}
+
+TEST_F(FrmYearlyTest, ABudgetRowFollowsTheExpenditureTotal) {
+  WriteBytes(folder / "vlmbudget.ini", "101,20000\r\n102,5000\r\n999,7\r\njunk\r\n");
+  auto window = Open(october);
+  EXPECT_EQ(Labels(*window), (std::vector<std::string>{"給料", "食費", "光熱費", "収入合計",
+                                                       "支出合計", "予算", "収支"}));
+  EXPECT_EQ(Row(*window, "予算"),
+            (std::vector<std::string>{"25,000", "25,000", "", "", "", "", "", "", "", "25,000", "",
+                                      "", "300,000", "25,000"}));
+  EXPECT_EQ(Problems(*window),
+            "200204.vlm を読めませんでした。この月は集計に含めていません。\n"
+            "予算ファイル vlmbudget.ini の 4 行目を読めないため無視しました。");
+}
+
+TEST_F(FrmYearlyTest, AMissingCodeFileIsNamed) {
+  std::filesystem::remove(folder / "vlmcode.ini");
+  auto window = Open(october);
+  EXPECT_EQ(Labels(*window), (std::vector<std::string>{"収入合計", "支出合計", "収支"}));
+  EXPECT_EQ(Problems(*window),
+            "区分コードファイル vlmcode.ini がありません。\n"
+            "200201.vlm を読めませんでした。この月は集計に含めていません。\n"
+            "200202.vlm を読めませんでした。この月は集計に含めていません。\n"
+            "200204.vlm を読めませんでした。この月は集計に含めていません。\n"
+            "200210.vlm を読めませんでした。この月は集計に含めていません。");
+}
+
+std::vector<std::string> OpsOf(const DrawingSurface& surface, DrawOp::Kind kind, QColor colour) {
+  std::vector<std::string> ops;
+  for (const DrawOp& op : surface.DisplayList()) {
+    if (op.kind == kind && op.color == colour) ops.push_back(Describe(op));
+  }
+  return ops;
+}
+
+TEST_F(FrmYearlyTest, TheChartShowsBarsTheBalanceLineAndTheScale) {
+  auto window = Open(october);
+  auto& chart = Control<DrawingSurface>(*window, "picDisplay");
+  const double width = chart.width();
+  const double height = chart.height();
+  // Income and expenditure bars of January, February and October; their bottoms on zero.
+  const std::vector<std::string> income =
+      OpsOf(chart, DrawOp::Kind::FilledBox, QColor(70, 130, 200));
+  const std::vector<std::string> expenditure =
+      OpsOf(chart, DrawOp::Kind::FilledBox, QColor(220, 90, 70));
+  EXPECT_EQ(income.size(), 4u);  // three months and the legend
+  EXPECT_EQ(expenditure.size(), 4u);
+  // Balance points of the three months and the legend; a line only from January to February.
+  EXPECT_EQ(OpsOf(chart, DrawOp::Kind::FilledBox, QColor(30, 120, 60)).size(), 4u);
+  EXPECT_EQ(OpsOf(chart, DrawOp::Kind::Line, QColor(30, 120, 60)).size(), 2u);
+  std::vector<std::string> texts = PrintedTexts(chart);
+  // -10万 to 40万 in steps of 10万: February spent 308,000 and its balance is -58,000.
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 6),
+            (std::vector<std::string>{"-10万円", "0円", "10万円", "20万円", "30万円", "40万円"}));
+  EXPECT_EQ(
+      std::vector<std::string>(texts.begin() + 6, texts.begin() + 18),
+      (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+            (std::vector<std::string>{"収入", "支出", "収支"}));
+  EXPECT_EQ(chart.DisplayList().front().scale.right, width);
+  EXPECT_EQ(chart.DisplayList().front().scale.bottom, height);
+
+  window->resize(window->width() + 100, window->height() + 60);
+  EXPECT_TRUE(WaitFor([&] { return chart.width() == width + 100; }));
+  EXPECT_EQ(chart.DisplayList().front().scale.right, width + 100);
+  // The scale's lowest line runs from the plot's left edge to 12 units short of the right.
+  EXPECT_EQ(chart.DisplayList().front().from.x(), 64);
+  EXPECT_EQ(chart.DisplayList().front().to.x(), width + 100 - 12);
+}
+
+TEST_F(FrmYearlyTest, CsvOutputWritesTheTableThatAReaderGetsBack) {
+  WriteBytes(folder / "vlmbudget.ini", "101,20000\r\n");
+  auto window = Open(october);
+  const std::filesystem::path target = folder / "year.csv";
+  prompts.AnswerNextFileDialog(QString::fromStdString(target.string()));
+  Control<QPushButton>(*window, "cmdCsv").click();
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_TRUE(prompts.fileDialogs[0].save);
+  EXPECT_EQ(prompts.fileDialogs[0].filter, "CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(prompts.fileDialogs[0].flags, 2);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName.toStdString(),
+            folder.path().string() + "/2002年間集計.csv");
+
+  const std::string bytes = ReadBytes(target);
+  ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  const CsvTable table = ReadCsv(std::string_view(bytes).substr(3));
+  ASSERT_TRUE(table.ok);
+  EXPECT_EQ(
+      table.rows,
+      (std::vector<std::vector<std::string>>{
+          {"区分", "1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月",
+           "12月", "年計", "月平均"},
+          {"給料", "250000", "250000", "", "", "", "", "", "", "", "250000", "", "", "750000",
+           "250000"},
+          {"食費", "3000", "300000", "", "", "", "", "", "", "", "0", "", "", "303000", "101000"},
+          {"光熱費", "0", "8000", "", "", "", "", "", "", "", "0", "", "", "8000", "2667"},
+          {"収入合計", "250000", "250000", "", "", "", "", "", "", "", "250000", "", "", "750000",
+           "250000"},
+          {"支出合計", "3000", "308000", "", "", "", "", "", "", "", "0", "", "", "311000",
+           "103667"},
+          {"予算", "20000", "20000", "", "", "", "", "", "", "", "20000", "", "", "240000",
+           "20000"},
+          {"収支", "247000", "-58000", "", "", "", "", "", "", "", "250000", "", "", "439000",
+           "146333"}}));
+}
+
+}  // namespace
+}  // namespace velmora::testing
