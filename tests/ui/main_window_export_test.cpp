@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "main_window_session.h"
+#include "support/csv_reader.h"
+#include "support/file_bytes.h"
+#include "ui/toolkit/prompts.h"
+
+namespace velmora::testing {
+namespace {
+
+class MainWindowExportTest : public MainWindowSession {
+ protected:
+  void Run(const char* item) { Get<QAction>(item).trigger(); }
+
+  std::vector<std::string> Items(const char* menu) {
+    std::vector<std::string> items;
+    for (QAction* action : Get<QMenu>(menu).actions()) {
+      if (action->isVisible())
+        items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    }
+    return items;
+  }
+};
+
+TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
+  StartWithCategories();
+  EXPECT_EQ(Items("mnuFile"),
+            (std::vector<std::string>{"新規(&N)", "開く(&O)", "-", "上書き保存", "名前を付けて保存",
+                                      "CSV形式で書き出す...", "-", "終了(&X)"}));
+  EXPECT_EQ(Items("mnuCommand"),
+            (std::vector<std::string>{"集計", "推移", "構成比", "年間集計", "予算と実績"}));
+  EXPECT_EQ(Items("mnuEdit"), (std::vector<std::string>{"区分編集", "一般設定", "予算の編集"}));
+}
+
+TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "パンと牛乳", "1,280");
+  Add("2002/10/02", 0, "十月分 \"手取り\"", "250000");
+  Add("2002/10/03", 2, "バス", "二百円");
+  const std::filesystem::path target = folder / "export.csv";
+  prompts.AnswerNextFileDialog(QString::fromStdString(target.string()));
+  Run("mnuExportCsv");
+
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_TRUE(prompts.fileDialogs[0].save);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName, "200210.csv");
+  EXPECT_EQ(prompts.fileDialogs[0].filter, "CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(prompts.fileDialogs[0].flags, kFileDialogOverwritePrompt);
+  const std::string bytes = ReadBytes(target);
+  ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  const CsvTable table = ReadCsv(std::string_view(bytes).substr(3));
+  ASSERT_TRUE(table.ok);
+  EXPECT_EQ(table.rows, (std::vector<std::vector<std::string>>{
+                            {"日付", "区分コード", "区分名", "内訳", "金額"},
+                            {"2002/10/01", "101", "食費", "パンと牛乳", "1280"},
+                            {"2002/10/02", "001", "給料", "十月分 \"手取り\"", "250000"},
+                            {"2002/10/03", "102", "交通費", "バス", "二百円"}}));
+  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(std::filesystem::exists(folder / "200210.vlm"));
+}
+
+TEST_F(MainWindowExportTest, CsvExportProposesTheLedgersNameAndACancelWritesNothing) {
+  WriteFile(folder / "vlmcode.ini", kCategoryFile);
+  WriteFile(folder / "家計.vlm", Cp932(u"2002/10/01,101,米,3000\r\n"));
+  Start();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "家計.vlm").string()));
+  Run("mnuOpen");
+  prompts.AnswerNextFileDialog(std::nullopt);
+  Run("mnuExportCsv");
+  EXPECT_EQ(prompts.fileDialogs.back().fileName, "家計.csv");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST_F(MainWindowExportTest, AFailedExportSaysSo) {
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "none" / "x.csv").string()));
+  Run("mnuExportCsv");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "ファイルを保存できませんでした。");
+  EXPECT_EQ(prompts.messages[0].title, "保存エラー");
+  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(MainWindowExportTest, TheBudgetWindowsUseTheFileBesideTheSettings) {
+  StartWithCategories();
+  prompts.HandleNextModal([](QDialog& editor) {
+    auto& grid = Control<QWidget>(editor, "grdBudget");
+    auto* table = qobject_cast<QTableWidget*>(&grid);
+    table->item(0, 1)->setText("30000");
+    Control<QPushButton>(editor, "cmdOK").click();
+  });
+  Run("mnuBudgetEdit");
+  EXPECT_EQ(ReadFile(folder / "vlmbudget.ini"), "101,30000\r\n");
+  prompts.HandleNextModal([](QDialog&) {});
+  Run("mnuBudgetReport");
+  prompts.HandleNextModal([](QDialog&) {});
+  Run("mnuYearly");
+  EXPECT_EQ(prompts.modalWindows,
+            (std::vector<QString>{"frmBudgetEdit", "frmBudgetReport", "frmYearly"}));
+}
+
+}  // namespace
+}  // namespace velmora::testing
