@@ -33,6 +33,8 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fuzz_category_reader) seeds=tests/fixtures/categories ;;
     fuzz_settings_reader | fuzz_placement_and_path) seeds=tests/fixtures/settings ;;
     fuzz_reports) seeds=tests/fixtures/reports ;;
+    fuzz_yearly_reader) seeds=tests/fixtures/yearly ;;
+    fuzz_budget_reader) seeds=tests/fixtures/budgets ;;
     *) seeds= ;;
   esac
   if [ -n "$seeds" ]; then cp -n "$seeds"/* "$corpus"/; fi
