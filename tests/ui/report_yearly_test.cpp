@@ -145,6 +145,31 @@ TEST_F(FrmYearlyTest, WithoutALedgerTheUserChoosesTheFolder) {
   EXPECT_EQ(Control<QLabel>(*window, "lblFolder").text().toStdString(), folder.path().string());
 }
 
+TEST_F(FrmYearlyTest, OnlyTheLastYearAskedForIsShown) {
+  auto window = Open(october);
+  auto& year = Control<QSpinBox>(*window, "txtYear");
+  // Both readings run at once; the first to be asked for may well end last.
+  year.setValue(2001);
+  EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), kReading);
+  EXPECT_FALSE(Control<QPushButton>(*window, "cmdCsv").isEnabled());
+  year.setValue(2002);
+  WaitUntilRead(*window);
+  EXPECT_EQ(Row(*window, "給料")[12], "750,000");
+  EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), "2002 年: 3 か月分を集計しました。");
+  EXPECT_FALSE(Control<QProgressBar>(*window, "prgReading").isVisible());
+}
+
+// A window closed before its reader ends must not be reached by what the reader reports; the
+// sanitizer build catches a reader that outlives its window.
+TEST_F(FrmYearlyTest, ClosingWhileReadingWaitsForTheReader) {
+  for (int k = 0; k < 5; ++k) {
+    frmYearly window(context, october, folder / "vlmbudget.ini");
+    window.show();
+    EXPECT_EQ(Control<QLabel>(window, "lblStatus").text(), kReading);
+  }
+  QCoreApplication::processEvents();
+}
+
 TEST_F(FrmYearlyTest, AYearNamedByAnotherFileNameIsTodays) {
   const QString other = WriteLedger("家計簿.vlm", {u"2002/01/25,001,給料,1"});
   facts.SetNow(QDateTime(QDate(2001, 5, 1), QTime(9, 0)));
