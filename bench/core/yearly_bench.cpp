@@ -50,7 +50,8 @@ void BM_SummarizeYear(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(Samples() / "year.vlm")));
 }
-BENCHMARK(BM_SummarizeYear)->Unit(benchmark::kMillisecond);
+// The months are read on threads of their own, so the time that counts is the wall clock.
+BENCHMARK(BM_SummarizeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The exit status says whether every month was read.
 int RunOnce(const std::filesystem::path& folder) {

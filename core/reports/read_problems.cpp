@@ -10,7 +10,7 @@ std::u16string FileName(const std::filesystem::path& file) { return file.filenam
 }  // namespace
 
 std::u16string UnreadableLedgerText(const std::filesystem::path& file) {
-  return FileName(file) + u" を読めないため、集計に含めていません。";
+  return FileName(file) + u" を読めませんでした。";
 }
 
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
@@ -23,7 +23,7 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
                        FileName(MonthFile({}, summary.year, kMonthsInYear)) + u") がありません。");
   }
   for (const std::filesystem::path& file : unreadable) {
-    problems.push_back(UnreadableLedgerText(file));
+    problems.push_back(UnreadableLedgerText(file) + u"この月は集計に含めていません。");
   }
   for (const YearlyMonth* month : summary.MonthsWithMalformedLines()) {
     problems.push_back(FileName(month->file) + u" に家計簿の形でない行が " +
