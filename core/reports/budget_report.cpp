@@ -46,12 +46,19 @@ std::optional<std::vector<ExpenditureCategory>> ReadExpenditureCategories(
   return ExpenditureCategories(*bytes);
 }
 
+std::vector<ExpenditureCategory> FirstOfEachCode(const std::vector<ExpenditureCategory>& all) {
+  std::vector<ExpenditureCategory> categories;
+  for (size_t k = 0; k < all.size(); ++k) {
+    if (IsFirstWithItsCode(all, k)) categories.push_back(all[k]);
+  }
+  return categories;
+}
+
 int64_t MonthlyBudgetTotal(const std::vector<ExpenditureCategory>& categories,
                            const std::vector<Budget>& budgets) {
   int64_t total = 0;
-  for (size_t k = 0; k < categories.size(); ++k) {
-    if (!IsFirstWithItsCode(categories, k)) continue;
-    total += FindBudget(budgets, categories[k].code).value_or(0);
+  for (const ExpenditureCategory& category : FirstOfEachCode(categories)) {
+    total += FindBudget(budgets, category.code).value_or(0);
   }
   return total;
 }

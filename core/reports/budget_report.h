@@ -25,6 +25,10 @@ std::optional<std::vector<ExpenditureCategory>> ExpenditureCategories(std::strin
 std::optional<std::vector<ExpenditureCategory>> ReadExpenditureCategories(
     const std::filesystem::path& codeFile);
 
+// The categories less those whose code an earlier one has: a later one gets no amounts in the
+// monthly summary, so it gets no budget of its own either.
+std::vector<ExpenditureCategory> FirstOfEachCode(const std::vector<ExpenditureCategory>& all);
+
 // What the monthly budgets of the code file's categories add up to. A code listed twice in
 // the code file counts once, and a budget of a code in no category not at all.
 int64_t MonthlyBudgetTotal(const std::vector<ExpenditureCategory>& categories,

@@ -21,19 +21,6 @@ namespace {
 constexpr int kNameColumn = 0;
 constexpr int kAmountColumn = 1;
 
-// The first category of each code: a later one with the same code gets no amounts in the
-// summary, so it gets no budget of its own either.
-std::vector<ExpenditureCategory> OnePerCode(const std::vector<ExpenditureCategory>& all) {
-  std::vector<ExpenditureCategory> categories;
-  for (const ExpenditureCategory& category : all) {
-    const bool seen =
-        std::any_of(categories.begin(), categories.end(),
-                    [&](const ExpenditureCategory& c) { return c.code == category.code; });
-    if (!seen) categories.push_back(category);
-  }
-  return categories;
-}
-
 }  // namespace
 
 frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFile, QWidget* parent)
@@ -54,9 +41,7 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   grdBudget->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
   grdBudget->horizontalHeader()->setSectionResizeMode(kAmountColumn, QHeaderView::Stretch);
   grdBudget->setEditTriggers(QAbstractItemView::AllEditTriggers);
-  lblProblems = NamedControl<QLabel>("lblProblems");
-  lblProblems->setWordWrap(true);
-  lblProblems->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+  lblProblems = MakeProblemsLabel();
   cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"));
   cmdCancel = NamedControl<QPushButton>("cmdCancel", QStringLiteral("キャンセル"));
   cmdOK->setDefault(true);
@@ -77,7 +62,7 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   const std::optional<std::vector<ExpenditureCategory>> categories =
       ReadExpenditureCategories(CategoryCodeFile(context_.facts));
   if (!categories) problems.insert(problems.begin(), kCodeFileMissingText);
-  if (categories) categories_ = OnePerCode(*categories);
+  if (categories) categories_ = FirstOfEachCode(*categories);
   // Without the code file or a readable budget file there is nothing that can be saved safely.
   cmdOK->setEnabled(categories && old_);
 
@@ -96,10 +81,7 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
 
   if (!categories_.empty()) grdBudget->setCurrentCell(0, kAmountColumn);
 
-  QStringList lines;
-  for (const std::u16string& problem : problems) lines.append(ToQString(problem));
-  lblProblems->setText(lines.join(QLatin1Char('\n')));
-  lblProblems->setVisible(!lines.isEmpty());
+  ShowProblems(*lblProblems, problems);
 }
 
 void frmBudgetEdit::cmdOK_Click() {

@@ -77,10 +77,7 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
   grdBudget->setFocusPolicy(Qt::NoFocus);
   grdBudget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grdBudget->horizontalHeader()->setSectionResizeMode(kUsed, QHeaderView::Stretch);
-  lblProblems = NamedControl<QLabel>("lblProblems");
-  lblProblems->setWordWrap(true);
-  lblProblems->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
-  lblProblems->hide();
+  lblProblems = MakeProblemsLabel();
   auto* cmdSelect = NamedControl<QPushButton>("cmdSelect", QStringLiteral("データの選択"));
   auto* cmdClose = NamedControl<QPushButton>("cmdClose", QStringLiteral("閉じる"));
   cmdClose->setDefault(true);
@@ -137,10 +134,7 @@ void frmBudgetReport::ShowLedger(const QString& path) {
     }
   }
 
-  QStringList lines;
-  for (const std::u16string& problem : problems) lines.append(ToQString(problem));
-  lblProblems->setText(lines.join(QLatin1Char('\n')));
-  lblProblems->setVisible(!lines.isEmpty());
+  ShowProblems(*lblProblems, problems);
 }
 
 void frmBudgetReport::cmdSelect_Click() {

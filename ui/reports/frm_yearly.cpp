@@ -110,10 +110,7 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   grdYear->horizontalHeader()->setSectionResizeMode(kYearColumn, QHeaderView::ResizeToContents);
   grdYear->horizontalHeader()->setSectionResizeMode(kAverageColumn, QHeaderView::ResizeToContents);
 
-  lblProblems = NamedControl<QLabel>("lblProblems");
-  lblProblems->setWordWrap(true);
-  lblProblems->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
-  lblProblems->hide();
+  lblProblems = MakeProblemsLabel();
 
   picDisplay = NamedControl<DrawingSurface>("picDisplay");
   picDisplay->setMinimumHeight(200);
@@ -171,7 +168,7 @@ void frmYearly::ReadYear() {
     lblStatus->setText(QStringLiteral("フォルダの選択で家計簿のフォルダを選んでください。"));
     FillTable();
     DrawChart();
-    ShowProblems();
+    NameProblems();
     return;
   }
 
@@ -210,7 +207,7 @@ void frmYearly::ShowYear(int generation, const std::shared_ptr<const YearlySumma
   cmdCsv->setEnabled(summary_.monthsRead > 0);
   FillTable();
   DrawChart();
-  ShowProblems();
+  NameProblems();
 }
 
 // The monthly budget's total over the categories of the code file; no row without budgets.
@@ -269,14 +266,11 @@ void frmYearly::DrawChart() {
   ReplayChart(DrawYearlyChart(summary_, width, height), *picDisplay);
 }
 
-void frmYearly::ShowProblems() {
+void frmYearly::NameProblems() {
   std::vector<std::u16string> problems = DescribeYearProblems(summary_);
   if (folder_.isEmpty()) problems.clear();
   problems.insert(problems.end(), budgetProblems_.begin(), budgetProblems_.end());
-  QStringList lines;
-  for (const std::u16string& problem : problems) lines.append(ToQString(problem));
-  lblProblems->setText(lines.join(QLatin1Char('\n')));
-  lblProblems->setVisible(!lines.isEmpty());
+  ShowProblems(*lblProblems, problems);
 }
 
 bool frmYearly::eventFilter(QObject* watched, QEvent* event) {

@@ -46,7 +46,7 @@ class frmYearly : public QDialog {
   void ReadBudgets();
   void FillTable();
   void DrawChart();
-  void ShowProblems();
+  void NameProblems();
 
   void cmdFolder_Click();
   void cmdCsv_Click();

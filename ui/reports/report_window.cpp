@@ -1,6 +1,7 @@
 #include "ui/reports/report_window.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/program/program_files.h"
@@ -8,6 +9,7 @@
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/process_facts.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
@@ -37,6 +39,21 @@ DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int heig
   font.setPointSize(7);
   chart->setFont(font);
   return chart;
+}
+
+QLabel* MakeProblemsLabel() {
+  auto* label = NamedControl<QLabel>("lblProblems");
+  label->setWordWrap(true);
+  label->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+  label->hide();
+  return label;
+}
+
+void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems) {
+  QStringList lines;
+  for (const std::u16string& problem : problems) lines.append(ToQString(problem));
+  label.setText(lines.join(QLatin1Char('\n')));
+  label.setVisible(!lines.isEmpty());
 }
 
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {

@@ -3,8 +3,11 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QDialog;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -33,6 +36,11 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
 // The window's chart, named picDisplay and placed in twips, labelled in a small font so that a
 // day number nearly fits under its bar and a name nearly within its row.
 DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height);
+
+// The red line under a report's figures that names what could not be read, named
+// lblProblems and hidden while there is nothing to name.
+QLabel* MakeProblemsLabel();
+void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems);
 
 // Prepares the dialog for choosing a ledger file and shows it; nothing on cancel.
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
