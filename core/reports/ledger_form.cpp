@@ -1,24 +1,27 @@
 #include "core/reports/ledger_form.h"
 
-#include <algorithm>
-
 #include "core/files/line_file.h"
 
 namespace velmora {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 }  // namespace
 
+// Every line of a large ledger passes here: the date is tested character by character and the
+// scan for two further commas stops at the second, a few bytes in.
 bool HasLedgerLineForm(std::string_view line) {
-  static constexpr std::string_view kDateForm = "dddd/dd/dd,";
-  if (line.size() < kDateForm.size()) return false;
-  for (size_t k = 0; k < kDateForm.size(); ++k) {
-    const bool fits = kDateForm[k] == 'd' ? IsDigit(line[k]) : line[k] == kDateForm[k];
-    if (!fits) return false;
+  if (line.size() < 11) return false;
+  const bool date = IsDigit(line[0]) && IsDigit(line[1]) && IsDigit(line[2]) && IsDigit(line[3]) &&
+                    line[4] == '/' && IsDigit(line[5]) && IsDigit(line[6]) && line[7] == '/' &&
+                    IsDigit(line[8]) && IsDigit(line[9]) && line[10] == ',';
+  if (!date) return false;
+  int commas = 0;
+  for (size_t k = 11; k < line.size(); ++k) {
+    if (line[k] == ',' && ++commas == 2) return true;
   }
-  return std::count(line.begin(), line.end(), ',') >= 3;
+  return false;
 }
 
 int CountMalformedLines(std::string_view ledger) {
