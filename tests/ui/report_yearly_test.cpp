@@ -191,6 +191,24 @@ TEST_F(FrmYearlyTest, ABudgetRowFollowsTheExpenditureTotal) {
             "予算ファイル vlmbudget.ini の 4 行目を読めないため無視しました。");
 }
 
+TEST_F(FrmYearlyTest, ALedgerOfAnotherEncodingIsNamed) {
+  // 2002/05/01,101,a,5 saved as UTF-16 by another program: the summary finds no code in it.
+  // Its CR, NUL, LF and NUL make three lines: the text, a NUL, and the NUL after the break.
+  const std::u16string text = u"2002/05/01,101,a,5\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    utf16 += static_cast<char>(unit & 0xFF);
+    utf16 += static_cast<char>(unit >> 8);
+  }
+  WriteBytes(folder / "200205.vlm", utf16);
+  auto window = Open(october);
+  EXPECT_EQ(Row(*window, "食費")[4], "");
+  EXPECT_EQ(
+      Problems(*window),
+      "200204.vlm を読めませんでした。この月は集計に含めていません。\n"
+      "200205.vlm に家計簿の形でない行が 3 行あります (別の文字コードのファイルかもしれません)。");
+}
+
 TEST_F(FrmYearlyTest, AMissingCodeFileIsNamed) {
   std::filesystem::remove(folder / "vlmcode.ini");
   auto window = Open(october);
