@@ -152,11 +152,13 @@ TEST_F(FrmYearlyTest, OnlyTheLastYearAskedForIsShown) {
   year.setValue(2001);
   EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), kReading);
   EXPECT_FALSE(Control<QPushButton>(*window, "cmdCsv").isEnabled());
+  EXPECT_FALSE(Control<QTableWidget>(*window, "grdYear").isEnabled());
   year.setValue(2002);
   WaitUntilRead(*window);
   EXPECT_EQ(Row(*window, "給料")[12], "750,000");
   EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), "2002 年: 3 か月分を集計しました。");
   EXPECT_FALSE(Control<QProgressBar>(*window, "prgReading").isVisible());
+  EXPECT_TRUE(Control<QTableWidget>(*window, "grdYear").isEnabled());
 }
 
 // A window closed before its reader ends must not be reached by what the reader reports; the

@@ -173,6 +173,8 @@ void frmYearly::ReadYear() {
   }
 
   reading_ = true;
+  // The table keeps the last year until this one is read, greyed so as not to pass for it.
+  grdYear->setEnabled(false);
   lblStatus->setText(kReadingText);
   prgReading->setValue(0);
   QTimer::singleShot(kProgressDelayMs, this, [this, generation] {
@@ -200,6 +202,7 @@ void frmYearly::ShowYear(int generation, const std::shared_ptr<const YearlySumma
   if (generation != generation_) return;
   reading_ = false;
   prgReading->hide();
+  grdYear->setEnabled(true);
   summary_ = *summary;
   lblStatus->setText(QStringLiteral("%1 年: %2 か月分を集計しました。")
                          .arg(summary_.year)
