@@ -207,14 +207,16 @@ TEST(ReadProblemsTest, NamesWhatTheYearCouldNotRead) {
           u"このフォルダには 2002 年の家計簿ファイル (200201.vlm～200212.vlm) がありません。"}));
   WriteBytes(folder / "200203.vlm", Cp932Lines({u"2002/03/01,101,a,abc"}));
   WriteBytes(folder / "200204.vlm", Cp932Lines({u"2002/04/01,101,a,1", u"x", u"y"}));
-  EXPECT_EQ(DescribeYearProblems(SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002)),
-            (std::vector<std::u16string>{u"200203.vlm を読めませんでした。この月は集計に含めていません。",
-                                         u"200204.vlm に家計簿の形でない行が 2 行あります "
-                                         u"(別の文字コードのファイルかもしれません)。"}));
+  EXPECT_EQ(
+      DescribeYearProblems(SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002)),
+      (std::vector<std::u16string>{u"200203.vlm を読めませんでした。この月は集計に含めていません。",
+                                   u"200204.vlm に家計簿の形でない行が 2 行あります "
+                                   u"(別の文字コードのファイルかもしれません)。"}));
   EXPECT_EQ(DescribeYearProblems(SummarizeYear(folder / "none.ini", folder.path(), 2002)),
-            (std::vector<std::u16string>{u"区分コードファイル vlmcode.ini がありません。",
-                                         u"200203.vlm を読めませんでした。この月は集計に含めていません。",
-                                         u"200204.vlm を読めませんでした。この月は集計に含めていません。"}));
+            (std::vector<std::u16string>{
+                u"区分コードファイル vlmcode.ini がありません。",
+                u"200203.vlm を読めませんでした。この月は集計に含めていません。",
+                u"200204.vlm を読めませんでした。この月は集計に含めていません。"}));
 }
 
 TEST(ReadProblemsTest, NamesTheBudgetLinesThatDoNotRead) {
