@@ -107,6 +107,24 @@ TEST_F(FrmYearlyTest, ShowsTheYearOfTheCurrentLedgerMonthByMonth) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(FrmYearlyTest, TheWindowIsResizableDownToALeastSize) {
+  auto window = Open(october);
+  EXPECT_EQ(window->minimumSize(), QSize(940, 560));
+  EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  window->resize(600, 400);
+  EXPECT_EQ(window->size(), QSize(940, 560));
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdPrevYear").text(), "前年");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdNextYear").text(), "翌年");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdFolder").text(), "フォルダの選択");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdCsv").text(), "CSV出力");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdClose").text(), "閉じる");
+  // Enter in the year field reads the year and presses no button.
+  for (const char* name : {"cmdPrevYear", "cmdNextYear", "cmdFolder", "cmdCsv", "cmdClose"}) {
+    EXPECT_FALSE(Control<QPushButton>(*window, name).autoDefault()) << name;
+    EXPECT_FALSE(Control<QPushButton>(*window, name).isDefault()) << name;
+  }
+}
+
 TEST_F(FrmYearlyTest, PreviousAndNextYearReadTheirOwnFiles) {
   auto window = Open(october);
   Control<QPushButton>(*window, "cmdPrevYear").click();
