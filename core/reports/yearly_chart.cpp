@@ -11,6 +11,8 @@ namespace {
 
 constexpr int64_t kTargetSteps = 5;
 constexpr int64_t kManYen = 10000;
+// The span of a chart without a figure other than zero: 0 to 5万 in steps of 1万.
+constexpr int64_t kEmptySpan = 50000;
 
 // Room around the plot, in surface units (pixels at the window's scale).
 constexpr double kLeftMargin = 64;
@@ -127,13 +129,13 @@ void DrawLegend(const Plot& plot, ChartOps& ops) {
 ChartScale FitScale(int64_t smallest, int64_t largest) {
   smallest = std::min<int64_t>(smallest, 0);
   largest = std::max<int64_t>(largest, 0);
+  if (largest == smallest) largest = kEmptySpan;
   const int64_t span = largest - smallest;
   ChartScale scale;
-  scale.step = RoundStep(std::max<int64_t>(1, (span + kTargetSteps - 1) / kTargetSteps));
+  scale.step = RoundStep((span + kTargetSteps - 1) / kTargetSteps);
   // Round outward: the bottom down, the top up, to whole steps.
   scale.bottom = smallest % scale.step == 0 ? smallest : (smallest / scale.step - 1) * scale.step;
   scale.top = (largest + scale.step - 1) / scale.step * scale.step;
-  if (scale.top == scale.bottom) scale.top = scale.bottom + scale.step;
   return scale;
 }
 

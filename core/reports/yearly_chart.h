@@ -16,7 +16,7 @@ struct ChartScale {
 };
 
 // A scale of about five steps of 1, 2 or 5 times a power of ten (5万, 10万, 50万) that holds
-// every value from `smallest` to `largest`, and 0.
+// every value from `smallest` to `largest`, and 0; 0 to 5万 when all are 0.
 ChartScale FitScale(int64_t smallest, int64_t largest);
 
 // A scale label: in 万円 once the step is 10,000 or more ("50万円", "1,000万円"), else in 円

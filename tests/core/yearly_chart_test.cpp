@@ -16,7 +16,7 @@ TEST(FitScaleTest, TakesRoundStepsThatHoldEveryValue) {
     ChartScale scale;
   };
   for (const Case& c : std::vector<Case>{
-           {0, 0, {0, 1, 1}},
+           {0, 0, {0, 50000, 10000}},
            {0, 7, {0, 8, 2}},
            {0, 250000, {0, 250000, 50000}},
            {0, 251000, {0, 300000, 100000}},
