@@ -11,6 +11,7 @@ namespace {
 
 constexpr int64_t kTargetSteps = 5;
 constexpr int64_t kManYen = 10000;
+constexpr int64_t kOkuYen = 100000000;
 // The span of a chart without a figure other than zero: 0 to 5万 in steps of 1万.
 constexpr int64_t kEmptySpan = 50000;
 
@@ -141,6 +142,7 @@ ChartScale FitScale(int64_t smallest, int64_t largest) {
 
 std::u16string ScaleLabel(int64_t value, const ChartScale& scale) {
   if (value == 0) return u"0円";
+  if (scale.step >= kOkuYen) return FormatAmount(value / kOkuYen) + u"億円";
   if (scale.step >= kManYen) return FormatAmount(value / kManYen) + u"万円";
   return FormatAmount(value) + u"円";
 }

@@ -19,8 +19,8 @@ struct ChartScale {
 // every value from `smallest` to `largest`, and 0; 0 to 5万 when all are 0.
 ChartScale FitScale(int64_t smallest, int64_t largest);
 
-// A scale label: in 万円 once the step is 10,000 or more ("50万円", "1,000万円"), else in 円
-// ("5,000円"); "0円" at zero.
+// A scale label: in 万円 once the step is 10,000 or more ("50万円", "1,000万円"), in 億円 once
+// it is 100,000,000 or more ("15億円"), else in 円 ("5,000円"); "0円" at zero.
 std::u16string ScaleLabel(int64_t value, const ChartScale& scale);
 
 // Colours of the yearly chart.

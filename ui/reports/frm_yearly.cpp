@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/budgets/budget_file.h"
 #include "core/reports/amount_format.h"
@@ -36,6 +38,8 @@ constexpr int kLeastWidth = 940;
 constexpr int kLeastHeight = 560;
 constexpr int kFirstWidth = 1000;
 constexpr int kFirstHeight = 700;
+// Room beside an amount in its cell, as the style leaves it.
+constexpr int kCellPadding = 12;
 const QColor kMissingMonthHeading(160, 160, 160);
 const QColor kNegativeBalance(255, 0, 0);
 const QString kReadingText = QStringLiteral("読み込み中...");
@@ -256,6 +260,15 @@ void frmYearly::FillTable() {
       grdYear->setItem(r, column, item);
     }
   }
+  // The months share the width, but none so narrow that an amount would be cut.
+  int widest = 0;
+  for (int r = 0; r < grdYear->rowCount(); ++r) {
+    for (int column = 0; column < kMonthsInYear; ++column) {
+      const QTableWidgetItem* item = grdYear->item(r, column);
+      widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()));
+    }
+  }
+  grdYear->horizontalHeader()->setMinimumSectionSize(widest + kCellPadding);
   // The table takes the height of its rows; the chart gets the rest.
   int height = grdYear->horizontalHeader()->sizeHint().height() + 2 * grdYear->frameWidth();
   for (int r = 0; r < grdYear->rowCount(); ++r) height += grdYear->verticalHeader()->sectionSize(r);
