@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -122,6 +124,18 @@ TEST_F(FrmYearlyTest, TheWindowIsResizableDownToALeastSize) {
   for (const char* name : {"cmdPrevYear", "cmdNextYear", "cmdFolder", "cmdCsv", "cmdClose"}) {
     EXPECT_FALSE(Control<QPushButton>(*window, name).autoDefault()) << name;
     EXPECT_FALSE(Control<QPushButton>(*window, name).isDefault()) << name;
+  }
+}
+
+TEST_F(FrmYearlyTest, NoMonthColumnCutsItsAmounts) {
+  WriteLedger("200203.vlm", {u"2002/03/25,001,給料,2000000000", u"2002/03/02,101,家,1999999999"});
+  auto window = Open(october);
+  window->resize(window->minimumSize());
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  ASSERT_EQ(grid.item(3, 2)->text(), "2,000,000,000");  // 収入合計 of March, in bold
+  const int needed = QFontMetrics(grid.item(3, 2)->font()).horizontalAdvance("2,000,000,000");
+  for (int column = 0; column < 12; ++column) {
+    EXPECT_GT(grid.horizontalHeader()->sectionSize(column), needed) << column;
   }
 }
 
