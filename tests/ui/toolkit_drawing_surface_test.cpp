@@ -41,6 +41,23 @@ TEST(DrawingSurfaceTest, EachOperationLeavesTheCurrentPositionWhereItEnded) {
   EXPECT_EQ(ops[5].color, QColor(Qt::black));
 }
 
+TEST(DrawingSurfaceTest, MoveToPlacesTheNextTextWithoutDrawing) {
+  DrawingSurface surface;
+  surface.SetScaleSize(600, 300);
+  surface.MoveTo({4, 150});
+  EXPECT_TRUE(surface.DisplayList().empty());
+  surface.Print("10万円");
+  surface.MoveTo({100, 20});
+  surface.Print("収入", QColor(160, 160, 160));
+  const std::vector<DrawOp>& ops = surface.DisplayList();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[0].from, QPointF(4, 150));
+  EXPECT_EQ(ops[0].color, QColor(Qt::black));
+  EXPECT_EQ(ops[1].from, QPointF(100, 20));
+  EXPECT_EQ(ops[1].text, "収入");
+  EXPECT_EQ(ops[1].color, QColor(160, 160, 160));
+}
+
 TEST(DrawingSurfaceTest, ClsEmptiesTheDisplayList) {
   DrawingSurface surface;
   surface.Line({0, 0}, {1, 1}, QColor(255, 0, 0));
