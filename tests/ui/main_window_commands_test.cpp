@@ -81,8 +81,8 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
   }
   EXPECT_EQ(fileSeparators, (std::vector<bool>{true, false, true}));
   // New items come after the existing ones.
-  EXPECT_EQ(Get<QMenu>("mnuCommand").actions().back(), &Get<QAction>("mnuAddFixed"));
-  EXPECT_EQ(Get<QMenu>("mnuEdit").actions().back(), &Get<QAction>("mnuFixedEdit"));
+  EXPECT_EQ(Get<QMenu>("mnuCommand").actions().at(3), &Get<QAction>("mnuAddFixed"));
+  EXPECT_EQ(Get<QMenu>("mnuEdit").actions().at(2), &Get<QAction>("mnuFixedEdit"));
 }
 
 TEST_F(MainWindowCommandsTest, SaveWithoutAPathAsksForANameOfTheMonth) {

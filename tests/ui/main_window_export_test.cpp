@@ -34,8 +34,10 @@ TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
             (std::vector<std::string>{"新規(&N)", "開く(&O)", "-", "上書き保存", "名前を付けて保存",
                                       "CSV形式で書き出す...", "-", "終了(&X)"}));
   EXPECT_EQ(Items("mnuCommand"),
-            (std::vector<std::string>{"集計", "推移", "構成比", "年間集計", "予算と実績"}));
-  EXPECT_EQ(Items("mnuEdit"), (std::vector<std::string>{"区分編集", "一般設定", "予算の編集"}));
+            (std::vector<std::string>{"集計", "推移", "構成比", "定例項目の追加", "年間集計",
+                                      "予算と実績"}));
+  EXPECT_EQ(Items("mnuEdit"),
+            (std::vector<std::string>{"区分編集", "一般設定", "定例項目の編集", "予算の編集"}));
 }
 
 TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
