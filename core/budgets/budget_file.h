@@ -25,8 +25,6 @@ struct BudgetFile {
   std::vector<int> unreadLines;    // 1-based numbers of the nonempty lines that do not read
 };
 
-inline constexpr char kBudgetFileName[] = "vlmbudget.ini";
-
 BudgetFile ParseBudgetFile(std::string_view bytes);
 
 // A missing file is a file without budgets; nothing when it exists but cannot be read.

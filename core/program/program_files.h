@@ -7,5 +7,7 @@ inline constexpr char kCategoryFileName[] = "vlmcode.ini";
 inline constexpr char kSettingsFileName[] = "vlm.ini";
 // The fixed monthly entries, beside the settings.
 inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
+// The monthly budgets, beside the settings.
+inline constexpr char kBudgetFileName[] = "vlmbudget.ini";
 
 }  // namespace velmora

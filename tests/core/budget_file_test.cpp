@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program/program_files.h"
 #include "core/report_lines.h"
 #include "core/reports/budget_report.h"
 #include "support/file_bytes.h"

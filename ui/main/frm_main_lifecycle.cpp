@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <system_error>
 
-#include "core/budgets/budget_file.h"
 #include "core/categories/category_table.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
