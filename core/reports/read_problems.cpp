@@ -1,5 +1,6 @@
 #include "core/reports/read_problems.h"
 
+#include "core/program/program_files.h"
 #include "core/text/ascii_text.h"
 
 namespace velmora {
@@ -7,7 +8,16 @@ namespace {
 
 std::u16string FileName(const std::filesystem::path& file) { return file.filename().u16string(); }
 
+// The program's file names are plain ASCII.
+std::u16string ProgramFileName(std::string_view name) { return {name.begin(), name.end()}; }
+
+std::u16string BudgetFileText() { return u"予算ファイル " + ProgramFileName(kBudgetFileName); }
+
 }  // namespace
+
+std::u16string CodeFileMissingText() {
+  return u"区分コードファイル " + ProgramFileName(kCategoryFileName) + u" がありません。";
+}
 
 std::u16string UnreadableLedgerText(const std::filesystem::path& file) {
   return FileName(file) + u" を読めませんでした。";
@@ -15,7 +25,7 @@ std::u16string UnreadableLedgerText(const std::filesystem::path& file) {
 
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   std::vector<std::u16string> problems;
-  if (summary.codeFileMissing) problems.push_back(kCodeFileMissingText);
+  if (summary.codeFileMissing) problems.push_back(CodeFileMissingText());
   const std::vector<std::filesystem::path> unreadable = summary.UnreadableFiles();
   if (summary.monthsRead == 0 && unreadable.empty()) {
     problems.push_back(u"このフォルダには " + DecimalText(summary.year) + u" 年の家計簿ファイル (" +
@@ -34,14 +44,14 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
 }
 
 std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file) {
-  if (!file) return {u"予算ファイル vlmbudget.ini を読めませんでした。"};
+  if (!file) return {BudgetFileText() + u" を読めませんでした。"};
   if (file->unreadLines.empty()) return {};
   std::u16string lines;
   for (const int line : file->unreadLines) {
     if (!lines.empty()) lines += u", ";
     lines += DecimalText(line);
   }
-  return {u"予算ファイル vlmbudget.ini の " + lines + u" 行目を読めないため無視しました。"};
+  return {BudgetFileText() + u" の " + lines + u" 行目を読めないため無視しました。"};
 }
 
 }  // namespace velmora

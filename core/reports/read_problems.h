@@ -12,7 +12,7 @@ namespace velmora {
 
 // What the report windows tell the user they could not read, one sentence each.
 
-inline constexpr char16_t kCodeFileMissingText[] = u"区分コードファイル vlmcode.ini がありません。";
+std::u16string CodeFileMissingText();
 
 std::u16string UnreadableLedgerText(const std::filesystem::path& file);
 

@@ -61,7 +61,7 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   std::vector<std::u16string> problems = DescribeBudgetProblems(old_);
   const std::optional<std::vector<ExpenditureCategory>> categories =
       ReadExpenditureCategories(CategoryCodeFile(context_.facts));
-  if (!categories) problems.insert(problems.begin(), kCodeFileMissingText);
+  if (!categories) problems.insert(problems.begin(), CodeFileMissingText());
   if (categories) categories_ = FirstOfEachCode(*categories);
   // Without the code file or a readable budget file there is nothing that can be saved safely.
   cmdOK->setEnabled(categories && old_);

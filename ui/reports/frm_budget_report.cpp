@@ -105,7 +105,7 @@ void frmBudgetReport::ShowLedger(const QString& path) {
   const BudgetReport report = CompareWithBudgets(CategoryCodeFile(context_.facts), ToPath(path),
                                                  file ? file->budgets : std::vector<Budget>{});
   if (report.stage == BudgetReport::Stage::CodeFileMissing) {
-    problems.insert(problems.begin(), kCodeFileMissingText);
+    problems.insert(problems.begin(), CodeFileMissingText());
   } else if (report.stage == BudgetReport::Stage::LedgerUnreadable) {
     problems.insert(problems.begin(), UnreadableLedgerText(ToPath(path)));
   } else if (report.rows.empty() && file) {
