@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// One of the three readers of the category code file; report_categories.h says why their
+// rules differ.
+
 // One line of the category code file as the category editor sees it: the code is the text
 // before the first comma, the name the text after it. A line without a comma gives an empty
 // code and the whole line as its name.

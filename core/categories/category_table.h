@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+// One of the three readers of the category code file; report_categories.h says why their
+// rules differ.
+
 // One category of the main window's table: a code of exactly three characters and its name.
 struct Category {
   std::u16string code;

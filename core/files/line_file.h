@@ -17,6 +17,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 template <typename Visit>
 void ForEachLine(std::string_view bytes, Visit&& visit);
 
+// Where the next line starts after a line that ends at `lineEnd`: past its CR LF, lone CR or
+// lone LF, or `end` when the bytes end there.
+const char* SkipLineBreak(const char* lineEnd, const char* end);
+
 }  // namespace velmora
 
 #include "core/files/line_file_inl.h"

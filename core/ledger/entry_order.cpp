@@ -1,17 +1,66 @@
 #include "core/ledger/entry_order.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "core/ledger/ledger_line.h"
 
 namespace velmora {
 namespace {
 
-// The date is all before the first comma: looking for that one alone keeps the checks over a
-// whole loaded ledger short.
 std::string_view DateOf(const Ledger& ledger, size_t index) {
-  const std::string_view line = ledger.LineBytes(index);
-  return line.substr(0, line.find(','));
+  return LedgerLine(ledger.LineBytes(index)).Fields().date;
+}
+
+// Dates in the stored form yyyy/mm/dd (nearly all of them) compare byte by byte as their
+// eight digits do, so such a date is packed into one number, four bits a digit: the sort then
+// compares and moves numbers instead of reaching into the lines. Other dates get kNotPacked
+// and compare by their bytes.
+constexpr uint32_t kNotPacked = UINT32_MAX;  // eight digits give at most 0x99999999
+
+uint32_t PackedDate(std::string_view line) {
+  if (line.size() < 10 || (line.size() > 10 && line[10] != ',') || line[4] != '/' ||
+      line[7] != '/') {
+    return kNotPacked;
+  }
+  uint32_t key = 0;
+  for (const size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(line[at]) - '0');
+    if (digit > 9) return kNotPacked;
+    key = key << 4 | digit;
+  }
+  return key;
+}
+
+bool DateBefore(const Ledger& ledger, size_t a, uint32_t keyA, size_t b, uint32_t keyB) {
+  if (keyA != kNotPacked && keyB != kNotPacked) return keyA < keyB;
+  return DateOf(ledger, a) < DateOf(ledger, b);
+}
+
+// Sorts items (a packed date in the upper half, a position in the lower) by their dates, stably:
+// a least significant digit radix sort, a byte of the date a pass, that skips the bytes in which
+// every date agrees (a month's ledger differs in the day alone).
+void RadixSortByDate(std::vector<uint64_t>& items) {
+  constexpr int kDateBytes = 4;
+  const auto byteOf = [](uint64_t item, int pass) {
+    return static_cast<size_t>(item >> (32 + 8 * pass) & 0xFF);
+  };
+  std::array<std::array<size_t, 256>, kDateBytes> counts{};
+  for (const uint64_t item : items) {
+    for (int pass = 0; pass < kDateBytes; ++pass) ++counts[pass][byteOf(item, pass)];
+  }
+  std::vector<uint64_t> sorted(items.size());
+  for (int pass = 0; pass < kDateBytes; ++pass) {
+    std::array<size_t, 256>& count = counts[static_cast<size_t>(pass)];
+    if (items.empty() || count[byteOf(items.front(), pass)] == items.size()) continue;
+    size_t start = 0;
+    for (size_t& bucket : count) start += std::exchange(bucket, start);
+    for (const uint64_t item : items) sorted[count[byteOf(item, pass)]++] = item;
+    items.swap(sorted);
+  }
 }
 
 // The first position in [from, ledger.size()) whose date does not satisfy `before`, for a
@@ -34,20 +83,42 @@ size_t PartitionPoint(const Ledger& ledger, size_t from, Before&& before) {
 }  // namespace
 
 bool IsInDateOrder(const Ledger& ledger) {
+  uint32_t previous = ledger.empty() ? 0 : PackedDate(ledger.LineBytes(0));
   for (size_t i = 1; i < ledger.size(); ++i) {
-    if (DateOf(ledger, i) < DateOf(ledger, i - 1)) return false;
+    const uint32_t key = PackedDate(ledger.LineBytes(i));
+    if (DateBefore(ledger, i, key, i - 1, previous)) return false;
+    previous = key;
   }
   return true;
 }
 
 void SortByDate(Ledger& ledger) {
-  // Each date is cut once, not at every comparison.
-  std::vector<std::string_view> dates(ledger.size());
-  for (size_t i = 0; i < dates.size(); ++i) dates[i] = DateOf(ledger, i);
-  std::vector<size_t> order(ledger.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&dates](size_t a, size_t b) { return dates[a] < dates[b]; });
+  std::vector<uint64_t> packed;
+  std::vector<size_t> others;
+  packed.reserve(ledger.size());
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    const uint32_t key = PackedDate(ledger.LineBytes(i));
+    if (key == kNotPacked) {
+      others.push_back(i);
+    } else {
+      packed.push_back(uint64_t{key} << 32 | i);
+    }
+  }
+  RadixSortByDate(packed);
+  std::vector<size_t> order;
+  order.reserve(ledger.size());
+  for (const uint64_t item : packed) order.push_back(static_cast<size_t>(item & UINT32_MAX));
+  if (!others.empty()) {
+    const auto before = [&ledger](size_t a, size_t b) {
+      return DateOf(ledger, a) < DateOf(ledger, b);
+    };
+    std::stable_sort(others.begin(), others.end(), before);
+    // A packed date and another never have the same bytes, so merging keeps every run of equal
+    // dates in the order it had.
+    std::vector<size_t> merged(order.size() + others.size());
+    std::merge(order.begin(), order.end(), others.begin(), others.end(), merged.begin(), before);
+    order.swap(merged);
+  }
   ledger.Reorder(order);
 }
 

@@ -17,8 +17,7 @@ std::string_view Ledger::LineBytes(size_t index) const {
 }
 
 EntryFieldBytes Ledger::FieldBytes(size_t index) const {
-  const std::string_view line = LineBytes(index);
-  return CutEntryLine(line, FindEntryCommas(line));
+  return LedgerLine(LineBytes(index)).Fields();
 }
 
 std::u16string Ledger::Line(size_t index) const { return DecodeCp932(LineBytes(index)); }
@@ -52,7 +51,7 @@ void Ledger::Remove(size_t index) {
 }
 
 void Ledger::Reorder(const std::vector<size_t>& order) {
-  std::vector<Record> reordered;
+  std::vector<Record, HugePageAllocator<Record>> reordered;
   reordered.reserve(order.size());
   for (size_t from : order) reordered.push_back(records_[from]);
   records_ = std::move(reordered);

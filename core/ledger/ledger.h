@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/files/line_block_reader.h"
 #include "core/ledger/entry.h"
+#include "core/memory/huge_page_allocator.h"
 
 namespace velmora {
 
@@ -24,7 +27,9 @@ class Ledger {
   // name looked up in `table` once (empty when the code is in no category); a name never
   // changes afterwards. Empty lines carry no data and are skipped. A line that holds a
   // character in a form other than the one Windows writes is kept in the Windows form.
-  static Ledger Parse(std::string fileBytes, const CategoryTable& table);
+  static Ledger Parse(std::string_view fileBytes, const CategoryTable& table);
+  // The same of the bytes the reader gives; nothing when the file cannot be read whole.
+  static std::optional<Ledger> Read(LineBlockReader& reader, const CategoryTable& table);
 
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
@@ -63,13 +68,17 @@ class Ledger {
     uint32_t name = 0;  // into names_
   };
 
+  class LineIntake;
+  static size_t RecordsFor(size_t fileSize);
+
   std::string_view BytesAt(uint64_t offset, uint32_t length) const;
   void Append(std::string_view line, uint32_t name);
   uint32_t NameIndex(std::u16string_view name);
 
-  std::string loaded_;
+  // The two large buffers of a loaded ledger, in huge pages.
+  std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>> loaded_;
   std::string added_;
-  std::vector<Record> records_;
+  std::vector<Record, HugePageAllocator<Record>> records_;
   // Every name an entry has; the first is the empty name of a code in no category.
   std::vector<std::u16string> names_ = {std::u16string()};
 };

@@ -12,9 +12,9 @@ namespace velmora {
 
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file,
                                      const CategoryTable& table) {
-  std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
-  return Ledger::Parse(std::move(*bytes), table);
+  std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
+  if (!reader) return std::nullopt;
+  return Ledger::Read(*reader, table);
 }
 
 SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger) {

@@ -1,20 +1,12 @@
-#include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "core/encoding/cp932.h"
-#include "core/files/line_file.h"
+#include "core/encoding/windows_form.h"
 #include "core/ledger/ledger.h"
-#include "core/ledger/windows_form.h"
+#include "core/ledger/ledger_line.h"
 
 namespace velmora {
 namespace {
-
-// Enough room for the lines of a file broken by CR LF or LF; files broken by lone CRs
-// only grow the vector as they go.
-size_t LineFeedCount(std::string_view bytes) {
-  return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-}
 
 // The positions of the names of the lines' codes: 0 for no name, k + 1 for the table's k-th
 // category. Codes repeat on nearly every line, so the table's answer for each code of up to
@@ -53,66 +45,68 @@ class NameLookup {
   std::array<Slot, 1 << kSlotBits> slots_{};
 };
 
-// The code field of a line: the text between its first and second comma.
-std::string_view CodeBytes(std::string_view line) {
-  const size_t first = line.find(',');
-  if (first == std::string_view::npos) return {};
-  const std::string_view rest = line.substr(first + 1);
-  return rest.substr(0, rest.find(','));
-}
+}  // namespace
 
-// Tells whether a stretch of the bytes holds a lead byte of a form Windows does not write.
-// Stretches are asked for in ascending order, so each byte's next place is searched once.
-class OtherFormScan {
+// Puts the lines of the loaded bytes into the ledger's records as they come in.
+class Ledger::LineIntake {
  public:
-  explicit OtherFormScan(std::string_view bytes) : bytes_(bytes) {
-    for (size_t i = 0; i < kOtherFormLeads.size(); ++i) next_[i] = Find(i, 0);
+  LineIntake(Ledger& ledger, const CategoryTable& table) : ledger_(ledger), names_(table) {
+    for (const Category& category : table.categories) ledger_.names_.push_back(category.name);
   }
 
-  bool AnyIn(size_t begin, size_t end) {
-    bool any = false;
-    for (size_t i = 0; i < kOtherFormLeads.size(); ++i) {
-      if (next_[i] < begin) next_[i] = Find(i, begin);
-      any = any || next_[i] < end;
+  // Takes the lines of the loaded bytes from `from` on, which end in a whole line.
+  void TakeFrom(size_t from) {
+    const std::string_view bytes = ledger_.loaded_;
+    LedgerLineCutter cutter(bytes.substr(from));
+    for (LedgerLine line; cutter.Next(line);) {
+      const std::string_view lineBytes = line.Bytes();
+      if (lineBytes.empty()) continue;
+      if (line.MayHoldOtherForm()) {
+        if (const std::optional<std::string_view> rewritten = rewriter_.Rewrite(lineBytes)) {
+          ledger_.Append(*rewritten, names_.NameOf(LedgerLine(*rewritten).Fields().code));
+          continue;
+        }
+      }
+      const EntryCommas& commas = line.Commas();
+      const std::string_view code =
+          commas.first < commas.second
+              ? lineBytes.substr(commas.first + 1, commas.second - commas.first - 1)
+              : std::string_view();
+      ledger_.records_.push_back({static_cast<uint64_t>(lineBytes.data() - bytes.data()),
+                                  static_cast<uint32_t>(lineBytes.size()), names_.NameOf(code)});
     }
-    return any;
   }
 
  private:
-  size_t Find(size_t lead, size_t from) const {
-    const void* found =
-        std::memchr(bytes_.data() + from, kOtherFormLeads[lead], bytes_.size() - from);
-    return found == nullptr ? bytes_.size()
-                            : static_cast<size_t>(static_cast<const char*>(found) - bytes_.data());
-  }
-
-  std::string_view bytes_;
-  std::array<size_t, kOtherFormLeads.size()> next_{};
+  Ledger& ledger_;
+  NameLookup names_;
+  WindowsFormRewriter rewriter_;
 };
 
-}  // namespace
+// Room for lines of 20 bytes and more, the shortest an entry typed in the main window takes;
+// room that is never used costs no memory until it is written to.
+size_t Ledger::RecordsFor(size_t fileSize) { return fileSize / 20 + 1; }
 
-Ledger Ledger::Parse(std::string fileBytes, const CategoryTable& table) {
+Ledger Ledger::Parse(std::string_view fileBytes, const CategoryTable& table) {
   Ledger ledger;
-  ledger.loaded_ = std::move(fileBytes);
-  for (const Category& category : table.categories) ledger.names_.push_back(category.name);
-  const std::string_view bytes = ledger.loaded_;
-  ledger.records_.reserve(LineFeedCount(bytes) + 1);
-  NameLookup names(table);
-  OtherFormScan otherForms(bytes);
-  WindowsFormRewriter rewriter;
-  ForEachLine(bytes, [&](std::string_view line) {
-    if (line.empty()) return;
-    const auto offset = static_cast<size_t>(line.data() - bytes.data());
-    if (otherForms.AnyIn(offset, offset + line.size())) {
-      if (const std::optional<std::string_view> rewritten = rewriter.Rewrite(line)) {
-        ledger.Append(*rewritten, names.NameOf(CodeBytes(*rewritten)));
-        return;
-      }
-    }
-    ledger.records_.push_back(
-        {offset, static_cast<uint32_t>(line.size()), names.NameOf(CodeBytes(line))});
-  });
+  ledger.loaded_ = fileBytes;
+  ledger.records_.reserve(RecordsFor(ledger.loaded_.size()));
+  LineIntake(ledger, table).TakeFrom(0);
+  return ledger;
+}
+
+std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable& table) {
+  Ledger ledger;
+  // Each block is cut while it is fresh in the cache, and the file's bytes are written once.
+  ledger.loaded_.reserve(reader.ExpectedSize());
+  ledger.records_.reserve(RecordsFor(reader.ExpectedSize()));
+  LineIntake intake(ledger, table);
+  for (std::string_view block = reader.NextBlock(); !block.empty(); block = reader.NextBlock()) {
+    const size_t from = ledger.loaded_.size();
+    ledger.loaded_.append(block);
+    intake.TakeFrom(from);
+  }
+  if (reader.Failed()) return std::nullopt;
   return ledger;
 }
 

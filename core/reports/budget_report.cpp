@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
 #include "core/reports/monthly_summary.h"
-#include "core/reports/report_categories.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
-#include "core/files/mapped_file.h"
-#include "core/reports/ledger_line.h"
-#include "core/reports/report_categories.h"
+#include "core/reports/category_index.h"
+#include "core/reports/checked_sum.h"
+#include "core/reports/ledger_code_key.h"
+#include "core/reports/ledger_file_lines.h"
+#include "core/reports/report_numbers.h"
 
 namespace velmora {
 namespace {
@@ -22,19 +25,11 @@ std::optional<int32_t> Percent(int32_t sum, int32_t total) {
   return static_cast<int32_t>(share);
 }
 
-}  // namespace
-
-std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
-                                                        const std::filesystem::path& ledgerFile) {
-  const std::optional<MappedFile> ledger = MappedFile::Open(ledgerFile);
-  if (!ledger) return std::nullopt;
-  const std::optional<std::string> codes = ReadWholeFile(codeFile);
-  if (!codes) return std::nullopt;
-  return SharesFromBytes(*codes, ledger->bytes());
-}
-
-std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
-                                                          std::string_view ledger) {
+// The shares of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
+// when the ledger could not be read whole.
+template <typename ForEachLine>
+std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFile,
+                                                        ForEachLine&& forEachLine) {
   const std::optional<std::vector<ReportCategory>> categories = ReadReportCategories(codeFile);
   if (!categories) return std::nullopt;
   // A matching line's kind character is the first character of the code it matched, so one
@@ -42,30 +37,30 @@ std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeF
   // way.
   std::vector<bool> income;
   for (const ReportCategory& category : *categories) {
-    const std::optional<bool> kind = IsIncomeKind(std::u16string_view(category.code).substr(0, 1));
-    if (!kind) return std::nullopt;
-    income.push_back(*kind);
+    const Kind kind = KindOf(std::u16string_view(category.code).substr(0, 1));
+    if (kind == Kind::NoNumber) return std::nullopt;
+    income.push_back(kind == Kind::Income);
   }
 
-  const std::vector<uint64_t> keys = CodeKeys(*categories);
+  const CategoryIndex index(*categories);
   std::vector<int32_t> sums(categories->size(), 0);
   int32_t incomeTotal = 0;
   int32_t expenditureTotal = 0;
   bool failed = false;
-  ForEachLine(ledger, [&](std::string_view bytes) {
+  const bool read = forEachLine([&](const LedgerLine& line) {
     if (failed) return;
-    const LedgerLine line(bytes);
-    const uint64_t key = LedgerCodeKey(line);
-    std::optional<int32_t> amount;
+    const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
+    if (matches.empty()) return;
+    const int64_t amount = ReadLineAmount(line.AmountText());
     // Every category with this code takes the line, and so does its kind's total, once each.
-    for (size_t k = 0; k < keys.size() && !failed; ++k) {
-      if (keys[k] != key) continue;
-      if (!amount) amount = ReadLineAmount(line.AmountText());
+    for (const uint32_t k : matches) {
       int32_t& total = income[k] ? incomeTotal : expenditureTotal;
-      failed = !amount || !AddWithinRange(sums[k], *amount) || !AddWithinRange(total, *amount);
+      failed =
+          amount == kNoNumber || !AddWithinRange(sums[k], amount) || !AddWithinRange(total, amount);
+      if (failed) return;
     }
   });
-  if (failed) return std::nullopt;
+  if (!read || failed) return std::nullopt;
 
   std::vector<CategoryShare> shares;
   for (size_t k = 0; k < categories->size(); ++k) {
@@ -78,6 +73,24 @@ std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeF
                       .percent = *percent});
   }
   return shares;
+}
+
+}  // namespace
+
+std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
+                                                        const std::filesystem::path& ledgerFile) {
+  const std::optional<std::string> codes = ReadWholeFile(codeFile);
+  if (!codes) return std::nullopt;
+  return SharesOfLines(
+      *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+}
+
+std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
+                                                          std::string_view ledger) {
+  return SharesOfLines(codeFile, [ledger](auto&& visit) {
+    ForEachLedgerLine(ledger, visit, LedgerLineCutter::OtherForms::NotLooked);
+    return true;
+  });
 }
 
 }  // namespace velmora

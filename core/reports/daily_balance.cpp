@@ -1,9 +1,9 @@
 #include "core/reports/daily_balance.h"
 
-#include "core/files/line_file.h"
-#include "core/files/mapped_file.h"
-#include "core/reports/char_prefix.h"
-#include "core/reports/ledger_line.h"
+#include "core/encoding/char_prefix.h"
+#include "core/reports/checked_sum.h"
+#include "core/reports/ledger_file_lines.h"
+#include "core/reports/report_numbers.h"
 #include "core/text/ascii_text.h"
 
 namespace velmora {
@@ -16,43 +16,57 @@ int DaysInMonth(int16_t year, int16_t month) {
   return 31;
 }
 
-std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile) {
-  const std::optional<MappedFile> ledger = MappedFile::Open(ledgerFile);
-  if (!ledger) return std::nullopt;
-  return DailySumsFromBytes(ledger->bytes());
-}
+namespace {
 
-std::optional<DailySums> DailySumsFromBytes(std::string_view ledger) {
+// The day sums of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
+// when the ledger could not be read whole.
+template <typename ForEachLine>
+std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
   DailySums sums;
   bool firstLine = true;
   bool failed = false;
-  ForEachLine(ledger, [&](std::string_view bytes) {
+  const bool read = forEachLine([&](const LedgerLine& line) {
     if (failed) return;
-    const LedgerLine line(bytes);
-    const CharPrefix date(bytes, 10);
+    const CharPrefix date(line.Bytes(), 10);
     if (firstLine) {
       firstLine = false;
-      const std::optional<int64_t> year = ReadPositionalNumber(date.Mid(1, 4));
-      const std::optional<int64_t> month = ReadPositionalNumber(date.Mid(6, 2));
-      if (!year || !month) {
+      const int64_t year = ReadPositionalNumber(date.Mid(1, 4));
+      const int64_t month = ReadPositionalNumber(date.Mid(6, 2));
+      if (year == kNoNumber || month == kNoNumber) {
         failed = true;
         return;
       }
       // Four characters and two hold no number beyond the 16-bit range.
-      sums.daysInMonth = DaysInMonth(static_cast<int16_t>(*year), static_cast<int16_t>(*month));
+      sums.daysInMonth = DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
     }
-    const std::optional<int64_t> day = ReadPositionalNumber(date.Mid(9, 2));
-    const std::optional<bool> income = IsIncomeKind(CharPrefix(line.AfterFirstComma(), 1).Text());
-    const std::optional<int32_t> amount = ReadLineAmount(line.AmountText());
-    if (!day || *day < 0 || *day >= static_cast<int64_t>(sums.byDay.size()) || !income || !amount) {
+    const int64_t day = ReadPositionalNumber(date.Mid(9, 2));
+    const Kind kind = KindOf(CharPrefix(line.AfterFirstComma(), 1).Text());
+    const int64_t amount = ReadLineAmount(line.AmountText());
+    // kNoNumber is below every day.
+    if (day < 0 || day >= static_cast<int64_t>(sums.byDay.size()) || kind == Kind::NoNumber ||
+        amount == kNoNumber) {
       failed = true;
       return;
     }
-    const int64_t change = *income ? int64_t{*amount} : -int64_t{*amount};
-    failed = !AddWithinRange(sums.byDay[static_cast<size_t>(*day)], change);
+    const int64_t change = kind == Kind::Income ? amount : -amount;
+    failed = !AddWithinRange(sums.byDay[static_cast<size_t>(day)], change);
   });
-  if (firstLine || failed) return std::nullopt;
+  if (!read || firstLine || failed) return std::nullopt;
   return sums;
+}
+
+}  // namespace
+
+std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile) {
+  return DailySumsOfLines(
+      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+}
+
+std::optional<DailySums> DailySumsFromBytes(std::string_view ledger) {
+  return DailySumsOfLines([ledger](auto&& visit) {
+    ForEachLedgerLine(ledger, visit, LedgerLineCutter::OtherForms::NotLooked);
+    return true;
+  });
 }
 
 std::vector<int32_t> RunningBalances(const DailySums& sums) {

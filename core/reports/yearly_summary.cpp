@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/files/line_file.h"
-#include "core/files/mapped_file.h"
 #include "core/reports/ledger_form.h"
 
 namespace velmora {
@@ -92,9 +91,10 @@ MonthRead ReadMonth(const std::filesystem::path& codeFile, std::filesystem::path
   read.monthly = Summarize(codeFile, read.file);
   if (read.monthly.stage == MonthlySummary::Stage::Failed) return read;
   read.status = MonthStatus::Read;
-  // The summary has just read the file, so this second look finds it in the page cache.
-  if (const std::optional<MappedFile> bytes = MappedFile::Open(read.file)) {
-    read.malformedLines = CountMalformedLines(bytes->bytes());
+  // The summary has just read the file, so this second look finds it in the page cache. It
+  // reads, never maps: a file shortened meanwhile cannot end the program.
+  if (const std::optional<std::string> bytes = ReadWholeFile(read.file)) {
+    read.malformedLines = CountMalformedLines(*bytes);
   }
   return read;
 }

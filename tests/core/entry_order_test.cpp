@@ -38,6 +38,47 @@ TEST(EntryOrderTest, SortKeepsEntriesOfEqualDatesInTheirOrder) {
   EXPECT_TRUE(IsInDateOrder(entries));
 }
 
+// Dates in the stored form are sorted by their digits, any other date by its bytes; both
+// orders must agree wherever the two kinds meet, and equal dates keep their order.
+TEST(EntryOrderTest, DatesOfEveryFormSortByTheirBytes) {
+  Ledger entries = Dated({{u"2002/10/05", u"a"},
+                          {u"2002/10/1", u"b"},
+                          {u"2002/10/05", u"c"},
+                          {u"2002/1/30", u"d"},
+                          {u"2002/10/05 ", u"e"},
+                          {u"", u"f"},
+                          {u"2002/10/1", u"g"},
+                          {u"1999/12/31", u"h"},
+                          {u"２００２/10/05", u"i"},
+                          {u"2002/10/0a", u"j"},
+                          {u"2002-10-05", u"k"},
+                          {u"2002/09/30", u"l"}});
+  EXPECT_FALSE(IsInDateOrder(entries));
+  SortByDate(entries);
+  EXPECT_EQ(Tags(entries), u"fhkldacejbgi");
+  EXPECT_TRUE(IsInDateOrder(entries));
+}
+
+TEST(EntryOrderTest, OrderCheckComparesUnpackedDatesByTheirBytes) {
+  EXPECT_FALSE(IsInDateOrder(Dated({{u"2002/10/1", u"a"}, {u"2002/10/05", u"b"}})));
+  EXPECT_TRUE(IsInDateOrder(Dated({{u"2002/10/05", u"a"}, {u"2002/10/1", u"b"}})));
+  EXPECT_FALSE(IsInDateOrder(Dated({{u"2002/10/05", u"a"}, {u"2002/10/04", u"b"}})));
+  EXPECT_FALSE(IsInDateOrder(Dated({{u"2003/01/01", u"a"}, {u"2002/12/31", u"b"}})));
+}
+
+// Across years and months the packed dates differ in more than their last byte.
+TEST(EntryOrderTest, SortsAcrossYearsMonthsAndDays) {
+  Ledger entries = Dated({{u"2026/01/10", u"a"},
+                          {u"2025/12/31", u"b"},
+                          {u"2026/01/09", u"c"},
+                          {u"1999/01/10", u"d"},
+                          {u"2026/11/01", u"e"},
+                          {u"2026/01/10", u"f"},
+                          {u"2100/02/01", u"g"}});
+  SortByDate(entries);
+  EXPECT_EQ(Tags(entries), u"dbcafeg");
+}
+
 TEST(EntryOrderTest, EqualDatesCountAsInOrder) {
   EXPECT_TRUE(IsInDateOrder(Dated({{u"2002/10/05", u"a"}, {u"2002/10/05", u"b"}})));
   EXPECT_TRUE(IsInDateOrder(Ledger()));

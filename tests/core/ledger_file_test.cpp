@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/encoding/cp932.h"
+#include "core/encoding/windows_form.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
 #include "core/ledger/entry_order.h"
-#include "core/ledger/windows_form.h"
 #include "support/ledger_bytes.h"
 #include "support/temp_folder.h"
 
@@ -145,7 +146,9 @@ TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) 
     for (int trail = 0; trail < 0x100; ++trail) {
       const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
       if (EncodeCp932(DecodeCp932(pair)) == pair) continue;
-      EXPECT_NE(kOtherFormLeads.find(pair[0]), std::string_view::npos) << lead << " " << trail;
+      EXPECT_NE(std::find(kOtherFormLeads.begin(), kOtherFormLeads.end(), pair[0]),
+                kOtherFormLeads.end())
+          << lead << " " << trail;
     }
   }
 }

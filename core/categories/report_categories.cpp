@@ -1,9 +1,11 @@
-#include "core/reports/report_categories.h"
+#include "core/categories/report_categories.h"
 
 #include <limits>
 
+#include "core/encoding/char_prefix.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
+#include "core/ledger/ledger_line.h"
 
 namespace velmora {
 
@@ -23,13 +25,6 @@ std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view
   });
   if (tooMany) return std::nullopt;
   return categories;
-}
-
-std::vector<uint64_t> CodeKeys(const std::vector<ReportCategory>& categories) {
-  std::vector<uint64_t> keys;
-  keys.reserve(categories.size());
-  for (const ReportCategory& category : categories) keys.push_back(category.codeKey);
-  return keys;
 }
 
 }  // namespace velmora

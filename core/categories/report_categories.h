@@ -6,10 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/reports/char_prefix.h"
-#include "core/reports/ledger_line.h"
-
 namespace velmora {
+
+// The category code file has three readers, side by side in this folder, and each keeps the
+// rules of the window it serves, since each window has always shown a hand-edited file its own
+// way:
+// - the main window's table (category_table.h): code before the first comma, cut or padded
+//   to three characters, name after it; at most 21 lines, and a longer file selects no category;
+// - the category editor's rows (category_file.h): code before the first comma as it stands,
+//   name after it, every line; the editor writes the file back, so it must keep what it read;
+// - the reports' categories (here): the first three characters of the line, whatever they
+//   are, name after the first comma (the whole line without one), empty lines included, at most
+//   a 16-bit count of lines.
 
 // Three characters packed in one number, so that a ledger line's code is compared with each
 // category's by one comparison. Equal keys are equal codes character by character, also where
@@ -18,12 +26,6 @@ namespace velmora {
 inline uint64_t CodeKey(std::u16string_view code) {
   if (code.size() != 3) return uint64_t{1} << 63;
   return uint64_t{code[0]} | uint64_t{code[1]} << 16 | uint64_t{code[2]} << 32;
-}
-
-// The key of the three characters right after a ledger line's first comma (from the line's
-// start when it has none); fewer characters, when the line ends sooner, match no category.
-inline uint64_t LedgerCodeKey(const LedgerLine& line) {
-  return CodeKey(CharPrefix(line.AfterFirstComma(), 3).Text());
 }
 
 // A category as the summary and the composition chart read the category code file.
@@ -36,8 +38,5 @@ struct ReportCategory {
 // One category per line of the code file's bytes, empty lines included, in file order;
 // nothing when it has more lines than a 16-bit count holds.
 std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view codeFile);
-
-// The categories' code keys side by side, for the search through them on every ledger line.
-std::vector<uint64_t> CodeKeys(const std::vector<ReportCategory>& categories);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "core/reports/char_prefix.h"
+#include "core/encoding/char_prefix.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velmora {
 
@@ -19,6 +24,21 @@ class CharPrefix {
     const size_t head = count < bytes.size() ? count : bytes.size();
     // Every byte below 0x80 is one character of the same value, which covers the dates and
     // codes of nearly every line without the decoder.
+#if defined(__SSE2__)
+    // Sixteen bytes at once where the line holds them: a million lines ask for their prefixes.
+    if (bytes.size() >= kWideCount) {
+      const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
+      const auto highBits = static_cast<uint32_t>(_mm_movemask_epi8(wide));
+      if ((highBits & ((uint32_t{1} << count) - 1)) == 0) {
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(units_.data()), _mm_unpacklo_epi8(wide, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(units_.data() + 8),
+                         _mm_unpackhi_epi8(wide, zero));
+        size_ = count;
+        return;
+      }
+    }
+#endif
     unsigned char high = 0;
     for (size_t i = 0; i < head; ++i) {
       const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -39,7 +59,10 @@ class CharPrefix {
  private:
   void Decode(std::string_view bytes, size_t count);
 
-  std::array<char16_t, kMaxCount> units_;
+  // Room for the sixteen characters of the wide copy.
+  static constexpr size_t kWideCount = 16;
+  static_assert(kMaxCount <= kWideCount);
+  std::array<char16_t, kWideCount> units_;
   size_t size_ = 0;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/files/regular_file.h"
+
+namespace velmora {
+
+// Reads a file with read() in blocks of whole lines, so that a reader scans each block while
+// it is fresh in the cache and holds no more of the file than one block. Nothing another
+// program does to the file while it is read can end the program: a shortened file is seen as
+// a read that ends early and is reported as a failure (unlike a mapping of the file, which
+// would take a signal at the first missing page).
+class LineBlockReader {
+ public:
+  // Nothing when the file does not exist, cannot be opened or is no regular file.
+  static std::optional<LineBlockReader> Open(const std::filesystem::path& file);
+
+  // The next bytes of whole lines, breaks included (the last line of the file may have none);
+  // empty at the end of the file and after a failure. A CR LF is never split between blocks.
+  std::string_view NextBlock();
+
+  // The file's size when it was opened.
+  size_t ExpectedSize() const { return file_.size(); }
+
+  // True once a read has failed or the file has ended short of the size it had when it was
+  // opened: what the blocks gave is then not the file's content.
+  bool Failed() const { return failed_; }
+
+ private:
+  explicit LineBlockReader(RegularFile file);
+
+  RegularFile file_;
+  std::string buffer_;
+  size_t filled_ = 0;    // bytes of buffer_ read from the file
+  size_t consumed_ = 0;  // bytes of buffer_ handed out in the last block
+  size_t readTotal_ = 0;
+  bool atEnd_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "core/files/line_block_reader.h"
+#include "core/ledger/ledger_line.h"
+
+namespace velmora {
+
+// Calls `visit` with each line of the ledger file, cut, as the file's blocks arrive. False
+// when the file cannot be read whole: missing, no regular file, a failed read, or shortened
+// while it was read.
+template <typename Visit>
+bool ForEachLedgerLineOfFile(const std::filesystem::path& file, Visit&& visit) {
+  std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
+  if (!reader) return false;
+  for (std::string_view block = reader->NextBlock(); !block.empty(); block = reader->NextBlock()) {
+    ForEachLedgerLine(block, visit, LedgerLineCutter::OtherForms::NotLooked);
+  }
+  return !reader->Failed();
+}
+
+}  // namespace velmora
