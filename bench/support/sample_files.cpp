@@ -1,7 +1,9 @@
 #include "support/sample_files.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -11,15 +13,15 @@
 namespace velmora::bench {
 namespace {
 
-constexpr std::array<std::u16string_view, 6> kIncomeNames = {
-    u"給料", u"賞与", u"副業", u"利息", u"臨時収入", u"その他収入"};
+constexpr std::array<std::u16string_view, 6> kIncomeNames = {u"給料", u"賞与",     u"副業",
+                                                             u"利息", u"臨時収入", u"その他収入"};
 constexpr std::array<std::u16string_view, 16> kExpenditureNames = {
     u"食費", u"外食", u"日用品", u"交通費", u"光熱費", u"通信費", u"家賃", u"医療費",
-    u"衣服", u"教育", u"娯楽", u"交際費", u"保険", u"税金", u"雑費", u"予備費"};
+    u"衣服", u"教育", u"娯楽",   u"交際費", u"保険",   u"税金",   u"雑費", u"予備費"};
 constexpr std::array<std::u16string_view, 12> kDescriptions = {
-    u"スーパー買い物", u"コンビニ弁当", u"電車定期代", u"電気代１２月分", u"携帯電話料金",
-    u"本屋で参考書", u"喫茶店", u"薬局で風邪薬", u"友人と夕食会", u"ガソリン代",
-    u"〜年末セール〜", u"ﾀｸｼｰ代"};
+    u"スーパー買い物", u"コンビニ弁当", u"電車定期代",     u"電気代１２月分",
+    u"携帯電話料金",   u"本屋で参考書", u"喫茶店",         u"薬局で風邪薬",
+    u"友人と夕食会",   u"ガソリン代",   u"〜年末セール〜", u"ﾀｸｼｰ代"};
 
 std::string Encode(std::u16string_view text) {
   std::optional<std::string> bytes = EncodeCp932(text);
@@ -72,6 +74,21 @@ std::string MakeLedgerFile(size_t lines, size_t categories) {
     file += "\r\n";
   }
   return file;
+}
+
+std::string ShuffledLines(const std::string& file) {
+  std::vector<std::string_view> lines;
+  for (size_t start = 0; start < file.size();) {
+    const size_t end = file.find("\r\n", start);
+    lines.push_back(std::string_view(file).substr(start, end + 2 - start));
+    start = end + 2;
+  }
+  std::mt19937 random(20261220);
+  std::shuffle(lines.begin(), lines.end(), random);
+  std::string shuffled;
+  shuffled.reserve(file.size());
+  for (std::string_view line : lines) shuffled += line;
+  return shuffled;
 }
 
 std::filesystem::path WriteSample(const std::filesystem::path& file, const std::string& content) {

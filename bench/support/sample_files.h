@@ -13,6 +13,10 @@ std::string MakeCategoryFile(size_t count);
 // codes from MakeCategoryFile(categories), CP932, CR LF: about 31 bytes a line.
 std::string MakeLedgerFile(size_t lines, size_t categories);
 
+// The lines of a file (each ended by CR LF) in a fixed random order: a ledger whose entries
+// were typed in any order.
+std::string ShuffledLines(const std::string& file);
+
 // Writes `content` to `file` and returns the path.
 std::filesystem::path WriteSample(const std::filesystem::path& file, const std::string& content);
 

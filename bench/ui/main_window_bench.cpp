@@ -137,6 +137,32 @@ void BM_StartWithTheLedger(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWithTheLedger)->Unit(benchmark::kMillisecond);
 
+// The first entry put into a list of a million loaded entries that are not in date order: the
+// list finds that out, sorts them all and is shown again.
+void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  const Ledger unordered =
+      Ledger::Parse(ShuffledLines(MakeLedgerFile(kEntries, kCategories)), sample.table);
+  EntryListModel model;
+  ReportListView view;
+  view.setModel(&model);
+  view.SetColumnWidths(EntryListModel::Columns());
+  view.resize(400, 300);
+  view.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    model.SetLedger(unordered);
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    model.Insert("2026/12/15,101,x,1280", u"", model.Count() + 1);
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
+
 // One entry typed and added in the middle of the month: date order kept by a binary search,
 // the list view told of the one new row and repainted.
 void BM_AddOneEntryToAMillion(benchmark::State& state) {

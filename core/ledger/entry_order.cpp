@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ledger/ledger_line.h"
+#include "core/memory/huge_page_allocator.h"
 
 namespace velmora {
 namespace {
@@ -40,27 +41,49 @@ bool DateBefore(const Ledger& ledger, size_t a, uint32_t keyA, size_t b, uint32_
   return DateOf(ledger, a) < DateOf(ledger, b);
 }
 
-// Sorts items (a packed date in the upper half, a position in the lower) by their dates, stably:
-// a least significant digit radix sort, a byte of the date a pass, that skips the bytes in which
-// every date agrees (a month's ledger differs in the day alone).
-void RadixSortByDate(std::vector<uint64_t>& items) {
+// The sort's buffers hold a number or two for each of a million entries: in huge pages, they
+// are set up at a fraction of the cost of ordinary pages.
+template <typename T>
+using SortBuffer = std::vector<T, HugePageAllocator<T>>;
+
+// The positions of items (a packed date in the upper half, a position in the lower) in the
+// order of their dates, stably: a least significant digit radix sort, a byte of the date a
+// pass, that skips the bytes in which every date agrees (a month's ledger differs in the day
+// alone), and whose last pass writes the positions themselves.
+SortBuffer<size_t> PositionsByDate(SortBuffer<uint64_t> items) {
   constexpr int kDateBytes = 4;
   const auto byteOf = [](uint64_t item, int pass) {
     return static_cast<size_t>(item >> (32 + 8 * pass) & 0xFF);
   };
+  const auto positionOf = [](uint64_t item) { return static_cast<size_t>(item & UINT32_MAX); };
   std::array<std::array<size_t, 256>, kDateBytes> counts{};
   for (const uint64_t item : items) {
     for (int pass = 0; pass < kDateBytes; ++pass) ++counts[pass][byteOf(item, pass)];
   }
-  std::vector<uint64_t> sorted(items.size());
+  std::vector<int> passes;
   for (int pass = 0; pass < kDateBytes; ++pass) {
+    if (!items.empty() && counts[pass][byteOf(items.front(), pass)] != items.size()) {
+      passes.push_back(pass);
+    }
+  }
+  SortBuffer<size_t> positions(items.size());
+  if (passes.empty()) {
+    std::transform(items.begin(), items.end(), positions.begin(), positionOf);
+    return positions;
+  }
+  SortBuffer<uint64_t> sorted(passes.size() > 1 ? items.size() : 0);
+  for (const int pass : passes) {
     std::array<size_t, 256>& count = counts[static_cast<size_t>(pass)];
-    if (items.empty() || count[byteOf(items.front(), pass)] == items.size()) continue;
     size_t start = 0;
     for (size_t& bucket : count) start += std::exchange(bucket, start);
-    for (const uint64_t item : items) sorted[count[byteOf(item, pass)]++] = item;
-    items.swap(sorted);
+    if (pass == passes.back()) {
+      for (const uint64_t item : items) positions[count[byteOf(item, pass)]++] = positionOf(item);
+    } else {
+      for (const uint64_t item : items) sorted[count[byteOf(item, pass)]++] = item;
+      items.swap(sorted);
+    }
   }
+  return positions;
 }
 
 // The first position in [from, ledger.size()) whose date does not satisfy `before`, for a
@@ -93,10 +116,14 @@ bool IsInDateOrder(const Ledger& ledger) {
 }
 
 void SortByDate(Ledger& ledger) {
-  std::vector<uint64_t> packed;
+  SortBuffer<uint64_t> packed;
   std::vector<size_t> others;
   packed.reserve(ledger.size());
+  // The lines of entries typed in any order stand anywhere in the loaded bytes: each is asked
+  // for well before its date is read, so that the waits for memory overlap.
+  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < ledger.size(); ++i) {
+    if (i + kAhead < ledger.size()) __builtin_prefetch(ledger.LineBytes(i + kAhead).data());
     const uint32_t key = PackedDate(ledger.LineBytes(i));
     if (key == kNotPacked) {
       others.push_back(i);
@@ -104,10 +131,7 @@ void SortByDate(Ledger& ledger) {
       packed.push_back(uint64_t{key} << 32 | i);
     }
   }
-  RadixSortByDate(packed);
-  std::vector<size_t> order;
-  order.reserve(ledger.size());
-  for (const uint64_t item : packed) order.push_back(static_cast<size_t>(item & UINT32_MAX));
+  SortBuffer<size_t> order = PositionsByDate(std::move(packed));
   if (!others.empty()) {
     const auto before = [&ledger](size_t a, size_t b) {
       return DateOf(ledger, a) < DateOf(ledger, b);
@@ -115,7 +139,7 @@ void SortByDate(Ledger& ledger) {
     std::stable_sort(others.begin(), others.end(), before);
     // A packed date and another never have the same bytes, so merging keeps every run of equal
     // dates in the order it had.
-    std::vector<size_t> merged(order.size() + others.size());
+    SortBuffer<size_t> merged(order.size() + others.size());
     std::merge(order.begin(), order.end(), others.begin(), others.end(), merged.begin(), before);
     order.swap(merged);
   }

@@ -50,10 +50,15 @@ void Ledger::Remove(size_t index) {
   records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
 }
 
-void Ledger::Reorder(const std::vector<size_t>& order) {
+void Ledger::Reorder(std::span<const size_t> order) {
   std::vector<Record, HugePageAllocator<Record>> reordered;
   reordered.reserve(order.size());
-  for (size_t from : order) reordered.push_back(records_[from]);
+  // The records are gathered from anywhere: each is asked for well before it is copied.
+  constexpr size_t kAhead = 16;
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) __builtin_prefetch(&records_[order[k + kAhead]]);
+    reordered.push_back(records_[order[k]]);
+  }
   records_ = std::move(reordered);
 }
 

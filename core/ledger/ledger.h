@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ class Ledger {
   void Remove(size_t index);
   // Puts the entries in the order `order` gives: the entry at order[k] goes to position k.
   // `order` holds every position once.
-  void Reorder(const std::vector<size_t>& order);
+  void Reorder(std::span<const size_t> order);
 
   // Calls `append` with the pieces of bytes that make the ledger's file, in order: each
   // entry's line followed by CR LF. A run of lines that stands in the loaded bytes as it is

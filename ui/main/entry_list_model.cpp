@@ -27,7 +27,7 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
 void EntryListModel::SetLedger(Ledger ledger) {
   beginResetModel();
   ledger_ = std::move(ledger);
-  inDateOrder_ = IsInDateOrder(ledger_);
+  inDateOrder_.reset();
   endResetModel();
 }
 
@@ -35,7 +35,8 @@ void EntryListModel::Clear() { SetLedger({}); }
 
 void EntryListModel::Insert(std::string_view line, std::u16string_view name, int index) {
   const size_t wanted = static_cast<size_t>(index - 1);
-  if (!inDateOrder_) {
+  if (!inDateOrder_) inDateOrder_ = IsInDateOrder(ledger_);
+  if (!*inDateOrder_) {
     beginResetModel();
     ledger_.Insert(wanted, line, name);
     SortByDate(ledger_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,9 @@ class EntryListModel : public QAbstractTableModel {
 
  private:
   Ledger ledger_;
-  // Known to be in date order, so that an insertion needs only a binary search.
-  bool inDateOrder_ = true;
+  // Whether the entries are in date order, so that an insertion needs only a binary search;
+  // asked at the first insertion, not at every load, so that a load never waits for it.
+  std::optional<bool> inDateOrder_ = true;
 };
 
 }  // namespace velmora
