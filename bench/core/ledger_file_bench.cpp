@@ -39,10 +39,11 @@ const CategoryTable& Table() {
   return table;
 }
 
-const std::filesystem::path& SampleLedger() {
-  static const std::filesystem::path file =
-      WriteSample(std::filesystem::temp_directory_path() / "velmora-bench-ledger.vlm",
-                  MakeLedgerFile(kLines, kCategories));
+// The sample ledger of each size as a file, written once.
+std::filesystem::path SampleLedger(size_t lines = kLines) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("velmora-bench-ledger-" + std::to_string(lines) + ".vlm");
+  if (!std::filesystem::exists(file)) WriteSample(file, MakeLedgerFile(lines, kCategories));
   return file;
 }
 
@@ -90,16 +91,27 @@ void CountLines(benchmark::State& state, size_t lines, size_t bytes) {
 }
 
 void ReadLedger(benchmark::State& state) {
-  const std::filesystem::path& file = SampleLedger();
-  const size_t bytes = std::filesystem::file_size(file);
+  const auto lines = static_cast<size_t>(state.range(0));
+  const std::filesystem::path file = SampleLedger(lines);
   for (auto _ : state) {
     std::optional<Ledger> entries = ReadLedgerFile(file, Table());
-    if (!entries || entries->size() != kLines) state.SkipWithError("ledger not read");
+    if (!entries || entries->size() != lines) state.SkipWithError("ledger not read");
     benchmark::DoNotOptimize(entries);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  CountLines(state, lines, std::filesystem::file_size(file));
 }
-BENCHMARK(ReadLedger)->Unit(benchmark::kMillisecond);
+
+// The floor of the load: the file's bytes read into a buffer of their size, and nothing done
+// with them.
+void ReadBytesOnly(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  const std::filesystem::path file = SampleLedger(lines);
+  for (auto _ : state) {
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    benchmark::DoNotOptimize(bytes);
+  }
+  CountLines(state, lines, std::filesystem::file_size(file));
+}
 
 // Saving a ledger as loaded: its lines stand in the loaded bytes in their order.
 void SaveLedger(benchmark::State& state) {
@@ -143,6 +155,8 @@ void SaveSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
   benchmark->ReportAggregatesOnly(true);
 }
+BENCHMARK(ReadLedger)->Apply(SaveSizes);
+BENCHMARK(ReadBytesOnly)->Apply(SaveSizes);
 BENCHMARK(SaveLedger)->Apply(SaveSizes);
 BENCHMARK(OverwriteSameBytes)->Apply(SaveSizes);
 BENCHMARK(SaveReorderedLedger)->Apply(SaveSizes);

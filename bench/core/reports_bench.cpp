@@ -2,8 +2,8 @@
 //
 // Besides the benchmarks, the program has two modes for timing whole processes side by side
 // with other tools on the same files:
-//   bench_reports_bench --write-samples FOLDER            writes vlmcode.ini, ledger.vlm and
-//                                                         ledger-in-range.vlm
+//   bench_reports_bench --write-samples FOLDER [LINES]    writes vlmcode.ini, ledger.vlm and
+//                                                         ledger-in-range.vlm (of LINES lines)
 //   bench_reports_bench --run summary|daily|shares CODE LEDGER   runs one computation once
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -48,61 +49,93 @@ std::string WithAmountsInRange(const std::string& ledger) {
   return cut;
 }
 
-SampleFiles WriteSamples(const std::filesystem::path& folder) {
+SampleFiles WriteSamples(const std::filesystem::path& folder, size_t lines) {
   std::filesystem::create_directories(folder);
-  const std::string ledger = MakeLedgerFile(kLedgerLines, kCategories);
+  const std::string ledger = MakeLedgerFile(lines, kCategories);
   return {WriteSample(folder / "vlmcode.ini", MakeCategoryFile(kCategories)),
           WriteSample(folder / "ledger.vlm", ledger),
           WriteSample(folder / "ledger-in-range.vlm", WithAmountsInRange(ledger))};
 }
 
-const SampleFiles& Samples() {
-  static const SampleFiles files =
-      WriteSamples(std::filesystem::temp_directory_path() / "velmora-reports-bench");
-  return files;
+const SampleFiles& Samples(size_t lines) {
+  static std::map<size_t, SampleFiles> files;
+  auto found = files.find(lines);
+  if (found == files.end()) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora-reports-bench-" + std::to_string(lines));
+    found = files.emplace(lines, WriteSamples(folder, lines)).first;
+  }
+  return found->second;
 }
 
 using Ledger = std::filesystem::path SampleFiles::*;
 
-void SetBytes(benchmark::State& state, Ledger ledger) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(std::filesystem::file_size(Samples().*ledger)));
+// The sample of the benchmark's size: its argument, the number of lines.
+const SampleFiles& SamplesOf(const benchmark::State& state) {
+  return Samples(static_cast<size_t>(state.range(0)));
+}
+
+void SetCounters(benchmark::State& state, Ledger ledger) {
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations()) *
+      static_cast<int64_t>(std::filesystem::file_size(SamplesOf(state).*ledger)));
+  state.counters["ns_per_line"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Summarize(benchmark::State& state, Ledger ledger) {
+  const SampleFiles& files = SamplesOf(state);
   for (auto _ : state) {
-    MonthlySummary summary = Summarize(Samples().codeFile, Samples().*ledger);
+    MonthlySummary summary = Summarize(files.codeFile, files.*ledger);
     benchmark::DoNotOptimize(summary);
   }
-  SetBytes(state, ledger);
+  SetCounters(state, ledger);
 }
-BENCHMARK_CAPTURE(BM_Summarize, ledger, &SampleFiles::ledgerFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Summarize, ledger, &SampleFiles::ledgerFile)
+    ->Arg(kLedgerLines)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Summarize, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(4'000'000)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDailySums(benchmark::State& state, Ledger ledger) {
+  const SampleFiles& files = SamplesOf(state);
   for (auto _ : state) {
-    std::optional<DailySums> sums = ReadDailySums(Samples().*ledger);
+    std::optional<DailySums> sums = ReadDailySums(files.*ledger);
     benchmark::DoNotOptimize(sums);
   }
-  SetBytes(state, ledger);
+  SetCounters(state, ledger);
 }
 BENCHMARK_CAPTURE(BM_ReadDailySums, ledger, &SampleFiles::ledgerFile)
+    ->Arg(kLedgerLines)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadDailySums, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(4'000'000)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ComputeShares(benchmark::State& state, Ledger ledger) {
+  const SampleFiles& files = SamplesOf(state);
   for (auto _ : state) {
-    std::optional<std::vector<CategoryShare>> shares =
-        ComputeShares(Samples().codeFile, Samples().*ledger);
+    std::optional<std::vector<CategoryShare>> shares = ComputeShares(files.codeFile, files.*ledger);
     benchmark::DoNotOptimize(shares);
   }
-  SetBytes(state, ledger);
+  SetCounters(state, ledger);
 }
 BENCHMARK_CAPTURE(BM_ComputeShares, ledger, &SampleFiles::ledgerFile)
+    ->Arg(kLedgerLines)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComputeShares, in_range, &SampleFiles::inRangeLedgerFile)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(4'000'000)
     ->Unit(benchmark::kMillisecond);
 
 // One computation on the given files; the exit status says whether it got a result.
@@ -134,8 +167,9 @@ int RunOnce(std::string_view which, const std::filesystem::path& codeFile,
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--write-samples") == 0) {
-    const velmora::bench::SampleFiles files = velmora::bench::WriteSamples(argv[2]);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--write-samples") == 0) {
+    const size_t lines = argc == 4 ? std::stoul(argv[3]) : velmora::bench::kLedgerLines;
+    const velmora::bench::SampleFiles files = velmora::bench::WriteSamples(argv[2], lines);
     std::printf("%s\n%s\n%s\n", files.codeFile.c_str(), files.ledgerFile.c_str(),
                 files.inRangeLedgerFile.c_str());
     return 0;

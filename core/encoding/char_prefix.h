@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -47,6 +48,18 @@ class CharPrefix {
     }
     size_ = head;
     if (high >= 0x80) Decode(bytes, count);
+  }
+
+  // True when the bytes hold `count` (at most 16) bytes below 0x80 first: those are then the
+  // first `count` characters, of the same values. A reader that wants one character or a
+  // packed code of a million lines asks this before it builds a prefix.
+  static bool StartsWithAscii(std::string_view bytes, size_t count) {
+    if (bytes.size() < count) return false;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    std::memcpy(&first, bytes.data(), count < 8 ? count : 8);
+    if (count > 8) std::memcpy(&second, bytes.data() + 8, count - 8);
+    return ((first | second) & 0x8080808080808080u) == 0;
   }
 
   std::u16string_view Text() const { return {units_.data(), size_}; }
