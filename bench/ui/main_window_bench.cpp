@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -162,6 +163,29 @@ void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
+
+// Scrolling the shown list of a million loaded entries by a page, from the top to the bottom
+// and back: each page is drawn from the entries' fields, decoded as they are shown.
+void BM_ScrollAMillionEntries(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  EntryListModel model;
+  model.SetLedger(*ReadLedgerFile(sample.ledger, sample.table));
+  ReportListView view;
+  view.setModel(&model);
+  view.SetColumnWidths(EntryListModel::Columns());
+  view.resize(400, 300);
+  view.show();
+  QApplication::processEvents();
+  QScrollBar& bar = *view.verticalScrollBar();
+  int step = bar.pageStep();
+  for (auto _ : state) {
+    if (bar.value() + step > bar.maximum() || bar.value() + step < 0) step = -step;
+    bar.setValue(bar.value() + step);
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ScrollAMillionEntries)->Unit(benchmark::kMillisecond);
 
 // One entry typed and added in the middle of the month: date order kept by a binary search,
 // the list view told of the one new row and repainted.

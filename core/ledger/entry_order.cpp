@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ledger/ledger_line.h"
+#include "core/ledger/packed_date.h"
 #include "core/memory/huge_page_allocator.h"
 
 namespace velmora {
@@ -14,26 +15,6 @@ namespace {
 
 std::string_view DateOf(const Ledger& ledger, size_t index) {
   return LedgerLine(ledger.LineBytes(index)).Fields().date;
-}
-
-// Dates in the stored form yyyy/mm/dd (nearly all of them) compare byte by byte as their
-// eight digits do, so such a date is packed into one number, four bits a digit: the sort then
-// compares and moves numbers instead of reaching into the lines. Other dates get kNotPacked
-// and compare by their bytes.
-constexpr uint32_t kNotPacked = UINT32_MAX;  // eight digits give at most 0x99999999
-
-uint32_t PackedDate(std::string_view line) {
-  if (line.size() < 10 || (line.size() > 10 && line[10] != ',') || line[4] != '/' ||
-      line[7] != '/') {
-    return kNotPacked;
-  }
-  uint32_t key = 0;
-  for (const size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(line[at]) - '0');
-    if (digit > 9) return kNotPacked;
-    key = key << 4 | digit;
-  }
-  return key;
 }
 
 bool DateBefore(const Ledger& ledger, size_t a, uint32_t keyA, size_t b, uint32_t keyB) {
@@ -106,9 +87,9 @@ size_t PartitionPoint(const Ledger& ledger, size_t from, Before&& before) {
 }  // namespace
 
 bool IsInDateOrder(const Ledger& ledger) {
-  uint32_t previous = ledger.empty() ? 0 : PackedDate(ledger.LineBytes(0));
+  uint32_t previous = ledger.empty() ? 0 : ledger.PackedDate(0);
   for (size_t i = 1; i < ledger.size(); ++i) {
-    const uint32_t key = PackedDate(ledger.LineBytes(i));
+    const uint32_t key = ledger.PackedDate(i);
     if (DateBefore(ledger, i, key, i - 1, previous)) return false;
     previous = key;
   }
@@ -119,12 +100,8 @@ void SortByDate(Ledger& ledger) {
   SortBuffer<uint64_t> packed;
   std::vector<size_t> others;
   packed.reserve(ledger.size());
-  // The lines of entries typed in any order stand anywhere in the loaded bytes: each is asked
-  // for well before its date is read, so that the waits for memory overlap.
-  constexpr size_t kAhead = 16;
   for (size_t i = 0; i < ledger.size(); ++i) {
-    if (i + kAhead < ledger.size()) __builtin_prefetch(ledger.LineBytes(i + kAhead).data());
-    const uint32_t key = PackedDate(ledger.LineBytes(i));
+    const uint32_t key = ledger.PackedDate(i);
     if (key == kNotPacked) {
       others.push_back(i);
     } else {

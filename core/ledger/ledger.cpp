@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/encoding/cp932.h"
+#include "core/ledger/packed_date.h"
 
 namespace velmora {
 
@@ -28,10 +29,15 @@ std::u16string Ledger::Description(size_t index) const {
 }
 std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldBytes(index).amount); }
 
+void Ledger::AddRecord(uint64_t offset, std::string_view line, uint32_t name) {
+  records_.push_back({offset, static_cast<uint32_t>(line.size()), name});
+  dates_.push_back(PackDate(line));
+}
+
 void Ledger::Append(std::string_view line, uint32_t name) {
   const uint64_t offset = loaded_.size() + added_.size();
   added_.append(line);
-  records_.push_back({offset, static_cast<uint32_t>(line.size()), name});
+  AddRecord(offset, line, name);
 }
 
 uint32_t Ledger::NameIndex(std::u16string_view name) {
@@ -44,22 +50,28 @@ uint32_t Ledger::NameIndex(std::u16string_view name) {
 void Ledger::Insert(size_t index, std::string_view line, std::u16string_view name) {
   Append(line, NameIndex(name));
   std::rotate(records_.begin() + static_cast<ptrdiff_t>(index), records_.end() - 1, records_.end());
+  std::rotate(dates_.begin() + static_cast<ptrdiff_t>(index), dates_.end() - 1, dates_.end());
 }
 
 void Ledger::Remove(size_t index) {
   records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
+  dates_.erase(dates_.begin() + static_cast<ptrdiff_t>(index));
 }
 
 void Ledger::Reorder(std::span<const size_t> order) {
   std::vector<Record, HugePageAllocator<Record>> reordered;
+  std::vector<uint32_t, HugePageAllocator<uint32_t>> reorderedDates;
   reordered.reserve(order.size());
+  reorderedDates.reserve(order.size());
   // The records are gathered from anywhere: each is asked for well before it is copied.
   constexpr size_t kAhead = 16;
   for (size_t k = 0; k < order.size(); ++k) {
     if (k + kAhead < order.size()) __builtin_prefetch(&records_[order[k + kAhead]]);
     reordered.push_back(records_[order[k]]);
+    reorderedDates.push_back(dates_[order[k]]);
   }
   records_ = std::move(reordered);
+  dates_ = std::move(reorderedDates);
 }
 
 }  // namespace velmora

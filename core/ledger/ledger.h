@@ -43,6 +43,8 @@ class Ledger {
   std::u16string Description(size_t index) const;
   std::u16string Amount(size_t index) const;
   const std::u16string& Name(size_t index) const { return names_[records_[index].name]; }
+  // PackDate of the entry's line, kept beside the lines for the date order.
+  uint32_t PackedDate(size_t index) const { return dates_[index]; }
 
   // Puts in the entry stored as `line` (CP932, without a line break) before the entry at
   // `index`; `index` == size() appends it.
@@ -70,16 +72,20 @@ class Ledger {
   };
 
   class LineIntake;
-  static size_t RecordsFor(size_t fileSize);
+  void Reserve(size_t fileSize);
 
   std::string_view BytesAt(uint64_t offset, uint32_t length) const;
   void Append(std::string_view line, uint32_t name);
+  void AddRecord(uint64_t offset, std::string_view line, uint32_t name);
   uint32_t NameIndex(std::u16string_view name);
 
   // The two large buffers of a loaded ledger, in huge pages.
   std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>> loaded_;
   std::string added_;
   std::vector<Record, HugePageAllocator<Record>> records_;
+  // The packed date of each record's line, in the records' order: the date order reads these
+  // instead of the lines.
+  std::vector<uint32_t, HugePageAllocator<uint32_t>> dates_;
   // Every name an entry has; the first is the empty name of a code in no category.
   std::vector<std::u16string> names_ = {std::u16string()};
 };

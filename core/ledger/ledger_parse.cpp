@@ -72,8 +72,8 @@ class Ledger::LineIntake {
           commas.first < commas.second
               ? lineBytes.substr(commas.first + 1, commas.second - commas.first - 1)
               : std::string_view();
-      ledger_.records_.push_back({static_cast<uint64_t>(lineBytes.data() - bytes.data()),
-                                  static_cast<uint32_t>(lineBytes.size()), names_.NameOf(code)});
+      ledger_.AddRecord(static_cast<uint64_t>(lineBytes.data() - bytes.data()), lineBytes,
+                        names_.NameOf(code));
     }
   }
 
@@ -85,12 +85,15 @@ class Ledger::LineIntake {
 
 // Room for lines of 20 bytes and more, the shortest an entry typed in the main window takes;
 // room that is never used costs no memory until it is written to.
-size_t Ledger::RecordsFor(size_t fileSize) { return fileSize / 20 + 1; }
+void Ledger::Reserve(size_t fileSize) {
+  records_.reserve(fileSize / 20 + 1);
+  dates_.reserve(fileSize / 20 + 1);
+}
 
 Ledger Ledger::Parse(std::string_view fileBytes, const CategoryTable& table) {
   Ledger ledger;
   ledger.loaded_ = fileBytes;
-  ledger.records_.reserve(RecordsFor(ledger.loaded_.size()));
+  ledger.Reserve(ledger.loaded_.size());
   LineIntake(ledger, table).TakeFrom(0);
   return ledger;
 }
@@ -99,7 +102,7 @@ std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable&
   Ledger ledger;
   // Each block is cut while it is fresh in the cache, and the file's bytes are written once.
   ledger.loaded_.reserve(reader.ExpectedSize());
-  ledger.records_.reserve(RecordsFor(reader.ExpectedSize()));
+  ledger.Reserve(reader.ExpectedSize());
   LineIntake intake(ledger, table);
   for (std::string_view block = reader.NextBlock(); !block.empty(); block = reader.NextBlock()) {
     const size_t from = ledger.loaded_.size();
