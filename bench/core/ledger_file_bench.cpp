@@ -128,8 +128,8 @@ void SaveLedger(benchmark::State& state) {
 void SaveReorderedLedger(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
-  std::vector<size_t> order(lines);
-  std::iota(order.begin(), order.end(), size_t{0});
+  std::vector<uint32_t> order(lines);
+  std::iota(order.begin(), order.end(), uint32_t{0});
   for (size_t i = 0; i + 1 < lines; i += 2) std::swap(order[i], order[i + 1]);
   entries.Reorder(order);
   for (auto _ : state) {

@@ -27,40 +27,64 @@ bool DateBefore(const Ledger& ledger, size_t a, uint32_t keyA, size_t b, uint32_
 template <typename T>
 using SortBuffer = std::vector<T, HugePageAllocator<T>>;
 
-// The positions of items (a packed date in the upper half, a position in the lower) in the
-// order of their dates, stably: a least significant digit radix sort, a byte of the date a
-// pass, that skips the bytes in which every date agrees (a month's ledger differs in the day
-// alone), and whose last pass writes the positions themselves.
-SortBuffer<size_t> PositionsByDate(SortBuffer<uint64_t> items) {
+// The positions of the entries with packed dates, `count` of them, in the order of those dates,
+// stably: a least significant digit radix sort, a byte of the date a pass, that skips the bytes
+// in which every date agrees (a month's ledger differs in the day alone). The first pass reads
+// the ledger's dates themselves and the last one writes the positions: only a sort of several
+// passes carries dates and positions along in between.
+SortBuffer<uint32_t> PositionsByDate(const Ledger& ledger, size_t count) {
   constexpr int kDateBytes = 4;
-  const auto byteOf = [](uint64_t item, int pass) {
-    return static_cast<size_t>(item >> (32 + 8 * pass) & 0xFF);
-  };
-  const auto positionOf = [](uint64_t item) { return static_cast<size_t>(item & UINT32_MAX); };
+  const auto byteOf = [](uint32_t date, int pass) { return size_t{date >> (8 * pass) & 0xFF}; };
   std::array<std::array<size_t, 256>, kDateBytes> counts{};
-  for (const uint64_t item : items) {
-    for (int pass = 0; pass < kDateBytes; ++pass) ++counts[pass][byteOf(item, pass)];
+  uint32_t first = kNotPacked;
+  uint32_t differing = 0;
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    const uint32_t date = ledger.PackedDate(i);
+    if (date == kNotPacked) continue;
+    if (first == kNotPacked) first = date;
+    differing |= date ^ first;
+    for (int pass = 0; pass < kDateBytes; ++pass) ++counts[pass][byteOf(date, pass)];
   }
   std::vector<int> passes;
   for (int pass = 0; pass < kDateBytes; ++pass) {
-    if (!items.empty() && counts[pass][byteOf(items.front(), pass)] != items.size()) {
-      passes.push_back(pass);
-    }
+    if (byteOf(differing, pass) != 0) passes.push_back(pass);
   }
-  SortBuffer<size_t> positions(items.size());
-  if (passes.empty()) {
-    std::transform(items.begin(), items.end(), positions.begin(), positionOf);
+  const auto startsOf = [&counts](int pass) -> std::array<size_t, 256>& {
+    std::array<size_t, 256>& starts = counts[static_cast<size_t>(pass)];
+    size_t start = 0;
+    for (size_t& bucket : starts) start += std::exchange(bucket, start);
+    return starts;
+  };
+  SortBuffer<uint32_t> positions(count);
+  if (passes.size() <= 1) {
+    // One pass or none: straight from the ledger's dates to the positions.
+    std::array<size_t, 256> none{};
+    std::array<size_t, 256>& starts = passes.empty() ? none : startsOf(passes.front());
+    const int pass = passes.empty() ? 0 : passes.front();
+    size_t next = 0;
+    for (size_t i = 0; i < ledger.size(); ++i) {
+      const uint32_t date = ledger.PackedDate(i);
+      if (date == kNotPacked) continue;
+      positions[passes.empty() ? next++ : starts[byteOf(date, pass)]++] = static_cast<uint32_t>(i);
+    }
     return positions;
   }
-  SortBuffer<uint64_t> sorted(passes.size() > 1 ? items.size() : 0);
+  SortBuffer<uint64_t> items;
+  items.reserve(count);
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    const uint32_t date = ledger.PackedDate(i);
+    if (date != kNotPacked) items.push_back(uint64_t{date} << 32 | i);
+  }
+  SortBuffer<uint64_t> sorted(count);
   for (const int pass : passes) {
-    std::array<size_t, 256>& count = counts[static_cast<size_t>(pass)];
-    size_t start = 0;
-    for (size_t& bucket : count) start += std::exchange(bucket, start);
+    std::array<size_t, 256>& starts = startsOf(pass);
+    const auto bucketOf = [&](uint64_t item) -> size_t& {
+      return starts[byteOf(static_cast<uint32_t>(item >> 32), pass)];
+    };
     if (pass == passes.back()) {
-      for (const uint64_t item : items) positions[count[byteOf(item, pass)]++] = positionOf(item);
+      for (const uint64_t item : items) positions[bucketOf(item)++] = static_cast<uint32_t>(item);
     } else {
-      for (const uint64_t item : items) sorted[count[byteOf(item, pass)]++] = item;
+      for (const uint64_t item : items) sorted[bucketOf(item)++] = item;
       items.swap(sorted);
     }
   }
@@ -97,26 +121,19 @@ bool IsInDateOrder(const Ledger& ledger) {
 }
 
 void SortByDate(Ledger& ledger) {
-  SortBuffer<uint64_t> packed;
-  std::vector<size_t> others;
-  packed.reserve(ledger.size());
+  std::vector<uint32_t> others;
   for (size_t i = 0; i < ledger.size(); ++i) {
-    const uint32_t key = ledger.PackedDate(i);
-    if (key == kNotPacked) {
-      others.push_back(i);
-    } else {
-      packed.push_back(uint64_t{key} << 32 | i);
-    }
+    if (ledger.PackedDate(i) == kNotPacked) others.push_back(static_cast<uint32_t>(i));
   }
-  SortBuffer<size_t> order = PositionsByDate(std::move(packed));
+  SortBuffer<uint32_t> order = PositionsByDate(ledger, ledger.size() - others.size());
   if (!others.empty()) {
-    const auto before = [&ledger](size_t a, size_t b) {
+    const auto before = [&ledger](uint32_t a, uint32_t b) {
       return DateOf(ledger, a) < DateOf(ledger, b);
     };
     std::stable_sort(others.begin(), others.end(), before);
     // A packed date and another never have the same bytes, so merging keeps every run of equal
     // dates in the order it had.
-    SortBuffer<size_t> merged(order.size() + others.size());
+    SortBuffer<uint32_t> merged(order.size() + others.size());
     std::merge(order.begin(), order.end(), others.begin(), others.end(), merged.begin(), before);
     order.swap(merged);
   }

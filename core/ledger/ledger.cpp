@@ -58,7 +58,7 @@ void Ledger::Remove(size_t index) {
   dates_.erase(dates_.begin() + static_cast<ptrdiff_t>(index));
 }
 
-void Ledger::Reorder(std::span<const size_t> order) {
+void Ledger::Reorder(std::span<const uint32_t> order) {
   std::vector<Record, HugePageAllocator<Record>> reordered;
   std::vector<uint32_t, HugePageAllocator<uint32_t>> reorderedDates;
   reordered.reserve(order.size());

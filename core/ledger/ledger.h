@@ -51,8 +51,8 @@ class Ledger {
   void Insert(size_t index, std::string_view line, std::u16string_view name);
   void Remove(size_t index);
   // Puts the entries in the order `order` gives: the entry at order[k] goes to position k.
-  // `order` holds every position once.
-  void Reorder(std::span<const size_t> order);
+  // `order` holds every position once; positions are 32-bit, as the lengths of the lines are.
+  void Reorder(std::span<const uint32_t> order);
 
   // Calls `append` with the pieces of bytes that make the ledger's file, in order: each
   // entry's line followed by CR LF. A run of lines that stands in the loaded bytes as it is

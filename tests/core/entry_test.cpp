@@ -83,7 +83,7 @@ TEST(Ledger, InsertsRemovesAndReordersEntriesWithTheirNames) {
   ledger.Insert(2, "c", u"");
   ledger.Insert(1, "x", u"一");
   ledger.Remove(1);
-  const std::vector<size_t> order = {2, 0, 1};
+  const std::vector<uint32_t> order = {2, 0, 1};
   ledger.Reorder(order);
   ASSERT_EQ(ledger.size(), 3u);
   EXPECT_EQ(ledger.LineBytes(0), "c");
