@@ -1,34 +1,29 @@
 #include "core/reports/ledger_form.h"
 
-#include "core/files/line_file.h"
+#include "core/ledger/ledger_line.h"
+#include "core/ledger/packed_date.h"
 
 namespace velmora {
 namespace {
 
-bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+// A packed date is one of the form yyyy/mm/dd followed by a comma or by nothing; the third
+// comma then makes the line one of the program's.
+bool HasForm(const LedgerLine& line) {
+  return PackDate(line.Bytes()) != kNotPacked && line.Commas().third < line.Bytes().size();
+}
 
 }  // namespace
 
-// Every line of a large ledger passes here: the date is tested character by character and the
-// scan for two further commas stops at the second, a few bytes in.
-bool HasLedgerLineForm(std::string_view line) {
-  if (line.size() < 11) return false;
-  const bool date = IsDigit(line[0]) && IsDigit(line[1]) && IsDigit(line[2]) && IsDigit(line[3]) &&
-                    line[4] == '/' && IsDigit(line[5]) && IsDigit(line[6]) && line[7] == '/' &&
-                    IsDigit(line[8]) && IsDigit(line[9]) && line[10] == ',';
-  if (!date) return false;
-  int commas = 0;
-  for (size_t k = 11; k < line.size(); ++k) {
-    if (line[k] == ',' && ++commas == 2) return true;
-  }
-  return false;
-}
+bool HasLedgerLineForm(std::string_view line) { return HasForm(LedgerLine(line)); }
 
 int CountMalformedLines(std::string_view ledger) {
   int malformed = 0;
-  ForEachLine(ledger, [&](std::string_view line) {
-    if (!line.empty() && !HasLedgerLineForm(line)) ++malformed;
-  });
+  ForEachLedgerLine(
+      ledger,
+      [&](const LedgerLine& line) {
+        if (!line.Bytes().empty() && !HasForm(line)) ++malformed;
+      },
+      LedgerLineCutter::OtherForms::NotLooked);
   return malformed;
 }
 
