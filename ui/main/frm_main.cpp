@@ -229,7 +229,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 
 void frmMain::FollowSize() {
   if (isMinimized()) return;
-  const QSize outer = frameGeometry().size();
+  const QSize outer = OuterGeometry().size();
   const int leastWidth = TwipsToPixels(kLeastOuterWidthTwips);
   const int leastHeight = TwipsToPixels(kLeastOuterHeightTwips);
   if (outer.width() < leastWidth || outer.height() < leastHeight) {

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <filesystem>
@@ -114,6 +115,10 @@ class frmMain : public QMainWindow {
   void ApplyPlacement(const WindowPlacement& placement);
   WindowPlacement CurrentPlacement() const;
   void FitRestoredPlacementToFrame();
+  // The window manager's frame around the window, none while the platform's report of it
+  // cannot be a frame; the outer rectangle is the inner one with that frame.
+  QMargins FrameMargins() const;
+  QRect OuterGeometry() const;
   std::filesystem::path ProgramFile(const char* name) const;
   std::filesystem::path SettingsFile() const;
   // Beside the settings file, wherever that is kept.

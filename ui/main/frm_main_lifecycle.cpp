@@ -10,6 +10,7 @@
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
 #include "core/text/typed_forms.h"
+#include "ui/main/frame_margins.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/twips.h"
@@ -93,7 +94,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 WindowPlacement frmMain::CurrentPlacement() const {
   WindowPlacement placement;
-  const QRect outer = frameGeometry();
+  const QRect outer = OuterGeometry();
   placement.top = PixelsToTwips(outer.top());
   placement.left = PixelsToTwips(outer.left());
   placement.width = PixelsToTwips(outer.width());
@@ -120,9 +121,9 @@ void frmMain::ApplyPlacement(const WindowPlacement& placement) {
   // is known once the platform window exists; a window manager that reports it only after
   // the window is mapped leaves it zero here, and the placement is fitted again then.
   create();
-  const QSize frame = frameGeometry().size() - size();
+  const QMargins frame = FrameMargins();
   move(outer.topLeft());
-  resize(outer.size() - frame);
+  resize(outer.marginsRemoved(frame).size());
   if (frame.isNull()) {
     restoredOuter_ = outer;
     windowHandle()->installEventFilter(this);
@@ -135,21 +136,36 @@ void frmMain::ApplyPlacement(const WindowPlacement& placement) {
 // without it, every start that restores the placement would add the frame to the window.
 void frmMain::FitRestoredPlacementToFrame() {
   if (!restoredOuter_ || !isVisible() || isMinimized() || isMaximized()) return;
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  if (frame == inner) return;
+  const QMargins frame = FrameMargins();
+  if (frame.isNull()) return;
   const QRect outer = *restoredOuter_;
   restoredOuter_.reset();
   windowHandle()->removeEventFilter(this);
-  setGeometry(outer.adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
-                             inner.right() - frame.right(), inner.bottom() - frame.bottom()));
+  setGeometry(outer.marginsRemoved(frame));
 }
 
-// The first exposure of the platform window comes after the window manager has framed it.
+// The first exposure of the platform window comes after the window manager has framed it, but
+// the frame it reports then may still be a measurement taken while framing; each move or
+// resize that the window manager confirms renews the report.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose) FitRestoredPlacementToFrame();
+  if (watched == windowHandle()) {
+    const QEvent::Type type = event->type();
+    // Fitted after the window has taken in the event, so that its own geometry is current.
+    if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) {
+      QMetaObject::invokeMethod(this, &frmMain::FitRestoredPlacementToFrame, Qt::QueuedConnection);
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
+
+QMargins frmMain::FrameMargins() const {
+  const QWindow* handle = windowHandle();
+  if (!handle) return QMargins();
+  const QMargins reported = handle->frameMargins();
+  return IsPlausibleFrame(reported) ? reported : QMargins();
+}
+
+QRect frmMain::OuterGeometry() const { return geometry().marginsAdded(FrameMargins()); }
 
 // A hidden window hands its geometry to the platform only after its show event, so the state
 // is applied once the showing is done: then the restored placement is the one the window
