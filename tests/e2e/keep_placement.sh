@@ -1,41 +1,41 @@
 #!/usr/bin/env bash
-# Starts the real program three times under a virtual X server with a window manager, with the
-# window's placement restored from the settings file, and checks that each close writes back
-# the placement it started with: the window manager's frame must not make the window creep.
+# Starts the real program three times under a window manager, with the window's placement
+# restored from the settings file, and checks each time that the window, frame included,
+# stands at that placement and that closing writes it back unchanged: the window manager's
+# frame must not make the window creep.
 set -euo pipefail
-
-program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+source "$here/lib/x_session.sh"
+e2e_deadline 120 "$0" "$@"
 
-cp "$program" "$folder/velmora"
+e2e_make_scratch
+folder=$e2e_scratch
+cp "$1" "$folder/velmora"
 cp "$here/save_new_ledger/vlmcode.ini" "$folder/vlmcode.ini"
 printf '[Setting]\r\nSaveWindowSize=True\r\n[Adjust]\r\nTop=1500\r\nLeft=1500\r\nWidth=8775\r\nHeight=5475\r\nWindowState=0\r\n' > "$folder/vlm.ini"
 
-cat > "$folder/drive.sh" <<'DRIVE'
-#!/usr/bin/env bash
-set -euo pipefail
-cd "$1"
-openbox >/dev/null 2>&1 &
-sleep 1
-for run in 1 2 3; do
-  ./velmora &
-  program=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
-  sleep 0.5
-  xdotool windowactivate --sync "$window"
-  xdotool key ctrl+q
-  wait "$program"
-done
-DRIVE
-chmod +x "$folder/drive.sh"
-timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$folder/drive.sh" "$folder"
+# 1500, 1500, 8775 and 5475 twips at 15 twips a pixel.
+outer_stands_restored() {
+  [ "$(e2e_outer_geometry "$1")" = "100 100 585 365" ]
+}
 
-for expected in Top=1500 Left=1500 Width=8775 Height=5475 WindowState=0; do
-  if ! grep -q -a -x "$expected"$'\r' "$folder/vlm.ini"; then
-    echo "placement moved: expected $expected in"; cat -A "$folder/vlm.ini"
-    exit 1
-  fi
+e2e_start_display
+e2e_start_window_manager
+cd "$folder"
+for run in 1 2 3; do
+  e2e_background ./velmora
+  program=$e2e_last_pid
+  window=$(e2e_find_window '^Velmora$')
+  e2e_wait_for "start $run: the framed window at 100,100 585x365" outer_stands_restored "$window"
+  e2e_activate "$window"
+  xdotool key ctrl+q
+  e2e_wait_for_exit "$program"
+  for expected in Top=1500 Left=1500 Width=8775 Height=5475 WindowState=0; do
+    if ! grep -q -a -x "$expected"$'\r' vlm.ini; then
+      echo "start $run: placement moved: expected $expected in"
+      cat -A vlm.ini
+      exit 1
+    fi
+  done
 done
 echo "placement kept over three starts"
