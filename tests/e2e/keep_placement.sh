@@ -19,6 +19,11 @@ outer_stands_restored() {
   [ "$(e2e_outer_geometry "$1")" = "100 100 585 365" ]
 }
 
+e2e_describe_failure() {
+  echo "the framed window stands at: $(e2e_outer_geometry "$window" || echo unknown)"
+  cat -A vlm.ini
+}
+
 e2e_start_display
 e2e_start_window_manager
 cd "$folder"

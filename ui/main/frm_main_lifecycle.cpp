@@ -135,7 +135,8 @@ void frmMain::ApplyPlacement(const WindowPlacement& placement) {
 // Places the restored outer placement again once the window manager has framed the window;
 // without it, every start that restores the placement would add the frame to the window.
 void frmMain::FitRestoredPlacementToFrame() {
-  if (!restoredOuter_ || !isVisible() || isMinimized() || isMaximized()) return;
+  // Before the platform window is exposed, the window manager may not have framed it yet.
+  if (!restoredOuter_ || !windowHandle()->isExposed() || isMinimized() || isMaximized()) return;
   const QMargins frame = FrameMargins();
   if (frame.isNull()) return;
   const QRect outer = *restoredOuter_;

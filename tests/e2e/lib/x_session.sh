@@ -10,10 +10,13 @@
 e2e_wait_seconds=${E2E_WAIT_SECONDS:-30}
 e2e_pids=()
 
+# A driver may define e2e_describe_failure to print what it sees when it fails.
 e2e_fail() {
   echo "$(basename "$0"): $*" >&2
+  if declare -F e2e_describe_failure >/dev/null; then e2e_describe_failure >&2 || true; fi
   exit 1
 }
+trap 'echo "$(basename "$0"): line $LINENO: $BASH_COMMAND failed" >&2' ERR
 
 # e2e_deadline SECONDS "$0" "$@" at the top of a script runs the script again under `timeout`,
 # which ends the script and every process it started once SECONDS have passed: they share its
