@@ -1,7 +1,6 @@
 #include "ui/toolkit/status_panels.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 
 #include "ui/toolkit/process_facts.h"
@@ -44,8 +43,9 @@ void StatusPanels::SetMessageText(const QString& text) { message_->setText(text)
 
 void StatusPanels::Refresh() {
   const QDateTime now = facts_.Now();
-  date_->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
-  time_->setText(now.time().toString(QStringLiteral("hh:mm")));
+  // Fixed formats: the system locale's short date reads differently on every desktop.
+  date_->setText(now.date().toString(QStringLiteral("yyyy/MM/dd")));
+  time_->setText(now.time().toString(QStringLiteral("HH:mm")));
 }
 
 }  // namespace velmora

@@ -10,8 +10,8 @@ namespace velmora {
 class ProcessFacts;
 
 // The main window's status bar: panel 1 holds the program's message text and takes the width
-// the others leave (at least 1440 twips); panel 2 shows today's date (1200 twips) and panel 3
-// the time as hours and minutes (700 twips), both kept current from the process facts' clock.
+// the others leave (at least 1440 twips); panel 2 shows today's date as yyyy/MM/dd (1200 twips)
+// and panel 3 the time as HH:mm (700 twips), both kept current from the process facts' clock.
 // The panels are labels named "panel1" to "panel3".
 class StatusPanels : public QStatusBar {
   Q_OBJECT
