@@ -155,6 +155,7 @@ e2e_wait_for_exit() {
   e2e_wait_for "process $1 to end" e2e_process_ended "$1"
   local status=0
   wait "$1" || status=$?
+  if ((status != 0)); then echo "$(basename "$0"): process $1 ended with status $status" >&2; fi
   return "$status"
 }
 
