@@ -5,11 +5,21 @@
 namespace velmora {
 namespace {
 
+struct FilterCase {
+  const char* filter;
+  QStringList expected;
+};
+
 TEST(QtNameFiltersTest, PairsBecomeQtFilters) {
-  EXPECT_EQ(ToQtNameFilters("Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*"),
-            (QStringList{"Velmoraファイル(*.vlm) (*.vlm)", "すべてのファイル(*.*) (*.*)"}));
-  EXPECT_EQ(ToQtNameFilters("Text|*.txt;*.ini"), (QStringList{"Text (*.txt *.ini)"}));
-  EXPECT_TRUE(ToQtNameFilters("").isEmpty());
+  const FilterCase cases[] = {
+      {"Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*",
+       {"Velmoraファイル(*.vlm)", "すべてのファイル(*.*)"}},
+      {"Text|*.txt;*.ini", {"Text (*.txt *.ini)"}},
+      {"Settings(*.ini)|*.ini;*.bak", {"Settings(*.ini) (*.ini *.bak)"}},
+      {"Ledger (*.vlm)|*.vlm", {"Ledger (*.vlm)"}},
+      {"", {}},
+  };
+  for (const FilterCase& c : cases) EXPECT_EQ(ToQtNameFilters(c.filter), c.expected) << c.filter;
 }
 
 }  // namespace

@@ -76,6 +76,32 @@ TEST_F(VersionDialogTest, ShowsNameIconAndTheProgramsVersionInItsLayout) {
   EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
+// The caption is wider than its label; its last character must still end before the version.
+TEST_F(VersionDialogTest, TheCaptionAndTheVersionDoNotTouch) {
+  VersionedFacts program(folder.path(), ProgramVersion());
+  Open(program);
+  const QLabel& caption = Label("Label2");
+  const QLabel& version = Label("lblVersion");
+  const int captionEnd = caption.x() + caption.fontMetrics().horizontalAdvance(caption.text());
+  const int versionStart = version.x() + version.contentsRect().left() + version.indent();
+  EXPECT_GE(versionStart - captionEnd, 2);
+}
+
+// A tool window shows no icon in its title bar, not even the one of the window it belongs to.
+TEST_F(VersionDialogTest, HasNoTitleBarIcon) {
+  QWidget owner;
+  owner.setWindowIcon(RedIcon());
+  context = std::make_unique<AppContext>(AppContext{prompts, facts});
+  frmVersion window(*context, RedIcon(), &owner);
+  const QImage icon = window.windowIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  int opaque = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) opaque += icon.pixelColor(x, y).alpha() != 0;
+  }
+  EXPECT_EQ(opaque, 0);
+}
+
 TEST_F(VersionDialogTest, VersionTextIsPlainDecimalNumbers) {
   VersionedFacts later(folder.path(), {2, 10, 0});
   Open(later);

@@ -1,12 +1,16 @@
 #include "ui/dialogs/dialog_window.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
 namespace {
+
+constexpr int kBlankIconPixels = 16;
 
 // Sits on the dialog, where a key press arrives after its focus widget ignored it, and takes
 // Escape before QDialog::keyPressEvent can reject.
@@ -33,6 +37,13 @@ void SetUpDialogWindow(QDialog& dialog, DialogBorder border, int left, int top, 
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   FixInnerSizeInTwips(dialog, width, height);
   MoveInnerTopLeftInTwips(dialog, left, top);
+  // A tool window's title bar has no icon. A window without an icon of its own would show its
+  // parent's, so it gets a wholly transparent one.
+  if (border == DialogBorder::FixedTool) {
+    QPixmap blank(kBlankIconPixels, kBlankIconPixels);
+    blank.fill(Qt::transparent);
+    dialog.setWindowIcon(QIcon(blank));
+  }
 }
 
 void KeepOpenOnEscape(QDialog& dialog) { dialog.installEventFilter(new EscapeEater(&dialog)); }

@@ -6,7 +6,8 @@ namespace velmora {
 
 enum class DialogBorder {
   FixedSingle,  // an ordinary title bar with only the close box: no minimise or maximise box
-  FixedTool,    // a narrow tool-window title bar with only the close box, not in the task bar
+  FixedTool,    // a narrow tool-window title bar with only the close box and no icon, not in the
+                // task bar
 };
 
 // Fixes the dialog's border and its inner area of width × height twips, and places the inner

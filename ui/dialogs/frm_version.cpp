@@ -5,8 +5,13 @@
 
 #include "ui/dialogs/dialog_window.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/twips.h"
 
 namespace velmora {
+
+namespace {
+constexpr int kVersionIndentTwips = 120;
+}  // namespace
 
 frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* parent)
     : QDialog(parent), context_(context) {
@@ -20,6 +25,8 @@ frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* pare
   Label1 = AddControl<QLabel>(this, "Label1", 840, 120, 615, 255, QStringLiteral("Velmora"));
   Label2 = AddControl<QLabel>(this, "Label2", 840, 360, 855, 255, QStringLiteral("バージョン"));
   lblVersion = AddControl<QLabel>(this, "lblVersion", 1680, 360, 1095, 255);
+  // "バージョン" is a little wider than its label and reaches into this one.
+  lblVersion->setIndent(TwipsToPixels(kVersionIndentTwips));
   cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 960, 1095, 375, QStringLiteral("OK"));
   cmdOK->setDefault(true);
 

@@ -125,9 +125,14 @@ QStringList ToQtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype pair = 0; pair + 1 < parts.size(); pair += 2) {
+    const QString& description = parts[pair];
     QString patterns = parts[pair + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters.append(parts[pair] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    // Qt reads the patterns from the parentheses that end the text, so a description that
+    // already ends with them is the whole filter; one more pair would show them twice.
+    const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+    filters.append(description.endsWith(shown) ? description
+                                               : description + QLatin1Char(' ') + shown);
   }
   return filters;
 }

@@ -16,8 +16,9 @@ class QtPrompts : public Prompts {
   void ShowModal(QDialog& window) override;
 };
 
-// Turns "description|pattern|description|pattern" into Qt's name filters, one per pair, such
-// as "Velmoraファイル(*.vlm) (*.vlm)".
+// Turns "description|pattern|description|pattern" into Qt's name filters, one per pair: the
+// description with its patterns in parentheses, "Text (*.txt *.ini)", or the description
+// alone when it already ends with them, "Velmoraファイル(*.vlm)".
 QStringList ToQtNameFilters(const QString& filter);
 
 // The extension a save dialog adds to a name typed without one while this name filter is
