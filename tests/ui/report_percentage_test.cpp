@@ -83,11 +83,10 @@ TEST_F(FrmPercentageTest, OpeningWithoutALedgerLeavesTheSurfaceEmpty) {
 TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
   struct Case {
     const char* what;
-    std::u16string ledgerLine;  // empty: the chosen path names no file
+    std::u16string ledgerLine;
     bool removeCodeFile;
   };
   for (const Case& failure : std::vector<Case>{
-           {"no such ledger", u"", false},
            {"amount no number", u"2002/12/01,101,a,b,1200", false},
            {"code file missing", u"2002/12/01,001,給料,3000", true},
        }) {
@@ -95,8 +94,7 @@ TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
     WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費"});
     frmPercentage window(context, october);
     ASSERT_FALSE(Surface(window).DisplayList().empty());
-    QString path = LedgerPath("missing.vlm");
-    if (!failure.ledgerLine.empty()) path = WriteLedger("bad.vlm", {failure.ledgerLine});
+    const QString path = WriteLedger("bad.vlm", {failure.ledgerLine});
     if (failure.removeCodeFile) std::filesystem::remove(folder / "vlmcode.ini");
 
     prompts.AnswerNextFileDialog(path);
@@ -104,6 +102,20 @@ TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
     EXPECT_TRUE(Surface(window).DisplayList().empty());
   }
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmPercentageTest, AChosenFileThatCannotBeReadClearsTheChartAndSaysSo) {
+  const std::vector<QString> unreadable = UnreadableLedgers();
+  for (const QString& path : unreadable) {
+    SCOPED_TRACE(path.toStdString());
+    frmPercentage window(context, october);
+    EXPECT_EQ(window.windowTitle(), "構成比 - 200210.vlm");
+    prompts.AnswerNextFileDialog(path);
+    ClickSelect(window);
+    EXPECT_TRUE(Surface(window).DisplayList().empty());
+    EXPECT_EQ(window.windowTitle(), "構成比");
+  }
+  ExpectOnlyUnreadableMessages(unreadable.size());
 }
 
 TEST_F(FrmPercentageTest, SelectAsksForALedgerAndCancelKeepsTheChart) {

@@ -178,21 +178,17 @@ TEST_F(FrmSumTest, TheFileDialogAsksForAnyLedgerAndStartsFromTheLastChoice) {
 TEST_F(FrmSumTest, AFailedSummaryKeepsTheBoxesAndClearsTheLists) {
   struct Case {
     const char* what;
-    std::vector<std::u16string> ledger;  // empty: the chosen path names no file
+    std::u16string ledgerLine;
     bool removeCodeFile;
   };
   for (const Case& failure : std::vector<Case>{
-           {"amount no number", {u"2002/12/01,001,給料,三千"}, false},
-           {"no such ledger", {}, false},
-           {"code file missing", {u"2002/12/01,001,給料,3000"}, true},
+           {"amount no number", u"2002/12/01,001,給料,三千", false},
+           {"code file missing", u"2002/12/01,001,給料,3000", true},
        }) {
     SCOPED_TRACE(failure.what);
     WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費", u"103,雑費"});
     frmSum window(context, october);
-    QString path = LedgerPath("missing.vlm");
-    if (!failure.ledger.empty()) {
-      path = WriteLedger("bad.vlm", {failure.ledger.front()});
-    }
+    const QString path = WriteLedger("bad.vlm", {failure.ledgerLine});
     if (failure.removeCodeFile) std::filesystem::remove(folder / "vlmcode.ini");
 
     prompts.AnswerNextFileDialog(path);
@@ -204,6 +200,30 @@ TEST_F(FrmSumTest, AFailedSummaryKeepsTheBoxesAndClearsTheLists) {
     EXPECT_EQ(Box(window, "txtTotal"), "240,800");
   }
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+// No figures of the file shown before may stand under a file that could not be read.
+TEST_F(FrmSumTest, AChosenFileThatCannotBeReadEmptiesTheWindowAndSaysSo) {
+  const std::vector<QString> unreadable = UnreadableLedgers();
+  for (const QString& path : unreadable) {
+    SCOPED_TRACE(path.toStdString());
+    frmSum window(context, october);
+    EXPECT_EQ(window.windowTitle(), "月集計 - 200210.vlm");
+    prompts.AnswerNextFileDialog(path);
+    ClickSelect(window);
+    EXPECT_TRUE(Rows(window, "lvIncome").empty());
+    EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
+    EXPECT_EQ(Box(window, "txtIncome"), "");
+    EXPECT_EQ(Box(window, "txtExpenditure"), "");
+    EXPECT_EQ(Box(window, "txtTotal"), "");
+    EXPECT_EQ(window.windowTitle(), "月集計");
+
+    prompts.AnswerNextFileDialog(october);
+    ClickSelect(window);
+    ExpectOctober(window);
+    EXPECT_EQ(window.windowTitle(), "月集計 - 200210.vlm");
+  }
+  ExpectOnlyUnreadableMessages(unreadable.size());
 }
 
 TEST_F(FrmSumTest, ADifferenceOutOfRangeKeepsOnlyTheDifferenceBox) {

@@ -50,6 +50,23 @@ class ReportWindowTest : public ::testing::Test {
     return QString::fromStdString((folder / name).string());
   }
 
+  // Ledger paths that name nothing a report can read: a file that does not exist, a folder.
+  std::vector<QString> UnreadableLedgers() {
+    std::filesystem::create_directory(folder / "folder.vlm");
+    return {LedgerPath("missing.vlm"), LedgerPath("folder.vlm")};
+  }
+
+  // Every message shown was the warning about a ledger that could not be read.
+  void ExpectOnlyUnreadableMessages(size_t count) const {
+    ASSERT_EQ(prompts.messages.size(), count);
+    for (const RecordedMessage& message : prompts.messages) {
+      EXPECT_EQ(message.text, "ファイルを読み込めませんでした。");
+      EXPECT_EQ(message.title, "読み込みエラー");
+      EXPECT_EQ(message.icon, MessageIcon::Warning);
+      EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    }
+  }
+
   TempFolder folder;
   FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
   ScriptedPrompts prompts;

@@ -107,8 +107,8 @@ TEST_F(FrmTransitionTest, ZoomStepsByTwoAndStopsAtTwoAndThirtyTwo) {
 TEST_F(FrmTransitionTest, AFileThatDoesNotReadKeepsTheChartAndIsTriedAgainOnZoom) {
   window.Open(february);
   const std::vector<std::string> chart = Describe(Surface());
-  for (const QString& bad : {WriteLedger("empty.vlm", {}), LedgerPath("missing.vlm"),
-                             WriteLedger("comma.vlm", {u"2004/03/01,101,a,b,1200"})}) {
+  for (const QString& bad :
+       {WriteLedger("empty.vlm", {}), WriteLedger("comma.vlm", {u"2004/03/01,101,a,b,1200"})}) {
     prompts.AnswerNextFileDialog(bad);
     Click("cmdSelect");
     EXPECT_EQ(window.strFileName, bad);
@@ -125,6 +125,25 @@ TEST_F(FrmTransitionTest, AFileThatDoesNotReadKeepsTheChartAndIsTriedAgainOnZoom
   EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,-1200)-(4,0) 200,100,100");
   EXPECT_EQ(Describe(Surface()).back(), "Text (62,0) ' 31 '");
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FrmTransitionTest, AChosenFileThatCannotBeReadBlanksTheChartAndSaysSo) {
+  const std::vector<QString> unreadable = UnreadableLedgers();
+  for (const QString& path : unreadable) {
+    SCOPED_TRACE(path.toStdString());
+    window.Open(february);
+    EXPECT_EQ(window.windowTitle(), "推移 - 200402.vlm");
+    prompts.AnswerNextFileDialog(path);
+    Click("cmdSelect");
+    EXPECT_TRUE(Surface().DisplayList().empty());
+    EXPECT_EQ(window.windowTitle(), "推移");
+    // Zooming tries the chosen file again, not the one charted before.
+    Click("cmdZoomOut");
+    EXPECT_TRUE(Surface().DisplayList().empty());
+  }
+  ExpectOnlyUnreadableMessages(unreadable.size());
+  window.Open(QString());
+  EXPECT_EQ(window.windowTitle(), "推移");
 }
 
 TEST_F(FrmTransitionTest, SelectAsksForALedgerAndCancelChangesNothing) {

@@ -13,6 +13,8 @@
 namespace velmora {
 namespace {
 
+const QString kCaption = QStringLiteral("構成比");
+
 const QColor kWhite(255, 255, 255);
 const QColor kIncomeBar(0, 0, 255);
 const QColor kExpenditureBar(255, 0, 0);
@@ -21,7 +23,7 @@ const QColor kExpenditureBar(255, 0, 0);
 
 frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
     : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
-  SetUpReportWindow(*this, "frmPercentage", QStringLiteral("構成比"), 6840, 4905);
+  SetUpReportWindow(*this, "frmPercentage", kCaption, 6840, 4905);
   setWindowIcon(ReportIcon(ReportKind::Shares));
 
   picDisplay = AddChart(*this, 120, 120, 6615, 4215);
@@ -42,6 +44,7 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 // A row is 2 units high at y = 2s; the bar starts at x = 10 and a 100% bar is 100 units long.
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
+  setWindowTitle(ReportTitle(kCaption, path));
   const std::optional<std::vector<CategoryShare>> shares =
       ComputeShares(CategoryCodeFile(context_.facts), ToPath(path));
   if (!shares) return;
@@ -63,7 +66,14 @@ void frmPercentage::DrawPercentage(const QString& path) {
 
 void frmPercentage::cmdSelect_Click() {
   const std::optional<QString> chosen = ChooseLedgerFile(cdlOpen, kFileDialogHideReadOnly);
-  if (chosen) DrawPercentage(*chosen);
+  if (!chosen) return;
+  if (LedgerFileOpens(*chosen)) {
+    DrawPercentage(*chosen);
+    return;
+  }
+  picDisplay->Cls();
+  setWindowTitle(kCaption);
+  ReportUnreadableLedger(context_.prompts, this);
 }
 
 }  // namespace velmora

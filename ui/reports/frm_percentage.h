@@ -11,8 +11,8 @@ namespace velmora {
 class DrawingSurface;
 
 // "構成比": every category's share of its kind's total in one ledger file, as a blue income
-// or red expenditure bar with its percentage. It never shows a message; a drawing that fails
-// leaves the surface cleared.
+// or red expenditure bar with its percentage; the title names the file. A drawing that fails
+// leaves the surface cleared; a chosen file that cannot be read is also reported.
 class frmPercentage : public QDialog {
  public:
   // Charts strSaveFilePath at once unless it is empty.

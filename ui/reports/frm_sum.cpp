@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+const QString kCaption = QStringLiteral("月集計");
+
 // A read-only amount box, right-aligned on the button-face colour, empty at first.
 QLineEdit* AddAmountBox(QWidget& parent, const char* name, int left, int top) {
   auto* box = AddControl<QLineEdit>(&parent, name, left, top, 1455, 270);
@@ -60,7 +62,7 @@ void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
 
 frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
     : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
-  SetUpReportWindow(*this, "frmSum", QStringLiteral("月集計"), 6030, 3735);
+  SetUpReportWindow(*this, "frmSum", kCaption, 6030, 3735);
   setWindowIcon(ReportIcon(ReportKind::Summary));
 
   // Frame6 lies beneath the other two frames, bordering both and the strip below them.
@@ -101,6 +103,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
 void frmSum::Summarize(const QString& path) {
   incomeItems_->Clear();
   expenditureItems_->Clear();
+  setWindowTitle(ReportTitle(kCaption, path));
   const MonthlySummary summary = velmora::Summarize(CategoryCodeFile(context_.facts), ToPath(path));
   using Stage = MonthlySummary::Stage;
   if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) return;
@@ -117,7 +120,16 @@ void frmSum::Summarize(const QString& path) {
 
 void frmSum::cmdSelect_Click() {
   const std::optional<QString> chosen = ChooseLedgerFile(cdlOpen, kFileDialogOverwritePrompt);
-  if (chosen) Summarize(*chosen);
+  if (!chosen) return;
+  if (LedgerFileOpens(*chosen)) {
+    Summarize(*chosen);
+    return;
+  }
+  incomeItems_->Clear();
+  expenditureItems_->Clear();
+  for (QLineEdit* box : {txtIncome, txtExpenditure, txtTotal}) box->clear();
+  setWindowTitle(kCaption);
+  ReportUnreadableLedger(context_.prompts, this);
 }
 
 }  // namespace velmora

@@ -14,8 +14,9 @@ class ReportListModel;
 class ReportListView;
 
 // "月集計": the total of every category of one ledger file in an income and an expenditure
-// list, with the two totals and their difference. It reads the files as they stand on disk
-// and never shows a message; whatever fails leaves the window showing what it showed.
+// list, with the two totals and their difference; the title names the file. It reads the
+// files as they stand on disk. A chosen file that cannot be read empties the window and is
+// reported; whatever fails later leaves the boxes showing what they showed.
 class frmSum : public QDialog {
  public:
   // Summarises strSaveFilePath at once unless it is empty.

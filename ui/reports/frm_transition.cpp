@@ -13,6 +13,8 @@
 namespace velmora {
 namespace {
 
+const QString kCaption = QStringLiteral("推移");
+
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kNegativeBar(200, 100, 100);
@@ -23,8 +25,8 @@ QString ChartLabel(int64_t value) { return ToQString(FormatChartLabel(value)); }
 }  // namespace
 
 frmTransition::frmTransition(AppContext& context, QWidget* parent)
-    : QDialog(parent), cdlOpen(context.prompts, this) {
-  SetUpReportWindow(*this, "frmTransition", QStringLiteral("推移"), 6495, 4530);
+    : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
+  SetUpReportWindow(*this, "frmTransition", kCaption, 6495, 4530);
   setWindowIcon(ReportIcon(ReportKind::Trend));
 
   picDisplay = AddChart(*this, 120, 120, 6255, 3855);
@@ -51,6 +53,7 @@ void frmTransition::Open(const QString& strSaveFilePath) {
   cdlOpen.fileName.clear();
   intZoom = 10;
   SetZoomScale();
+  setWindowTitle(ReportTitle(kCaption, strSaveFilePath));
   if (strSaveFilePath.isEmpty()) return;
   strFileName = strSaveFilePath;
   DrawTransition();
@@ -107,6 +110,13 @@ void frmTransition::cmdSelect_Click() {
   const std::optional<QString> chosen = ChooseLedgerFile(cdlOpen, kFileDialogHideReadOnly);
   if (!chosen) return;
   strFileName = *chosen;
+  if (!LedgerFileOpens(strFileName)) {
+    picDisplay->Cls();
+    setWindowTitle(kCaption);
+    ReportUnreadableLedger(context_.prompts, this);
+    return;
+  }
+  setWindowTitle(ReportTitle(kCaption, strFileName));
   DrawTransition();
 }
 

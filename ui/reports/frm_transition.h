@@ -12,8 +12,9 @@ namespace velmora {
 class DrawingSurface;
 
 // "推移": the running balance of one ledger file day by day as bars on a labelled amount
-// axis, with zoom. One window serves the whole run: each opening starts from a blank surface
-// and zoom 10, while the file last charted is remembered. It never shows a message.
+// axis, with zoom; the title names the file. One window serves the whole run: each opening
+// starts from a blank surface and zoom 10, while the file last charted is remembered. A chosen
+// file that cannot be read blanks the chart and is reported.
 class frmTransition : public QDialog {
  public:
   explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
@@ -32,6 +33,7 @@ class frmTransition : public QDialog {
   void cmdZoomOut_Click();
   void cmdSelect_Click();
 
+  AppContext& context_;
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
 };

@@ -1,18 +1,26 @@
 #include "ui/reports/report_window.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/files/regular_file.h"
 #include "core/program/program_files.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/process_facts.h"
+#include "ui/toolkit/prompts.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
+
+namespace {
+const QString kUnreadableText = QStringLiteral("ファイルを読み込めませんでした。");
+const QString kUnreadableTitle = QStringLiteral("読み込みエラー");
+}  // namespace
 
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts) {
   return facts.ProgramFolder() / kCategoryFileName;
@@ -61,6 +69,20 @@ std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {
   dialog.filterIndex = 1;
   dialog.flags = flags;
   return dialog.ShowOpen();
+}
+
+QString ReportTitle(const QString& caption, const QString& ledgerPath) {
+  if (ledgerPath.isEmpty()) return caption;
+  return caption + QStringLiteral(" - ") + QFileInfo(ledgerPath).fileName();
+}
+
+bool LedgerFileOpens(const QString& ledgerPath) {
+  return RegularFile::Open(ToPath(ledgerPath)).has_value();
+}
+
+void ReportUnreadableLedger(Prompts& prompts, QWidget* window) {
+  prompts.ShowMessage(window, kUnreadableText, kUnreadableTitle, MessageIcon::Warning,
+                      MessageButtons::Ok);
 }
 
 }  // namespace velmora

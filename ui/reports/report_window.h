@@ -16,6 +16,7 @@ namespace velmora {
 class DrawingSurface;
 class FileDialog;
 class ProcessFacts;
+class Prompts;
 
 // The file dialog filter of every "データの選択" button.
 inline const QString kLedgerFileFilter =
@@ -44,5 +45,16 @@ void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems);
 
 // Prepares the dialog for choosing a ledger file and shows it; nothing on cancel.
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
+
+// The window's title: its caption and, after a dash, the name of the ledger file it shows
+// ("月集計 - 202612.vlm"); the caption alone while it shows none.
+QString ReportTitle(const QString& caption, const QString& ledgerPath);
+
+// Whether the ledger file can be opened for reading at all, whatever its contents.
+bool LedgerFileOpens(const QString& ledgerPath);
+
+// Tells the user that the chosen ledger file could not be read. The window has cleared what
+// it showed first, so that no other file's figures stand in its place.
+void ReportUnreadableLedger(Prompts& prompts, QWidget* window);
 
 }  // namespace velmora
