@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "ui/toolkit/modal_window.h"
+
 namespace velmora {
 
 namespace {
@@ -85,7 +87,7 @@ MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const
   const bool startsWithYes =
       buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
   box.setDefaultButton(startsWithYes ? QMessageBox::Yes : QMessageBox::Ok);
-  return ToAnswer(box.exec(), buttons);
+  return ToAnswer(ExecModal(box), buttons);
 }
 
 std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
@@ -113,13 +115,13 @@ std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
     }
   }
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.front();
 }
 
-void QtPrompts::ShowModal(QDialog& window) { window.exec(); }
+void QtPrompts::ShowModal(QDialog& window) { ExecModal(window); }
 
 QStringList ToQtNameFilters(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
