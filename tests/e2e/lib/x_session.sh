@@ -175,3 +175,11 @@ e2e_outer_geometry() {
   height=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
+
+# e2e_screenshot NAME: with E2E_SCREENSHOTS set to a folder, saves the whole screen there as
+# NAME.png; without it, does nothing.
+e2e_screenshot() {
+  if [ -z "${E2E_SCREENSHOTS:-}" ]; then return 0; fi
+  mkdir -p "$E2E_SCREENSHOTS"
+  import -window root "$E2E_SCREENSHOTS/$1.png"
+}
