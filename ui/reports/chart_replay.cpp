@@ -26,8 +26,18 @@ void ReplayChart(const ChartOps& ops, DrawingSurface& surface) {
         surface.MoveTo(from);
         surface.Print(ToQString(op.text), ToQColor(op.colour));
         break;
+      case ChartOp::Kind::Box:
+        surface.Box(from, to);
+        break;
+      case ChartOp::Kind::Point:
+        surface.Point(from, ToQColor(op.colour));
+        break;
     }
   }
+}
+
+void SetChartCorners(DrawingSurface& surface, const ChartCorners& scale) {
+  surface.SetScale(scale.left, scale.top, scale.right, scale.bottom);
 }
 
 }  // namespace velmora

@@ -9,4 +9,7 @@ class DrawingSurface;
 // Clears the surface and draws the chart's operations on it in order.
 void ReplayChart(const ChartOps& ops, DrawingSurface& surface);
 
+// Gives the surface the chart's user coordinates.
+void SetChartCorners(DrawingSurface& surface, const ChartCorners& scale);
+
 }  // namespace velmora

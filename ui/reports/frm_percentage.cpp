@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/reports/category_shares.h"
+#include "core/reports/shares_chart.h"
+#include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
@@ -14,10 +16,6 @@ namespace velmora {
 namespace {
 
 const QString kCaption = QStringLiteral("構成比");
-
-const QColor kWhite(255, 255, 255);
-const QColor kIncomeBar(0, 0, 255);
-const QColor kExpenditureBar(255, 0, 0);
 
 }  // namespace
 
@@ -36,32 +34,16 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
-  picDisplay->SetScaleSize(120, 50);
-  picDisplay->SetScale(0, 0, 120, 50);
+  SetChartCorners(*picDisplay, kSharesChartCorners);
   if (!strSaveFilePath.isEmpty()) DrawPercentage(strSaveFilePath);
 }
 
-// A row is 2 units high at y = 2s; the bar starts at x = 10 and a 100% bar is 100 units long.
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
   setWindowTitle(ReportTitle(kCaption, path));
   const std::optional<std::vector<CategoryShare>> shares =
       ComputeShares(CategoryCodeFile(context_.facts), ToPath(path));
-  if (!shares) return;
-
-  for (const CategoryShare& share : *shares) {
-    const double s = share.row;
-    const double p = share.percent;
-    picDisplay->Line({0, 2 * s}, {0, 2 * s}, kWhite);
-    picDisplay->Print(ToQString(share.name));
-    // Wipes the part of a long name that reaches into the bar area.
-    picDisplay->FilledBox({10, 2 * s}, {110, 2 * s + 2}, kWhite);
-    picDisplay->FilledBox({10, 2 * s}, {p + 10, 2 * s + 2},
-                          share.income ? kIncomeBar : kExpenditureBar);
-    picDisplay->Box({10, 2 * s}, {p + 10, 2 * s + 2});
-    picDisplay->Line({p + 11, 3 * s}, {p + 11, 2 * s}, kWhite);
-    picDisplay->Print(QString::number(share.percent) + QLatin1Char('%'));
-  }
+  if (shares) ReplayChart(SharesChart(*shares), *picDisplay);
 }
 
 void frmPercentage::cmdSelect_Click() {

@@ -2,9 +2,10 @@
 
 #include <QPushButton>
 #include <optional>
-#include <vector>
 
 #include "core/reports/daily_balance.h"
+#include "core/reports/trend_chart.h"
+#include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/drawing_surface.h"
@@ -14,13 +15,6 @@ namespace velmora {
 namespace {
 
 const QString kCaption = QStringLiteral("推移");
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kNegativeBar(200, 100, 100);
-const QColor kBar(150, 150, 150);
-
-QString ChartLabel(int64_t value) { return ToQString(FormatChartLabel(value)); }
 
 }  // namespace
 
@@ -59,37 +53,12 @@ void frmTransition::Open(const QString& strSaveFilePath) {
   DrawTransition();
 }
 
-void frmTransition::SetZoomScale() {
-  picDisplay->SetScale(-8, 20000.0 * intZoom, 66, -8000.0 * intZoom);
-}
+void frmTransition::SetZoomScale() { SetChartCorners(*picDisplay, TrendChartCorners(intZoom)); }
 
 void frmTransition::DrawTransition() {
   const std::optional<DailySums> sums = ReadDailySums(ToPath(strFileName));
   if (!sums) return;
-
-  const double top = 20000.0 * intZoom;
-  const double bottom = -8000.0 * intZoom;
-  const double step = top / 10;
-  picDisplay->Cls();
-
-  for (double y = bottom; y <= top; y += step) {
-    picDisplay->Line({1, y}, {2, y}, kBlack);
-    picDisplay->Point({-8, y}, kWhite);
-    picDisplay->Print(ChartLabel(static_cast<int64_t>(y)));
-  }
-
-  picDisplay->Line({2, 0}, {62, 0}, kBlack);
-  picDisplay->Line({2, top}, {2, bottom}, kBlack);
-
-  const std::vector<int32_t> balances = RunningBalances(*sums);
-  for (size_t index = 0; index < balances.size(); ++index) {
-    const double day = static_cast<double>(index + 1);
-    const double balance = balances[index];
-    picDisplay->FilledBox({2 * day, balance}, {2 * day + 2, 0}, balance < 0 ? kNegativeBar : kBar);
-    // The outline ends at the bar's left edge on the zero line, where the day label hangs.
-    picDisplay->Box({2 * day + 2, balance}, {2 * day, 0});
-    picDisplay->Print(ChartLabel(static_cast<int64_t>(index + 1)));
-  }
+  ReplayChart(TrendChart(*sums, intZoom), *picDisplay);
 }
 
 void frmTransition::cmdZoomIn_Click() {

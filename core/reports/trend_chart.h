@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "core/reports/chart_ops.h"
+#include "core/reports/daily_balance.h"
+
+namespace velmora {
+
+// The trend chart's user coordinates at `zoom` (even, 2 to 32): days from -8 to 66 across,
+// so that the amount labels fit left of the axis; amounts from 20000 * zoom at the top down
+// to -8000 * zoom at the bottom.
+ChartCorners TrendChartCorners(int zoom);
+
+// The trend chart of a ledger's daily sums at `zoom`: a labelled tick every tenth of the top
+// amount from the bottom to the top, the zero line and the amount axis, then for each day of
+// the running balance a bar (red-brown below zero, grey otherwise) with its outline and the
+// day number under it.
+ChartOps TrendChart(const DailySums& sums, int zoom);
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#include "core/reports/trend_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart_description.h"
+
+namespace velmora::testing {
+namespace {
+
+struct ScaleCase {
+  int zoom;
+  ChartCorners scale;
+};
+
+TEST(TrendChartTest, TheScaleSpansTheDaysAndGrowsWithTheZoom) {
+  const ScaleCase cases[] = {
+      {2, {-8, 40000, 66, -16000}},
+      {10, {-8, 200000, 66, -80000}},
+      {32, {-8, 640000, 66, -256000}},
+  };
+  for (const ScaleCase& c : cases) EXPECT_EQ(TrendChartCorners(c.zoom), c.scale) << c.zoom;
+}
+
+TEST(TrendChartTest, TicksAxesThenOneBarPerDayOfTheRunningBalance) {
+  // A two-day month: 3000 in on day 1, 5000 out on day 2.
+  DailySums sums;
+  sums.daysInMonth = 2;
+  sums.byDay[1] = 3000;
+  sums.byDay[2] = -5000;
+  const std::vector<std::string> chart = Describe(TrendChart(sums, 2));
+
+  // Fifteen ticks from -16000 to 40000, 4000 apart, each with its label at the left edge.
+  ASSERT_EQ(chart.size(), 15u * 3 + 2 + 2u * 3);
+  EXPECT_EQ(
+      std::vector<std::string>(chart.begin(), chart.begin() + 3),
+      (std::vector<std::string>{"Line (1,-16000)-(2,-16000) 0,0,0", "Point (-8,-16000) 255,255,255",
+                                "Text (-8,-16000) '-16000 '"}));
+  EXPECT_EQ(std::vector<std::string>(chart.begin() + 12, chart.begin() + 15),
+            (std::vector<std::string>{"Line (1,0)-(2,0) 0,0,0", "Point (-8,0) 255,255,255",
+                                      "Text (-8,0) ' 0 '"}));
+  EXPECT_EQ(
+      std::vector<std::string>(chart.begin() + 42, chart.end()),
+      (std::vector<std::string>{
+          "Line (1,40000)-(2,40000) 0,0,0", "Point (-8,40000) 255,255,255",
+          "Text (-8,40000) ' 40000 '", "Line (2,0)-(62,0) 0,0,0", "Line (2,40000)-(2,-16000) 0,0,0",
+          "FilledBox (2,3000)-(4,0) 150,150,150", "Box (4,3000)-(2,0)", "Text (2,0) ' 1 '",
+          "FilledBox (4,-2000)-(6,0) 200,100,100", "Box (6,-2000)-(4,0)", "Text (4,0) ' 2 '"}));
+}
+
+TEST(TrendChartTest, ABalanceOutOfRangeEndsTheBars) {
+  DailySums sums;
+  sums.daysInMonth = 3;
+  sums.byDay[1] = 2147483647;
+  sums.byDay[2] = 1;
+  const std::vector<std::string> chart = Describe(TrendChart(sums, 10));
+  ASSERT_EQ(chart.size(), 15u * 3 + 2 + 3);
+  EXPECT_EQ(chart.back(), "Text (2,0) ' 1 '");
+  EXPECT_EQ(chart[chart.size() - 3], "FilledBox (2,2147483647)-(4,0) 150,150,150");
+}
+
+}  // namespace
+}  // namespace velmora::testing
