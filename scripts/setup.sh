@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-xserver-utils openbox libc-bin
+  xvfb xauth xdotool x11-utils x11-xserver-utils openbox libc-bin
   librsvg2-bin dpkg-dev file desktop-file-utils appstream
 )
 
