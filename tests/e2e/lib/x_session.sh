@@ -10,11 +10,29 @@
 e2e_wait_seconds=${E2E_WAIT_SECONDS:-30}
 e2e_pids=()
 
-# A driver may define e2e_describe_failure to print what it sees when it fails.
+# On a failure the driver's processes and the display's top-level windows are listed; a driver
+# may define e2e_describe_failure to print more of what it sees.
 e2e_fail() {
   echo "$(basename "$0"): $*" >&2
+  e2e_describe_session >&2 || true
   if declare -F e2e_describe_failure >/dev/null; then e2e_describe_failure >&2 || true; fi
   exit 1
+}
+
+e2e_describe_session() {
+  local pid
+  for pid in "${e2e_pids[@]}"; do
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "process $pid, state $(cut -d' ' -f3 "/proc/$pid/stat"): $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+    else
+      echo "process $pid has ended"
+    fi
+  done
+  if [ -z "${DISPLAY:-}" ]; then return 0; fi
+  local window
+  for window in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ && $2 ~ /^"/ { print $1 }'); do
+    echo "window $window: $(xwininfo -id "$window" 2>/dev/null | grep -E 'xwininfo:|Map State' | tr -s ' \n' ' ')"
+  done
 }
 trap 'echo "$(basename "$0"): line $LINENO: $BASH_COMMAND failed" >&2' ERR
 
@@ -92,14 +110,19 @@ e2e_start_display() {
   export DISPLAY=":$number"
 }
 
-e2e_window_manager_runs() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+# The window manager announces itself before it has finished starting, and a window mapped
+# while it starts may never be managed. Asking it for one desktop and seeing the answer shows
+# that it handles requests; the request is repeated, as one sent early may be lost too.
+e2e_window_manager_answers() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || return 1
+  xdotool set_num_desktops 1 2>/dev/null || return 1
+  [ "$(xdotool get_num_desktops 2>/dev/null)" = 1 ]
 }
 
 # e2e_start_window_manager: starts openbox on the display and waits until it manages windows.
 e2e_start_window_manager() {
   e2e_background openbox --sm-disable >/dev/null 2>&1
-  e2e_wait_for "the window manager" e2e_window_manager_runs
+  e2e_wait_for "the window manager" e2e_window_manager_answers
 }
 
 # Prints the visible windows whose name matches the extended regular expression, one id a
