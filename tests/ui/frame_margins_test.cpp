@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/main/frame_margins.h"
+
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
