@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Opens every dialog and report window of the real program under a window manager and checks
-# what each asks of the window manager through its hints: neither a minimise nor a maximise
-# function or button, a fixed size (so that no window manager can offer to maximise it), the
-# title that names the ledger shown, and no title-bar icon on the version dialog. With
-# E2E_SCREENSHOTS set to a folder, each window is also photographed there.
+# Opens every dialog and report window of the real program, and a message box, under a window
+# manager and checks what each asks of the window manager through its hints: neither a
+# minimise nor a maximise function or button, a fixed size (so that no window manager can
+# offer to maximise it), the title that names the ledger shown, and no title-bar icon on the
+# version dialog. With E2E_SCREENSHOTS set to a folder, each window is also photographed there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
@@ -66,6 +66,7 @@ windows=(
   "categories|^区分編集$|alt+e Return"
   "settings|^設定$|alt+e Down Return"
   "version|^バージョン情報$|alt+h Return"
+  "message box|^入力不足$|Return"
 )
 for entry in "${windows[@]}"; do
   IFS='|' read -r name title keys <<<"$entry"
