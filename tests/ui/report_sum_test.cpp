@@ -267,9 +267,10 @@ TEST_F(FrmSumTest, AFifoChosenAsLedgerFailsAtOnceEachTime) {
     ClickSelect(window);
     EXPECT_TRUE(Rows(window, "lvIncome").empty());
     EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
-    EXPECT_EQ(Box(window, "txtTotal"), "240,800");
+    // A pipe is no file a report can read: the window empties and says so.
+    EXPECT_EQ(Box(window, "txtTotal"), "");
   }
-  EXPECT_TRUE(prompts.messages.empty());
+  ExpectOnlyUnreadableMessages(2);
 }
 
 }  // namespace
