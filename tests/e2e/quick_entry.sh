@@ -3,11 +3,12 @@
 # beside it, types the month's next entries taking descriptions from the suggestion list, saves
 # and closes, and compares the ledger byte for byte.
 set -euo pipefail
-
-program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+source "$here/lib/x_session.sh"
+e2e_deadline 120 "$0" "$@"
+
+e2e_make_scratch
+folder=$e2e_scratch
 
 # The ledger is of the month the program runs in, so that it makes no new ledger at start-up.
 month=$(date +%Y/%m)
@@ -15,7 +16,7 @@ this=$(date +%Y%m)
 previous=$(date -d "$(date +%Y-%m-01) -1 month" +%Y%m)
 previous_month=$(date -d "$(date +%Y-%m-01) -1 month" +%Y/%m)
 
-cp "$program" "$folder/velmora"
+cp "$1" "$folder/velmora"
 cp "$here/quick_entry/vlmcode.ini" "$folder/vlmcode.ini"
 # Last month: スーパー three times (食費 last), 給料 once.
 printf '%s/02,101,\x83X\x81[\x83p\x81[,900\r\n%s/10,102,\x83X\x81[\x83p\x81[,700\r\n%s/20,101,\x83X\x81[\x83p\x81[,1500\r\n%s/25,001,\x8b\x8b\x97\xbf,280000\r\n' \
@@ -24,7 +25,55 @@ printf '%s/01,102,\x93d\x8e\xd4,220\r\n' "$month" > "$folder/$this.vlm"
 printf '[Setting]\r\nCheckSave=True\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=%s\r\n' \
   "$folder/$this.vlm" > "$folder/vlm.ini"
 
-xvfb-run -a -s "-screen 0 1280x800x24" "$here/quick_entry/drive.sh" "$folder" "$(date +%m)"
+e2e_start_display
+cd "$folder"
+e2e_background ./velmora
+program=$e2e_last_pid
+
+# The suggestion list is a window of its own, mapped while it is open.
+shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+list_closed() { [ "$(shown_windows)" -eq 1 ]; }
+list_open() { [ "$(shown_windows)" -gt 1 ]; }
+
+main_window=$(e2e_find_window '^Velmora$')
+e2e_focus "$main_window"
+e2e_wait_for "only the main window" list_closed
+
+# Japanese characters get keys of their own in the keyboard map first.
+spare_keys=($(xmodmap -pke | awk '$NF == "=" { print $2 }' | tail -n 2))
+xmodmap -e "keycode ${spare_keys[0]} = U30B9" -e "keycode ${spare_keys[1]} = U7D66"
+
+# A month and day only: the year is that of the date shown.
+xdotool key Tab Tab ctrl+a
+xdotool type --delay 20 "$(date +%m)/5"
+xdotool key Tab Tab
+xdotool key U30B9
+e2e_wait_for "the suggestion list" list_open
+# A picture of the open list, when asked for.
+e2e_screenshot suggestions
+# The first suggestion is スーパー, and 食費 the category last used with it.
+xdotool key Down Return
+e2e_wait_for "the suggestion list to close" list_closed
+xdotool key Tab
+xdotool type --delay 20 '1200'
+xdotool key Return
+
+# The focus is back in the date, which keeps the typed text.
+xdotool key Tab Tab
+xdotool key U7D66
+e2e_wait_for "the suggestion list" list_open
+xdotool key Down Return
+e2e_wait_for "the suggestion list to close" list_closed
+xdotool key Tab
+xdotool type --delay 20 '285000'
+xdotool key Return
+
+xdotool key ctrl+s
+saved() { [ "$(grep -c 285000 "$folder/$this.vlm")" -eq 1 ]; }
+e2e_wait_for "the saved ledger" saved
+e2e_focus "$main_window"
+xdotool key ctrl+q
+e2e_wait_for_exit "$program"
 
 expected=$(printf '%s/01,102,\x93d\x8e\xd4,220\r\n%s/05,101,\x83X\x81[\x83p\x81[,1200\r\n%s/05,001,\x8b\x8b\x97\xbf,285000\r\n' \
   "$month" "$month" "$month" | xxd)
