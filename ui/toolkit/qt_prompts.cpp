@@ -97,7 +97,9 @@ std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!request.fileName.isEmpty()) dialog.setDirectory(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
     return dialog.selectedFiles().front();
   }
   const bool overwritePrompt = (request.flags & kFileDialogOverwritePrompt) != 0;
