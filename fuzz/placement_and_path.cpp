@@ -102,9 +102,8 @@ void CheckPathKeys(Input& input) {
   velmora::ProfileFile profile =
       intoParsedProfile ? velmora::ProfileFile::Parse(input.Rest()) : velmora::ProfileFile();
   velmora::StoreLastLedgerPath(profile, path);
-  const std::optional<std::string> bytes = profile.ToBytes();
-  if (!bytes) __builtin_trap();
-  if (velmora::ReadLastLedgerPath(velmora::ProfileFile::Parse(*bytes)) != path) __builtin_trap();
+  const std::string bytes = profile.ToBytes();
+  if (velmora::ReadLastLedgerPath(velmora::ProfileFile::Parse(bytes)) != path) __builtin_trap();
 }
 
 }  // namespace

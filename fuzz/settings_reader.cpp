@@ -41,9 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.lastSaveFile = velmora::DecodeCp932(file.substr(0, file.find_first_of("\r\n")));
   velmora::StoreSettings(profile, settings);
 
-  const std::optional<std::string> bytes = profile.ToBytes();
-  if (!bytes) __builtin_trap();
-  const ProfileFile reparsed = ProfileFile::Parse(*bytes);
+  const std::string bytes = profile.ToBytes();
+  const ProfileFile reparsed = ProfileFile::Parse(bytes);
   const Settings loaded = velmora::SettingsFromProfile(reparsed);
   if (loaded.checkSave != settings.checkSave || loaded.autoOpen != settings.autoOpen ||
       loaded.nonMsg != settings.nonMsg || loaded.saveWindowSize != settings.saveWindowSize) {

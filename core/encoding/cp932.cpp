@@ -20,6 +20,16 @@ constexpr bool AsciiMapsToItself() {
 }
 static_assert(AsciiMapsToItself(), "ASCII is copied as it is both ways");
 
+constexpr bool LowBytesNeverTrail() {
+  for (int lead = 0x80; lead < 0x100; ++lead) {
+    for (int trail = 0; trail < 0x40; ++trail) {
+      if (kDecodeDouble[lead << 8 | trail] != 0) return false;
+    }
+  }
+  return true;
+}
+static_assert(LowBytesNeverTrail(), "a byte below 0x40 always stands for itself");
+
 // The byte a lone surrogate stands for, or -1. It stands for an invalid byte only when that
 // byte never decodes by itself (a lead byte or a byte CP932 does not use); any other
 // surrogate is text CP932 cannot hold.
@@ -208,6 +218,21 @@ bool PairsAreInWindowsForm(std::string_view bytes) {
 
 bool IsCp932Encodable(std::u16string_view text) {
   return EncodeForms(text, [](uint16_t) {});
+}
+
+size_t FindCp932Character(std::string_view bytes, char c) {
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t size = bytes.size();
+  size_t at = 0;
+  while (at < size) {
+    const unsigned char byte = in[at];
+    if (byte == static_cast<unsigned char>(c)) return at;
+    // The same steps as the decoder: a lead byte takes the next byte along when they pair.
+    const bool pair = byte >= 0x80 && kDecodeSingle[byte] == 0 && at + 1 < size &&
+                      kDecodeDouble[byte << 8 | in[at + 1]] != 0;
+    at += pair ? 2 : 1;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ bool PairsAreInWindowsForm(std::string_view bytes);
 
 // True when every character of the text can be written as CP932.
 bool IsCp932Encodable(std::u16string_view text);
+
+// Where the first character `c` (ASCII) stands in the bytes, or npos: a byte equal to it that
+// is the second byte of a two-byte character is no such character. A byte below 0x40 (a
+// blank, "=", a digit, a line break) is never a second byte, so it always stands for itself.
+size_t FindCp932Character(std::string_view bytes, char c);
 
 }  // namespace velmora

@@ -31,7 +31,8 @@ std::u16string ReadLastLedgerPath(const ProfileFile& profile) {
 }
 
 void StoreLastLedgerPath(ProfileFile& profile, std::u16string_view path) {
-  profile.Set(kPath, kCp932Key, Cp932KeyValue(path).empty() ? u"" : path);
+  // The profile refuses what CP932 cannot hold.
+  if (!profile.Set(kPath, kCp932Key, path)) profile.Set(kPath, kCp932Key, u"");
   profile.Set(kPath, kUtf8Key, EscapeAsUtf8(path));
 }
 

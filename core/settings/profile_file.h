@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,34 +40,81 @@ class ProfileFile {
   // section or key name that could not be read back as given.
   bool Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
-  // The whole profile as CP932 lines ended by CR LF; nothing when a line holds a character
-  // that CP932 cannot represent.
-  std::optional<std::string> ToBytes() const;
+  // The whole profile as CP932 lines ended by CR LF. A line read from the file that no write
+  // has touched is its bytes as they were read.
+  std::string ToBytes() const;
 
   // Writes the whole profile atomically.
   SaveOutcome Save(const std::filesystem::path& file) const;
 
  private:
-  // What a line is to the lookups, found once when the line is put in: the name of the
-  // section it opens or of the key it sets, as a stretch of the line, or neither.
-  struct LineName {
-    enum class Kind : uint8_t { Other, Section, Key };
-    Kind kind = Kind::Other;
-    uint32_t start = 0;
-    uint32_t length = 0;
-  };
-  static LineName NameOf(std::u16string_view line);
-  std::u16string_view Name(size_t line) const;
-  void InsertLine(size_t at, std::u16string line);
+  static constexpr size_t kNoLine = SIZE_MAX;
 
+  // A line of the profile: a stretch of `bytes_`, and what it is to the lookups, found once
+  // when the line is put in. Lines are never moved once put in, so that the index can name
+  // them; `next` strings them together in file order.
+  enum class Kind : uint8_t { Other, Section, Key };
+
+  // What a line is to the lookups: the name of the section it opens or of the key it sets,
+  // as a stretch of the line, or neither.
+  struct LineName {
+    Kind kind = Kind::Other;
+    std::string_view name;
+  };
+  static LineName NameOf(std::string_view line);
+  // True when the line, read back, is of the kind and names the `size` bytes at `start`.
+  static bool ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size);
+
+  struct Line {
+    size_t begin = 0;
+    size_t size = 0;
+    // The name of the section the line opens or of the key it sets, as a stretch of
+    // `bytes_`; an ASCII name is compared and hashed on its bytes, any other decoded.
+    size_t nameBegin = 0;
+    size_t nameSize = 0;
+    Kind kind = Kind::Other;
+    bool asciiName = true;
+    size_t next = kNoLine;
+    size_t section = kNoLine;  // a key line's section line; none before the first section
+  };
+
+  // A section line or a key line in a section, by the hash of its names. Sorted by hash and
+  // then line, which is file order among the lines of equal names.
+  struct IndexEntry {
+    uint64_t hash;
+    size_t line;
+    auto operator<=>(const IndexEntry&) const = default;
+  };
+
+  static ProfileFile FromBytes(std::string bytes);
+  // Finds what the line's bytes make of it.
+  void Classify(Line& line) const;
+  // Puts in the line of `bytes_` at `begin` after the line `after` (first when kNoLine), a
+  // key line in the section of the line `section`; gives the new line. The index is left to
+  // the caller.
+  size_t LinkLine(size_t begin, size_t size, size_t after, size_t section);
+  // Puts in a line by LinkLine and indexes it.
+  size_t PutLine(size_t begin, size_t size, size_t after, size_t section);
+  static bool IsIndexed(const Line& line);
+  std::string_view Bytes(const Line& line) const;
+  std::string_view NameBytes(const Line& line) const;
+  bool NameIs(const Line& line, std::u16string_view name) const;
+  uint64_t HashOf(const Line& line) const;
+
+  // The first line of the kind in file order whose names are the ones given, among the
+  // index entries of the hash; `key` counts only for a key line.
+  std::optional<size_t> Find(uint64_t hash, Kind kind, std::u16string_view section,
+                             std::u16string_view key) const;
   std::optional<size_t> FindSection(std::u16string_view section) const;
   std::optional<size_t> FindKey(std::u16string_view section, std::u16string_view key) const;
 
-  std::vector<std::u16string> lines_;
-  std::vector<LineName> names_;  // one for each line
-  // The positions of the section lines, in file order, so that a lookup visits only the
-  // lines of the sections it asks for.
-  std::vector<size_t> sections_;
+  // The file's bytes as read, followed by the bytes of every line a write put in (a line
+  // replaced keeps its bytes here, unused).
+  std::string bytes_;
+  std::vector<Line> lines_;
+  size_t first_ = kNoLine;
+  size_t last_ = kNoLine;
+  std::vector<IndexEntry> index_;
   bool existed_ = false;
 };
 

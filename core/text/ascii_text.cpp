@@ -3,22 +3,23 @@
 namespace velmora {
 namespace {
 
-char16_t FoldAscii(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-}  // namespace
-
-std::u16string_view TrimBlanks(std::u16string_view text) {
+template <typename Char>
+std::basic_string_view<Char> TrimBlanksOf(std::basic_string_view<Char> text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
+}  // namespace
+
+std::u16string_view TrimBlanks(std::u16string_view text) { return TrimBlanksOf(text); }
+
+std::string_view TrimBlanks(std::string_view text) { return TrimBlanksOf(text); }
+
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
   }
   return true;
 }

@@ -14,8 +14,16 @@ constexpr bool IsBlank(Char c) {
   return c == Char(' ') || c == Char('\t');
 }
 
-// The text without the blanks at its start and end.
+// The character, or its small letter when it is an ASCII capital.
+template <typename Char>
+constexpr Char FoldAsciiCase(Char c) {
+  return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+}
+
+// The text without the blanks at its start and end. The bytes of a CP932 text take the same
+// cut as its characters: a blank's byte never occurs inside a two-byte character.
 std::u16string_view TrimBlanks(std::u16string_view text);
+std::string_view TrimBlanks(std::string_view text);
 
 // True when the texts are equal once ASCII letters are taken without regard to case.
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);

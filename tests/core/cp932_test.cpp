@@ -186,5 +186,24 @@ TEST(Cp932, AppendsToWhatTheBuffersHold) {
   EXPECT_EQ(bytes, Bytes({'y', 0x82, 0xA0}));
 }
 
+TEST(Cp932, FindsACharacterOnlyWhereItStandsForItself) {
+  const struct {
+    std::string bytes;
+    char wanted;
+    size_t position;
+  } cases[] = {
+      {Bytes({'[', 0x81, 0x5D, ']'}), ']', 3},  // 0x81 0x5D is a character of its own
+      {Bytes({0x81, 0x81, 0x5D}), ']', 2},      // a lead byte pairs with the byte after it
+      {Bytes({'a', 0x85, 0x5D}), ']', 2},       // an invalid lead byte takes no byte along
+      {Bytes({0xB1, 0x5D}), ']', 1},            // half-width katakana is one byte
+      {Bytes({0x82, 0xA0, 0x81}), ']', std::string::npos},  // a lead byte at the end
+      {Bytes({0x81, '=', 'x'}), '=', 1},                    // a byte below 0x40 never pairs
+      {"key", '=', std::string::npos},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindCp932Character(c.bytes, c.wanted), c.position) << Hex(c.bytes);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

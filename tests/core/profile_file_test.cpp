@@ -136,5 +136,75 @@ TEST(ProfileFile, AWriteNeverReplacesAFileItCannotRead) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "vlm.ini"));
 }
 
+TEST(ProfileFile, AWriteKeepsTheBytesOfEveryOtherLineAsTheyWere) {
+  // Two forms of one character (0xED 0x40 and 0xFA 0x5C are both U+7E8A), an invalid byte, a
+  // lone lead byte at a line's end and a lone LF: only the line written changes, and every
+  // line ends in CR LF.
+  const std::string original =
+      "[Other]\r\nOld=\xED\x40 \xFA\x5C\r\nBad=\xFF\xFD\x81\n[Setting]\r\n"
+      "CheckSave=True\r\n\xED\x40=\x85\r\n";
+  ProfileFile profile = ProfileFile::Parse(original);
+  EXPECT_EQ(profile.Get(u"Other", u"Old"), u"\u7E8A \u7E8A");
+  ASSERT_TRUE(profile.Set(u"Setting", u"CheckSave", u"False"));
+  EXPECT_EQ(profile.ToBytes(),
+            "[Other]\r\nOld=\xED\x40 \xFA\x5C\r\nBad=\xFF\xFD\x81\r\n[Setting]\r\n"
+            "CheckSave=False\r\n\xED\x40=\x85\r\n");
+  EXPECT_EQ(profile.Get(u"setting", u"\u7E8A"), u"\xDC85");
+}
+
+TEST(ProfileFile, FindsNamesOfTwoByteCharactersWhateverTheirBytes) {
+  // 0x81 0x5D is "‐", whose second byte is "]"; 0x85 pairs with nothing and stands alone.
+  const ProfileFile profile = ProfileFile::Parse(
+      "[\x81\x5D]\r\nKey=hyphen\r\n[\x89\xC6\x8C\x76]\r\nKey=household\r\n"
+      "[\x90\xDD\x92\xE8]\r\nKey=settings\r\n[a\x85]\r\nKey=mark\r\n"
+      "[\xFA\x5C]\r\nKey=other form\r\n");
+  const struct {
+    std::u16string section;
+    std::optional<std::u16string> value;
+  } cases[] = {
+      {u"\u2010", u"hyphen"}, {u"家計", u"household"},    {u"設定", u"settings"},
+      {u"a\xDC85", u"mark"},  {u"\u7E8A", u"other form"}, {u"\u2010]", std::nullopt},
+      {u"家", std::nullopt},  {u"a", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.Get(c.section, u"KEY"), c.value)
+        << std::string(c.section.begin(), c.section.end());
+  }
+}
+
+TEST(ProfileFile, WritesIntoTheFirstOfSectionsOfOneNameAndFindsEveryKeyAfterwards) {
+  ProfileFile profile =
+      ProfileFile::Parse("[A]\r\nOne=1\r\n\r\n[b]\r\nTwo=2\r\n[a]\r\nThree=3\r\nOne=ignored\r\n");
+  ASSERT_TRUE(profile.Set(u"a", u"Four", u"4"));
+  ASSERT_TRUE(profile.Set(u"B", u"Five", u"5"));
+  ASSERT_TRUE(profile.Set(u"C", u"Six", u"6"));
+  ASSERT_TRUE(profile.Set(u"A", u"three", u"33"));
+  ASSERT_TRUE(profile.Set(u"\u2010", u"Seven", u"7"));
+  ASSERT_TRUE(profile.Set(u"c", u"Eight", u"8"));
+  EXPECT_EQ(profile.ToBytes(),
+            "[A]\r\nOne=1\r\nFour=4\r\n\r\n[b]\r\nTwo=2\r\nFive=5\r\n[a]\r\nthree=33\r\n"
+            "One=ignored\r\n[C]\r\nSix=6\r\nEight=8\r\n[\x81\x5D]\r\nSeven=7\r\n");
+  const struct {
+    std::u16string section;
+    std::u16string key;
+    std::u16string value;
+  } cases[] = {
+      {u"a", u"One", u"1"},   {u"A", u"THREE", u"33"}, {u"a", u"Four", u"4"},
+      {u"b", u"Five", u"5"},  {u"c", u"Six", u"6"},    {u"\u2010", u"Seven", u"7"},
+      {u"C", u"eight", u"8"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.Get(c.section, c.key), c.value) << std::string(c.key.begin(), c.key.end());
+  }
+}
+
+TEST(ProfileFile, RefusesASectionNameThatWouldJoinItsClosingBracket) {
+  // A mark for the lead byte 0x81 right before "]" would be read back as "‐" and no bracket.
+  ProfileFile profile = ProfileFile::Parse("[Path]\r\nLastSaveFile=old\r\n");
+  EXPECT_FALSE(profile.Set(u"a\xDC81", u"Key", u"v"));
+  EXPECT_TRUE(profile.Set(u"a\xDC85", u"Key", u"v"));
+  EXPECT_EQ(profile.ToBytes(), "[Path]\r\nLastSaveFile=old\r\n[a\x85]\r\nKey=v\r\n");
+}
+
 }  // namespace
 }  // namespace velmora
