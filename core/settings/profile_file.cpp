@@ -65,6 +65,13 @@ ProfileFile ProfileFile::Parse(std::string_view cp932Bytes) {
 ProfileFile ProfileFile::FromBytes(std::string bytes) {
   ProfileFile profile;
   profile.bytes_ = std::move(bytes);
+  // Room for the lines read and for as many as storing the program's settings adds, so that
+  // the lines and the index are allocated once.
+  constexpr size_t kLinesAWriteAdds = 16;
+  size_t lines = kLinesAWriteAdds;
+  ForEachLine(profile.bytes_, [&lines](std::string_view) { ++lines; });
+  profile.lines_.reserve(lines);
+  profile.index_.reserve(lines);
   const char* const start = profile.bytes_.data();
   size_t section = kNoLine;
   ForEachLine(profile.bytes_, [&](std::string_view text) {

@@ -48,6 +48,7 @@ std::optional<uint32_t> HexValue(char16_t digit) {
 
 std::optional<std::string> Unescaped(std::u16string_view escaped) {
   std::string bytes;
+  bytes.reserve(escaped.size());
   for (size_t i = 0; i < escaped.size(); ++i) {
     if (IsKeptAsItIs(escaped[i])) {
       bytes += static_cast<char>(escaped[i]);
@@ -103,6 +104,8 @@ std::optional<uint32_t> TakeCodePoint(std::string_view& bytes) {
 
 std::u16string EscapeAsUtf8(std::u16string_view text) {
   std::u16string out;
+  // Paths are mostly ASCII, kept as it is.
+  out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t point = text[i];
     if (IsHighSurrogate(point) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
@@ -119,6 +122,7 @@ std::optional<std::u16string> UnescapeUtf8(std::u16string_view escaped) {
   if (!unescaped) return std::nullopt;
   std::string_view bytes = *unescaped;
   std::u16string text;
+  text.reserve(bytes.size());
   while (!bytes.empty()) {
     const std::optional<uint32_t> point = TakeCodePoint(bytes);
     if (!point) return std::nullopt;
