@@ -81,7 +81,7 @@ ProfileFile ProfileFile::FromBytes(std::string bytes) {
   });
   for (size_t line = 0; line < profile.lines_.size(); ++line) {
     if (profile.IsIndexed(profile.lines_[line])) {
-      profile.index_.push_back({profile.HashOf(profile.lines_[line]), line});
+      profile.index_.push_back({profile.lines_[line].hash, line});
     }
   }
   std::sort(profile.index_.begin(), profile.index_.end());
@@ -123,6 +123,11 @@ size_t ProfileFile::LinkLine(size_t begin, size_t size, size_t after, size_t sec
   line.size = size;
   Classify(line);
   if (line.kind == Kind::Key) line.section = section;
+  if (line.kind == Kind::Section) {
+    line.hash = HashName(NameBytes(line), kHashStart);
+  } else if (IsIndexed(line)) {
+    line.hash = HashName(NameBytes(line), lines_[section].hash);
+  }
   size_t& previousLink = after == kNoLine ? first_ : lines_[after].next;
   line.next = previousLink;
   previousLink = added;
@@ -132,7 +137,7 @@ size_t ProfileFile::LinkLine(size_t begin, size_t size, size_t after, size_t sec
 
 size_t ProfileFile::PutLine(size_t begin, size_t size, size_t after, size_t section) {
   const size_t added = LinkLine(begin, size, after, section);
-  const IndexEntry entry{HashOf(lines_[added]), added};
+  const IndexEntry entry{lines_[added].hash, added};
   index_.insert(std::upper_bound(index_.begin(), index_.end(), entry), entry);
   return added;
 }
@@ -158,12 +163,6 @@ bool ProfileFile::NameIs(const Line& line, std::u16string_view name) const {
     if (FoldAsciiCase(static_cast<char16_t>(bytes[i])) != FoldAsciiCase(name[i])) return false;
   }
   return true;
-}
-
-uint64_t ProfileFile::HashOf(const Line& line) const {
-  const Line& section = line.kind == Kind::Section ? line : lines_[line.section];
-  const uint64_t sectionHash = HashName(NameBytes(section), kHashStart);
-  return line.kind == Kind::Section ? sectionHash : HashName(NameBytes(line), sectionHash);
 }
 
 std::optional<size_t> ProfileFile::Find(uint64_t hash, Kind kind, std::u16string_view section,

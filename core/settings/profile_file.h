@@ -76,6 +76,7 @@ class ProfileFile {
     bool asciiName = true;
     size_t next = kNoLine;
     size_t section = kNoLine;  // a key line's section line; none before the first section
+    uint64_t hash = 0;         // the hash of its names, for a line in the index
   };
 
   // A section line or a key line in a section, by the hash of its names. Sorted by hash and
@@ -99,7 +100,6 @@ class ProfileFile {
   std::string_view Bytes(const Line& line) const;
   std::string_view NameBytes(const Line& line) const;
   bool NameIs(const Line& line, std::u16string_view name) const;
-  uint64_t HashOf(const Line& line) const;
 
   // The first line of the kind in file order whose names are the ones given, among the
   // index entries of the hash; `key` counts only for a key line.
