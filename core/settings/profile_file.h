@@ -50,9 +50,6 @@ class ProfileFile {
  private:
   static constexpr size_t kNoLine = SIZE_MAX;
 
-  // A line of the profile: a stretch of `bytes_`, and what it is to the lookups, found once
-  // when the line is put in. Lines are never moved once put in, so that the index can name
-  // them; `next` strings them together in file order.
   enum class Kind : uint8_t { Other, Section, Key };
 
   // What a line is to the lookups: the name of the section it opens or of the key it sets,
@@ -65,6 +62,9 @@ class ProfileFile {
   // True when the line, read back, is of the kind and names the `size` bytes at `start`.
   static bool ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size);
 
+  // A line of the profile: a stretch of `bytes_`, and what it is to the lookups, found once
+  // when the line is put in. Lines are never moved once put in, so that the index can name
+  // them; `next` strings them together in file order.
   struct Line {
     size_t begin = 0;
     size_t size = 0;
