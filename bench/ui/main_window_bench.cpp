@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/categories/category_table.h"
+#include "core/document/ledger_document.h"
 #include "core/ledger/ledger_file.h"
 #include "support/sample_files.h"
 #include "ui/main/entry_list_model.h"
@@ -96,11 +97,13 @@ void BM_CoreReadsTheLedger(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreReadsTheLedger)->Unit(benchmark::kMillisecond);
 
-// What a load adds to the reading: the entries handed to the list's model and the shown list
-// laid out and painted.
-void BM_PutLoadedEntriesIntoTheList(benchmark::State& state) {
+// What a load adds to the reading: the document's load of the file, the list's model told
+// and the shown list laid out and painted.
+void BM_OpenTheLedgerIntoTheList(benchmark::State& state) {
   const Sample& sample = TheSample();
-  EntryListModel model;
+  LedgerDocument document;
+  EntryListModel model(document);
+  document.SetListener(&model);
   ReportListView view;
   view.setModel(&model);
   view.SetColumnWidths(EntryListModel::Columns());
@@ -109,16 +112,15 @@ void BM_PutLoadedEntriesIntoTheList(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     state.PauseTiming();
-    Ledger entries = *ReadLedgerFile(sample.ledger, sample.table);
-    model.Clear();
+    document.New();
     QApplication::processEvents();
     state.ResumeTiming();
-    model.SetLedger(std::move(entries));
+    document.Open(sample.ledger, sample.table);
     view.viewport()->repaint();
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_PutLoadedEntriesIntoTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheLedgerIntoTheList)->Unit(benchmark::kMillisecond);
 
 // The whole start-up of the window with the automatic load of the ledger, to its first
 // showing; closing the window is not timed.
@@ -142,9 +144,11 @@ BENCHMARK(BM_StartWithTheLedger)->Unit(benchmark::kMillisecond);
 // list finds that out, sorts them all and is shown again.
 void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   const Sample& sample = TheSample();
-  const Ledger unordered =
-      Ledger::Parse(ShuffledLines(MakeLedgerFile(kEntries, kCategories)), sample.table);
-  EntryListModel model;
+  const std::filesystem::path unordered = WriteSample(
+      sample.folder / "unordered.vlm", ShuffledLines(MakeLedgerFile(kEntries, kCategories)));
+  LedgerDocument document;
+  EntryListModel model(document);
+  document.SetListener(&model);
   ReportListView view;
   view.setModel(&model);
   view.SetColumnWidths(EntryListModel::Columns());
@@ -153,11 +157,11 @@ void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   QApplication::processEvents();
   for (auto _ : state) {
     state.PauseTiming();
-    model.SetLedger(unordered);
+    document.Open(unordered, sample.table);
     view.viewport()->repaint();
     QApplication::processEvents();
     state.ResumeTiming();
-    model.Insert("2026/12/15,101,x,1280", u"", model.Count() + 1);
+    document.Add("2026/12/15,101,x,1280", u"");
     view.viewport()->repaint();
     QApplication::processEvents();
   }
@@ -168,8 +172,10 @@ BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
 // and back: each page is drawn from the entries' fields, decoded as they are shown.
 void BM_ScrollAMillionEntries(benchmark::State& state) {
   const Sample& sample = TheSample();
-  EntryListModel model;
-  model.SetLedger(*ReadLedgerFile(sample.ledger, sample.table));
+  LedgerDocument document;
+  EntryListModel model(document);
+  document.SetListener(&model);
+  document.Open(sample.ledger, sample.table);
   ReportListView view;
   view.setModel(&model);
   view.SetColumnWidths(EntryListModel::Columns());

@@ -55,6 +55,7 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
   settings.autoOpen = ReadFlag(profile, u"AutoOpen", settings.autoOpen);
   settings.nonMsg = ReadFlag(profile, u"NonMsg", settings.nonMsg);
   settings.saveWindowSize = ReadFlag(profile, u"SaveWindowSize", settings.saveWindowSize);
+  settings.backup = ReadFlag(profile, u"Backup", settings.backup);
   if (settings.autoOpen) {
     settings.lastSaveFile = ReadLastLedgerPath(profile);
   }
@@ -79,6 +80,7 @@ void StoreSettings(ProfileFile& profile, const Settings& settings) {
   profile.Set(kSetting, u"NonMsg", FlagText(settings.nonMsg));
   StoreLastLedgerPath(profile, settings.lastSaveFile);
   profile.Set(kSetting, u"SaveWindowSize", FlagText(settings.saveWindowSize));
+  profile.Set(kSetting, u"Backup", FlagText(settings.backup));
   const WindowPlacement& placement = settings.placement;
   if (placement.state == WindowState::Normal) {
     profile.Set(kAdjust, u"Top", DecimalText(placement.top));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/save_outcome.h"
+#include "core/settings/preferences.h"
 #include "core/settings/profile_file.h"
 
 namespace velmora {
@@ -20,12 +21,9 @@ struct WindowPlacement {
   WindowState state = WindowState::Normal;
 };
 
-// What the settings file carries from one run to the next.
-struct Settings {
-  bool checkSave = true;        // ask about unsaved entries on exit
-  bool autoOpen = false;        // load the last ledger at start-up
-  bool nonMsg = false;          // show no input error messages
-  bool saveWindowSize = false;  // restore the window's placement at start-up
+// What the settings file carries from one run to the next: the preferences, the last ledger
+// and the window's placement.
+struct Settings : Preferences {
   std::u16string lastSaveFile;  // read only when autoOpen is set
   WindowPlacement placement;    // meaningful only when saveWindowSize is set
 };

@@ -245,7 +245,7 @@ const HostileCase kCases[] = {
        ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
        EXPECT_EQ(ReadBytes(folder / "vlm.ini"),
                  "[Setting]\r\nCheckSave=True\r\nAutoOpen=True\r\nNonMsg=False\r\n"
-                 "SaveWindowSize=False\r\n[Path]\r\nLastSaveFile=\r\n"
+                 "SaveWindowSize=False\r\nBackup=True\r\n[Path]\r\nLastSaveFile=\r\n"
                  "LastSaveFileUtf8=/home/u/caf%C3%A9/202610.vlm\r\n[Adjust]\r\nTop=0\r\n"
                  "Left=0\r\nWidth=8775\r\nHeight=5475\r\nWindowState=0\r\n");
        EXPECT_EQ(LoadSettingsFile(folder / "vlm.ini").lastSaveFile,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -32,8 +33,20 @@ TEST(LoadSettingsFile, FirstRunAsksBeforeDroppingEntriesAndLeavesTheRestOff) {
   EXPECT_FALSE(settings.autoOpen);
   EXPECT_FALSE(settings.nonMsg);
   EXPECT_FALSE(settings.saveWindowSize);
+  EXPECT_TRUE(settings.backup);
   EXPECT_EQ(settings.lastSaveFile, u"");
   ExpectDefaultPlacement(settings.placement);
+}
+
+TEST(LoadSettingsFile, TheBackupKeyIsReadLikeTheOtherFlags) {
+  const std::pair<const char*, bool> cases[] = {
+      {"[Setting]\r\nBackup=False\r\n", false},   {"[Setting]\r\nBackup=True\r\n", true},
+      {"[Setting]\r\nBackup= false \r\n", false}, {"[Setting]\r\nBackup=0\r\n", true},
+      {"[Setting]\r\nCheckSave=False\r\n", true},
+  };
+  for (const auto& [text, backup] : cases) {
+    EXPECT_EQ(SettingsFromProfile(ProfileFile::Parse(text)).backup, backup) << text;
+  }
 }
 
 TEST(LoadSettingsFile, MissingKeysTakeTheirDefaults) {
@@ -106,7 +119,7 @@ TEST(SaveSettingsFile, FirstSaveWritesEveryKeyInOrder) {
   ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
   EXPECT_EQ(ReadBytes(folder / "vlm.ini"),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=False\r\nNonMsg=True\r\n"
-            "SaveWindowSize=False\r\n[Path]\r\nLastSaveFile=/home/u/200210.vlm\r\n"
+            "SaveWindowSize=False\r\nBackup=True\r\n[Path]\r\nLastSaveFile=/home/u/200210.vlm\r\n"
             "LastSaveFileUtf8=/home/u/"
             "200210.vlm\r\n[Adjust]\r\nTop=-15\r\nLeft=30\r\nWidth=9000\r\nHeight="
             "6000\r\nWindowState=0\r\n");

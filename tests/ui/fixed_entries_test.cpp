@@ -39,7 +39,9 @@ TEST_F(FixedEntriesTest, AddsThemInTheMonthOfTheDateInDateOrder) {
   StartWithCategories();
   Add("2024/2/10", 1, "昼食", "800");
   Add("2024/2/28", 1, "夕食", "1200");
-  window->flgSaved = true;
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "led.vlm").string()));
+  Run("mnuSave");
+  ASSERT_TRUE(window->flgSaved());
   Get<QLineEdit>("txtDate").setText(QStringLiteral("2/3"));  // the year of the date shown: 2024
   Run("mnuAddFixed");
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2024/02/01", "199", "", "寄付", "500"},
@@ -48,7 +50,7 @@ TEST_F(FixedEntriesTest, AddsThemInTheMonthOfTheDateInDateOrder) {
                                       {"2024/02/28", "101", "食費", "夕食", "1,200"},
                                       {"2024/02/29", "102", "交通費", "家賃", "80,000"},
                                       {"2024/02/29", "101", "食費", "動画配信", "990"}}));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
   EXPECT_TRUE(prompts.messages.empty());
   // The file is only read.
   EXPECT_EQ(ReadFile(FixedFile()), kFixedFile);
@@ -86,7 +88,7 @@ TEST_F(FixedEntriesTest, AnUnreadableDateAddsNothing) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("入力値が不正です"));
   EXPECT_TRUE(Rows().empty());
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_TRUE(window->flgSaved());
 }
 
 TEST_F(FixedEntriesTest, NewOffersToAddThem) {
@@ -98,7 +100,7 @@ TEST_F(FixedEntriesTest, NewOffersToAddThem) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   ExpectAskedToAdd(prompts.messages[0]);
   EXPECT_EQ(Descriptions(), QStringList({"寄付", "給料", "家賃", "動画配信"}));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
 
   // Unsaved: New first offers to save, then to add.
   prompts.messages.clear();
@@ -108,7 +110,7 @@ TEST_F(FixedEntriesTest, NewOffersToAddThem) {
   ASSERT_EQ(prompts.messages.size(), 2u);
   ExpectAskedToAdd(prompts.messages[1]);
   EXPECT_TRUE(Rows().empty());
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_TRUE(window->flgSaved());
 }
 
 TEST_F(FixedEntriesTest, NewAsksNothingWithoutValidEntries) {

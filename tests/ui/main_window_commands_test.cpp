@@ -97,8 +97,8 @@ TEST_F(MainWindowCommandsTest, SaveWithoutAPathAsksForANameOfTheMonth) {
   EXPECT_EQ(request.flags, kFileDialogOverwritePrompt);
   EXPECT_EQ(request.fileName, QStringLiteral("200210.vlm"));
   EXPECT_EQ(ReadFile(folder / "200210.vlm"), "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n");
-  EXPECT_EQ(window->strSaveFilePath, PathOf("200210.vlm"));
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_EQ(window->strSaveFilePath(), PathOf("200210.vlm"));
+  EXPECT_TRUE(window->flgSaved());
   EXPECT_EQ(StatusText(), QStringLiteral("保存しました"));
 
   Add("2002/10/03", 2, "c", "3");
@@ -118,8 +118,8 @@ TEST_F(MainWindowCommandsTest, SaveAsAlwaysAsksAndACancelChangesNothing) {
   Run("mnuSaveAs");
   EXPECT_EQ(prompts.fileDialogs.size(), 2u);
   EXPECT_EQ(prompts.fileDialogs[1].fileName, QStringLiteral("200210.vlm"));
-  EXPECT_EQ(window->strSaveFilePath, PathOf("first.vlm"));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_EQ(window->strSaveFilePath(), PathOf("first.vlm"));
+  EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(Rows().size(), 3u);
 }
 
@@ -139,9 +139,9 @@ TEST_F(MainWindowCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("保存エラー"));
   EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(StatusText(), QString());
-  EXPECT_EQ(window->strSaveFilePath, PathOf("folder.vlm"));
+  EXPECT_EQ(window->strSaveFilePath(), PathOf("folder.vlm"));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "folder.vlm"));
   EXPECT_EQ(ReadFile(folder / "kept.vlm"), before);
 }
@@ -151,8 +151,8 @@ TEST_F(MainWindowCommandsTest, SavingAfterAnEarlierSaveThatFailsClearsItsStatus)
   prompts.AnswerNextFileDialog(PathOf("ok.vlm"));
   Run("mnuSave");
   ASSERT_EQ(StatusText(), QStringLiteral("保存しました"));
-  window->strSaveFilePath = PathOf("no/such/folder.vlm");
-  Run("mnuSave");
+  prompts.AnswerNextFileDialog(PathOf("no/such/folder.vlm"));
+  Run("mnuSaveAs");
   EXPECT_EQ(StatusText(), QString());
   EXPECT_EQ(prompts.messages.back().title, QStringLiteral("保存エラー"));
 }
@@ -162,18 +162,22 @@ struct NewCase {
   std::optional<MessageAnswer> answer;  // nothing: no question (the ledger is saved)
   std::optional<std::optional<QString>> saveDialog;
   bool written;
+  bool emptied;  // false: New stopped, the entries the user asked to keep are still there
 };
 
-TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndEmptiesTheListWhatever) {
+TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndStopsWhenTheirSaveFails) {
   const NewCase cases[] = {
-      {"No", MessageAnswer::No, std::nullopt, false},
-      {"Yes, then cancel", MessageAnswer::Yes, std::optional<QString>(), false},
-      {"Yes, then save", MessageAnswer::Yes, PathOf("new.vlm"), true},
+      {"No", MessageAnswer::No, std::nullopt, false, true},
+      {"Yes, then cancel", MessageAnswer::Yes, std::optional<QString>(), false, false},
+      {"Yes, then a failing save", MessageAnswer::Yes, PathOf("no/such/new.vlm"), false, false},
+      {"Yes, then save", MessageAnswer::Yes, PathOf("new.vlm"), true, true},
   };
   for (const NewCase& c : cases) {
     std::filesystem::remove(folder / "new.vlm");
     StartUnsaved();
-    window->strSaveFilePath = PathOf("old.vlm");
+    prompts.AnswerNextFileDialog(PathOf("old.vlm"));
+    Run("mnuSaveAs");
+    Add("2002/10/03", 1, "c", "3");
     ClickRow(1);
     Type("2002/10/09", 2, "typed", "9");
     prompts.messages.clear();
@@ -182,11 +186,16 @@ TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndEmptiesTheListWhatev
     Run("mnuNew");
     ExpectAskedToSave(0);
     EXPECT_EQ(std::filesystem::exists(folder / "new.vlm"), c.written) << c.what;
-    EXPECT_TRUE(Rows().empty()) << c.what;
-    EXPECT_EQ(window->strSaveFilePath, QString()) << c.what;
-    EXPECT_TRUE(window->flgSaved) << c.what;
-    EXPECT_EQ(window->intEditIndex, 0) << c.what;
-    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加")) << c.what;
+    EXPECT_EQ(Descriptions(), c.emptied ? QStringList() : QStringList({"a", "b", "c"})) << c.what;
+    EXPECT_EQ(window->strSaveFilePath(), c.emptied                   ? QString()
+                                         : c.saveDialog->has_value() ? **c.saveDialog
+                                                                     : PathOf("old.vlm"))
+        << c.what;
+    EXPECT_EQ(window->flgSaved(), c.emptied) << c.what;
+    EXPECT_EQ(window->intEditIndex(), c.emptied ? 0 : 1) << c.what;
+    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(),
+              c.emptied ? QStringLiteral("追加") : QStringLiteral("修正"))
+        << c.what;
     EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("typed")) << c.what;
     EXPECT_TRUE(prompts.ScriptUsedUp()) << c.what;
   }
@@ -201,7 +210,7 @@ TEST_F(MainWindowCommandsTest, NewOnASavedLedgerAsksNothing) {
 TEST_F(MainWindowCommandsTest, OpenAsksAboutUnsavedEntriesBeforeItsDialog) {
   WriteFile(folder / "other.vlm", "2002/09/01,101,x,1\r\n");
   StartUnsaved();
-  window->flags.flgAutoOpen = true;  // a load by the dialog makes no month check
+  window->preferences.autoOpen = true;  // a load by the dialog makes no month check
   prompts.AnswerNextMessage(MessageAnswer::No);
   prompts.AnswerNextFileDialog(PathOf("other.vlm"));
   Run("mnuOpen");
@@ -214,9 +223,8 @@ TEST_F(MainWindowCommandsTest, OpenAsksAboutUnsavedEntriesBeforeItsDialog) {
   EXPECT_EQ(prompts.fileDialogs[0].flags, kFileDialogHideReadOnly);
   EXPECT_EQ(prompts.fileDialogs[0].fileName, QString());
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/01", "101", "食費", "x", "1"}}));
-  EXPECT_EQ(window->strSaveFilePath, PathOf("other.vlm"));
-  EXPECT_TRUE(window->flgSaved);
-  EXPECT_FALSE(window->flgOpenedByDialog);
+  EXPECT_EQ(window->strSaveFilePath(), PathOf("other.vlm"));
+  EXPECT_TRUE(window->flgSaved());
 }
 
 TEST_F(MainWindowCommandsTest, OpenWithYesSavesFirstAndTheNextDialogStartsFromThatName) {
@@ -232,15 +240,40 @@ TEST_F(MainWindowCommandsTest, OpenWithYesSavesFirstAndTheNextDialogStartsFromTh
   EXPECT_EQ(Rows().size(), 1u);
 }
 
+// The user asked to keep the entries: when their save does not happen, Open shows no dialog.
+TEST_F(MainWindowCommandsTest, OpenStopsWhenTheSaveItAskedForDoesNotHappen) {
+  const std::pair<const char*, std::optional<QString>> cases[] = {
+      {"cancelled", std::nullopt},
+      {"failed", PathOf("no/such/mine.vlm")},
+  };
+  WriteFile(folder / "other.vlm", "2002/09/01,101,x,1\r\n");
+  for (const auto& [what, saveAs] : cases) {
+    StartUnsaved();
+    prompts.AnswerNextMessage(MessageAnswer::Yes);
+    prompts.AnswerNextFileDialog(saveAs);
+    Run("mnuOpen");
+    ExpectAskedToSave(0);
+    ASSERT_EQ(prompts.fileDialogs.size(), 1u) << what;
+    EXPECT_TRUE(prompts.fileDialogs[0].save) << what;
+    EXPECT_EQ(Descriptions(), QStringList({"a", "b"})) << what;
+    EXPECT_FALSE(window->flgSaved()) << what;
+    EXPECT_TRUE(prompts.ScriptUsedUp()) << what;
+    prompts.messages.clear();
+    prompts.fileDialogs.clear();
+  }
+}
+
 TEST_F(MainWindowCommandsTest, OpenCancelledKeepsEverything) {
   StartUnsaved();
-  window->strSaveFilePath = PathOf("old.vlm");
+  prompts.AnswerNextFileDialog(PathOf("old.vlm"));
+  Run("mnuSaveAs");
+  Add("2002/10/03", 1, "c", "3");
   prompts.AnswerNextMessage(MessageAnswer::No);
   prompts.AnswerNextFileDialog(std::nullopt);
   Run("mnuOpen");
-  EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
-  EXPECT_EQ(window->strSaveFilePath, PathOf("old.vlm"));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(window->strSaveFilePath(), PathOf("old.vlm"));
+  EXPECT_FALSE(window->flgSaved());
 }
 
 TEST_F(MainWindowCommandsTest, OpeningAMissingFileLeavesAnEmptyLedgerWithoutAPath) {
@@ -250,8 +283,8 @@ TEST_F(MainWindowCommandsTest, OpeningAMissingFileLeavesAnEmptyLedgerWithoutAPat
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(window->strSaveFilePath, QString());
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_EQ(window->strSaveFilePath(), QString());
+  EXPECT_TRUE(window->flgSaved());
 }
 
 TEST_F(MainWindowCommandsTest, ALoadedLedgerIsSavedBackByteForByte) {
@@ -273,7 +306,7 @@ TEST_F(MainWindowCommandsTest, ALoadedLedgerIsSavedBackByteForByte) {
 
 TEST_F(MainWindowCommandsTest, ExitClosesTheWindowAfterTheQuestion) {
   StartUnsaved();
-  window->flags.flgCheckSave = true;
+  window->preferences.checkSave = true;
   prompts.AnswerNextMessage(MessageAnswer::Cancel);
   Run("mnuEnd");
   EXPECT_TRUE(window->isVisible());
@@ -307,7 +340,7 @@ TEST_F(MainWindowCommandsTest, TheSettingsDialogChangesTheFlagsInMemory) {
     Control<QPushButton>(dialog, "cmdOK").click();
   });
   Run("mnuSetting");
-  EXPECT_TRUE(window->flags.flgNonMsg);
+  EXPECT_TRUE(window->preferences.nonMsg);
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 

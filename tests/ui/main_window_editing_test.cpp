@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ TEST_F(MainWindowEditingTest, AddingTakesTheNormalisedDateAndReadiesTheNextEntry
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QString());
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
   EXPECT_TRUE(Get<QLineEdit>("txtDate").hasFocus());
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -124,9 +125,10 @@ const RefusedInput kRefused[] = {
 TEST_F(MainWindowEditingTest, RefusedInputShowsItsMessageAndChangesNothing) {
   StartWithCategories();
   Add("2002/10/01", 1, "kept", "100");
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "kept.vlm").string()));
+  Get<QAction>("mnuSave").trigger();
   for (const RefusedInput& input : kRefused) {
     prompts.messages.clear();
-    window->flgSaved = true;
     Add(input.date, input.category, input.description, input.amount);
     ASSERT_EQ(prompts.messages.size(), 1u) << input.what;
     EXPECT_EQ(prompts.messages[0].text, input.message) << input.what;
@@ -137,13 +139,13 @@ TEST_F(MainWindowEditingTest, RefusedInputShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(Descriptions(), QStringList({"kept"})) << input.what;
     EXPECT_EQ(Get<QLineEdit>("txtContents").text(), input.description) << input.what;
-    EXPECT_TRUE(window->flgSaved) << input.what;
+    EXPECT_TRUE(window->flgSaved()) << input.what;
   }
 }
 
 TEST_F(MainWindowEditingTest, WithNoMessagesRefusedInputIsSilentlyNotTaken) {
   StartWithCategories();
-  window->flags.flgNonMsg = true;
+  window->preferences.nonMsg = true;
   for (const RefusedInput& input : kRefused)
     Add(input.date, input.category, input.description, input.amount);
   EXPECT_TRUE(prompts.messages.empty());
@@ -159,7 +161,7 @@ TEST_F(MainWindowEditingTest, SelectingAnEntryFillsTheInputFrameForModifying) {
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 2);
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
-  EXPECT_EQ(window->intEditIndex, 1);
+  EXPECT_EQ(window->intEditIndex(), 1);
   EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 }
@@ -183,9 +185,9 @@ TEST_F(MainWindowEditingTest, ModifyingPutsTheChangedEntryInItsPlaceAndSortsByDa
   Add("2002/10/03", 2, "C", "2");
   EXPECT_EQ(Descriptions(), QStringList({"a", "b", "C", "d", "e"}));
   EXPECT_EQ(Rows()[2], (Row{"2002/10/03", "102", "交通費", "C", "2"}));
-  EXPECT_EQ(window->intEditIndex, 0);
+  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
 
   ClickRow(2);
   Add("2002/10/01", 1, "B", "1");
@@ -200,39 +202,57 @@ TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
   Add("10-2", 1, "B", "1");
   EXPECT_EQ(prompts.messages.back().text, kInvalid);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
-  EXPECT_EQ(window->intEditIndex, 2);
+  EXPECT_EQ(window->intEditIndex(), 2);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 }
 
-TEST_F(MainWindowEditingTest, DeletingTheLastEntryMakesTheLedgerCountAsSaved) {
+TEST_F(MainWindowEditingTest, DeletingReturnsTheFrameToAdding) {
   StartWithCategories();
   Add("2002/10/01", 1, "a", "1");
   Add("2002/10/02", 1, "b", "1");
   ClickRow(1);
   Get<QPushButton>("cmdDelete").click();
   EXPECT_EQ(Descriptions(), QStringList({"b"}));
-  EXPECT_FALSE(window->flgSaved);
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
-  EXPECT_EQ(window->intEditIndex, 0);
+  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/01"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
-
-  ClickRow(1);
-  Get<QPushButton>("cmdDelete").click();
-  EXPECT_TRUE(Rows().empty());
-  EXPECT_TRUE(window->flgSaved);
 }
 
-TEST_F(MainWindowEditingTest, DeletingOneOfSeveralKeepsTheSavedState) {
-  WriteFile(folder / "led.vlm", "2002/10/01,101,a,1\r\n2002/10/02,101,b,1\r\n");
-  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
-                                (folder / "led.vlm").string() + "\r\n");
-  StartWithCategories();
-  ClickRow(2);
-  Get<QPushButton>("cmdDelete").click();
-  EXPECT_EQ(Descriptions(), QStringList({"a"}));
-  EXPECT_TRUE(window->flgSaved);
+struct DeleteCase {
+  const char* what;
+  std::string ledger;
+  int row;
+  QStringList left;
+};
+
+// A deletion is a change like any other: closing afterwards asks before it is dropped.
+TEST_F(MainWindowEditingTest, DeletingFromASavedLedgerMarksItUnsaved) {
+  const DeleteCase cases[] = {
+      {"one of several", "2002/10/01,101,a,1\r\n2002/10/02,101,b,1\r\n", 2, {"a"}},
+      {"the last remaining entry", "2002/10/01,101,a,1\r\n", 1, {}},
+  };
+  for (const DeleteCase& c : cases) {
+    WriteFile(folder / "led.vlm", c.ledger);
+    WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                  (folder / "led.vlm").string() + "\r\n");
+    StartWithCategories();
+    ASSERT_TRUE(window->flgSaved()) << c.what;
+    ClickRow(c.row);
+    Get<QPushButton>("cmdDelete").click();
+    EXPECT_EQ(Descriptions(), c.left) << c.what;
+    EXPECT_FALSE(window->flgSaved()) << c.what;
+    EXPECT_EQ(StatusText(), QString()) << c.what;
+    prompts.messages.clear();
+    prompts.AnswerNextMessage(MessageAnswer::Cancel);
+    window->close();
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("保存していません。\r\n保存しますか？"))
+        << c.what;
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel) << c.what;
+    EXPECT_TRUE(window->isVisible()) << c.what;
+  }
 }
 
 TEST_F(MainWindowEditingTest, DeleteWithNoEntrySelectedDoesNothing) {

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <set>
+#include <string>
 
 #include "main_window_session.h"
 #include "support/csv_reader.h"
@@ -63,7 +65,7 @@ TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
                             {"2002/10/01", "101", "食費", "パンと牛乳", "1280"},
                             {"2002/10/02", "001", "給料", "十月分 \"手取り\"", "250000"},
                             {"2002/10/03", "102", "交通費", "バス", "二百円"}}));
-  EXPECT_FALSE(window->flgSaved);
+  EXPECT_FALSE(window->flgSaved());
   EXPECT_FALSE(std::filesystem::exists(folder / "200210.vlm"));
 }
 
@@ -76,7 +78,11 @@ TEST_F(MainWindowExportTest, CsvExportProposesTheLedgersNameAndACancelWritesNoth
   prompts.AnswerNextFileDialog(std::nullopt);
   Run("mnuExportCsv");
   EXPECT_EQ(prompts.fileDialogs.back().fileName, "家計.csv");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.insert(entry.path().filename().string());
+  // The journal of unsaved changes is the program's own; no CSV file was written.
+  EXPECT_EQ(names, (std::set<std::string>{"vlm.journal", "vlmcode.ini", "家計.vlm"}));
 }
 
 TEST_F(MainWindowExportTest, AFailedExportSaysSo) {

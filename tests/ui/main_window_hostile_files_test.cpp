@@ -31,7 +31,7 @@ TEST_F(MainWindowHostileFilesTest, OpeningAFifoOrADeviceIsAnOpenError) {
     EXPECT_EQ(prompts.messages[0].text, QStringLiteral("ファイルが存在しないかまたは開けません。"));
     EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
     EXPECT_TRUE(Rows().empty());
-    EXPECT_EQ(window->strSaveFilePath, QString());
+    EXPECT_EQ(window->strSaveFilePath(), QString());
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(MainWindowHostileFilesTest, ALedgerPathCp932CannotHoldIsOpenedAgainAtTheN
       << settings;
 
   Start();
-  EXPECT_EQ(window->strSaveFilePath, QString::fromStdString((cafe / "200210.vlm").string()));
+  EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString((cafe / "200210.vlm").string()));
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_TRUE(prompts.messages.empty());
 }

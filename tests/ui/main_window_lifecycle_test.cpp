@@ -74,12 +74,12 @@ TEST_F(MainWindowLifecycleTest, StartsWithTodayAndTheFirstCategoryAndFirstRunDef
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
   EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 3);
   // Without a settings file a new user is still asked before unsaved entries are dropped.
-  EXPECT_TRUE(window->flags.flgCheckSave);
-  EXPECT_FALSE(window->flags.flgAutoOpen);
-  EXPECT_FALSE(window->flags.flgNonMsg);
-  EXPECT_FALSE(window->flags.flgSaveWindowSize);
-  EXPECT_TRUE(window->flgSaved);
-  EXPECT_EQ(window->strSaveFilePath, QString());
+  EXPECT_TRUE(window->preferences.checkSave);
+  EXPECT_FALSE(window->preferences.autoOpen);
+  EXPECT_FALSE(window->preferences.nonMsg);
+  EXPECT_FALSE(window->preferences.saveWindowSize);
+  EXPECT_TRUE(window->flgSaved());
+  EXPECT_EQ(window->strSaveFilePath(), QString());
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -96,10 +96,10 @@ TEST_F(MainWindowLifecycleTest, ACategoryFileOfMoreThan21LinesSelectsNone) {
 TEST_F(MainWindowLifecycleTest, SettingsWithoutKeysTakeTheirDefaults) {
   WriteSettings("[Setting]\r\n");
   StartWithCategories();
-  EXPECT_TRUE(window->flags.flgCheckSave);
-  EXPECT_FALSE(window->flags.flgAutoOpen);
-  EXPECT_FALSE(window->flags.flgNonMsg);
-  EXPECT_FALSE(window->flags.flgSaveWindowSize);
+  EXPECT_TRUE(window->preferences.checkSave);
+  EXPECT_FALSE(window->preferences.autoOpen);
+  EXPECT_FALSE(window->preferences.nonMsg);
+  EXPECT_FALSE(window->preferences.saveWindowSize);
 }
 
 struct AutoLoadCase {
@@ -125,10 +125,10 @@ TEST_F(MainWindowLifecycleTest, TheAutomaticLoadChecksTheMonthOfTheLastEntry) {
     if (c.monthAnswer) prompts.AnswerNextMessage(*c.monthAnswer);
     Start();
     EXPECT_EQ(Rows().size(), static_cast<size_t>(c.rowsAfter)) << c.what;
-    EXPECT_TRUE(window->flgSaved) << c.what;
+    EXPECT_TRUE(window->flgSaved()) << c.what;
     if (!c.monthAnswer) {
       EXPECT_TRUE(prompts.messages.empty()) << c.what;
-      EXPECT_EQ(window->strSaveFilePath, QString::fromStdString(Ledger().string())) << c.what;
+      EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string())) << c.what;
       continue;
     }
     ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
@@ -136,7 +136,7 @@ TEST_F(MainWindowLifecycleTest, TheAutomaticLoadChecksTheMonthOfTheLastEntry) {
     EXPECT_EQ(prompts.messages[0].title, QStringLiteral("確認"));
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(window->strSaveFilePath.isEmpty(), *c.monthAnswer == MessageAnswer::Ok) << c.what;
+    EXPECT_EQ(window->strSaveFilePath().isEmpty(), *c.monthAnswer == MessageAnswer::Ok) << c.what;
   }
 }
 
@@ -148,8 +148,8 @@ TEST_F(MainWindowLifecycleTest, TheAutomaticLoadOfAMissingFileStartsEmptyWithout
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
   EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(window->strSaveFilePath, QString());
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_EQ(window->strSaveFilePath(), QString());
+  EXPECT_TRUE(window->flgSaved());
 }
 
 TEST_F(MainWindowLifecycleTest, NoAutomaticLoadWithoutTheFlagOrAPath) {
@@ -160,7 +160,7 @@ TEST_F(MainWindowLifecycleTest, NoAutomaticLoadWithoutTheFlagOrAPath) {
     WriteSettings(settings);
     StartWithCategories();
     EXPECT_TRUE(Rows().empty());
-    EXPECT_EQ(window->strSaveFilePath, QString());
+    EXPECT_EQ(window->strSaveFilePath(), QString());
     EXPECT_TRUE(prompts.messages.empty());
   }
 }
@@ -223,7 +223,7 @@ TEST_F(MainWindowLifecycleTest, TheSettingsWrittenAtCloseCarryFlagsPathAndPlacem
   WriteFile(Ledger(), "2002/10/01,101,a,1\r\n");
   WriteAutoOpenSettings(Ledger());
   StartWithCategories();
-  window->flags.flgNonMsg = true;
+  window->preferences.nonMsg = true;
   window->move(TwipsToPixels(1200), TwipsToPixels(600));
   window->resize(TwipsToPixels(9000), TwipsToPixels(6000));
   QApplication::processEvents();
@@ -304,7 +304,7 @@ TEST_F(MainWindowLifecycleTest, TheCloseCourse) {
   for (const CloseCase& c : cases) {
     std::filesystem::remove(folder / "saved.vlm");
     StartWithCategories();
-    window->flags.flgCheckSave = c.checkSave;
+    window->preferences.checkSave = c.checkSave;
     if (c.unsaved) Add("2002/10/05", 1, "a", "1");
     prompts.messages.clear();
     for (MessageAnswer answer : c.answers) prompts.AnswerNextMessage(answer);
@@ -335,12 +335,12 @@ TEST_F(MainWindowLifecycleTest, TheCloseCourse) {
 
 TEST_F(MainWindowLifecycleTest, EveryCloseRequestWritesTheSettingsAgain) {
   StartWithCategories();
-  window->flags.flgCheckSave = true;
+  window->preferences.checkSave = true;
   Add("2002/10/05", 1, "a", "1");
   prompts.AnswerNextMessage(MessageAnswer::Cancel);
   EXPECT_FALSE(window->close());
   EXPECT_EQ(Setting(u"Setting", u"NonMsg"), u"False");
-  window->flags.flgNonMsg = true;
+  window->preferences.nonMsg = true;
   prompts.AnswerNextMessage(MessageAnswer::No);
   EXPECT_TRUE(window->close());
   EXPECT_EQ(Setting(u"Setting", u"NonMsg"), u"True");

@@ -62,8 +62,18 @@ class MainWindowSession : public ::testing::Test {
   std::filesystem::path SettingsFile() const { return folder / "vlm.ini"; }
 
   // Starts the program: the window is built, runs its start-up and is shown. `startupFile` is
-  // a ledger named on the command line.
+  // a ledger named on the command line. A window of an earlier start is gone as after an exit
+  // that dropped its unsaved changes.
   frmMain& Start(const QString& startupFile = QString()) {
+    if (window) {
+      window.reset();
+      std::filesystem::remove(folder / "vlm.journal");
+    }
+    return StartAgain(startupFile);
+  }
+  // Starts the program again as after a crash: whatever the window before left stays.
+  frmMain& StartAgain(const QString& startupFile = QString()) {
+    window.reset();
     window = std::make_unique<frmMain>(context, QIcon(), startupFile);
     window->show();
     QApplication::processEvents();

@@ -44,9 +44,8 @@ TEST_F(MainWindowStartupFileTest, TheNamedFileIsOpenedInPlaceOfTheAutomaticLoad)
     EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/30", "101", "食費", "named", "300"},
                                         {"2002/09/01", "001", "給料", "pay", "5,000"}}))
         << c.what;
-    EXPECT_EQ(window->strSaveFilePath, QString::fromStdString(NamedLedger().string())) << c.what;
-    EXPECT_TRUE(window->flgSaved) << c.what;
-    EXPECT_FALSE(window->flgOpenedByDialog) << c.what;
+    EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(NamedLedger().string())) << c.what;
+    EXPECT_TRUE(window->flgSaved()) << c.what;
   }
 }
 
@@ -60,8 +59,8 @@ TEST_F(MainWindowStartupFileTest, AMissingNamedFileIsAnOpenErrorAndNothingElseIs
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
   EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(window->strSaveFilePath, QString());
-  EXPECT_TRUE(window->flgSaved);
+  EXPECT_EQ(window->strSaveFilePath(), QString());
+  EXPECT_TRUE(window->flgSaved());
 }
 
 }  // namespace

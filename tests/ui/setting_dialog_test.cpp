@@ -11,16 +11,18 @@
 namespace velmora::testing {
 namespace {
 
-// The boxes in the order of the flags in PreferenceFlags.
-constexpr std::array<const char*, 4> kBoxes = {"chkCheckSave", "chkAutoOpen", "chkNonMsg",
-                                               "chkSaveSize"};
+// The boxes in the order of the flags in Preferences.
+constexpr std::array<const char*, 5> kBoxes = {"chkCheckSave", "chkAutoOpen", "chkNonMsg",
+                                               "chkSaveSize", "chkBackup"};
 
-std::array<bool, 4> Values(const PreferenceFlags& flags) {
-  return {flags.flgCheckSave, flags.flgAutoOpen, flags.flgNonMsg, flags.flgSaveWindowSize};
+using Flags = std::array<bool, 5>;
+
+Flags Values(const Preferences& flags) {
+  return {flags.checkSave, flags.autoOpen, flags.nonMsg, flags.saveWindowSize, flags.backup};
 }
 
-PreferenceFlags FlagsFrom(unsigned bits) {
-  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+Preferences FlagsFrom(unsigned bits) {
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0};
 }
 
 class SettingDialogTest : public ::testing::Test {
@@ -34,8 +36,8 @@ class SettingDialogTest : public ::testing::Test {
   QCheckBox& Box(const char* name) { return Control<QCheckBox>(*dialog, name); }
   QPushButton& Button(const char* name) { return Control<QPushButton>(*dialog, name); }
 
-  std::array<bool, 4> Ticks() {
-    std::array<bool, 4> ticks{};
+  Flags Ticks() {
+    Flags ticks{};
     for (size_t i = 0; i < kBoxes.size(); ++i) ticks[i] = Box(kBoxes[i]).isChecked();
     return ticks;
   }
@@ -44,7 +46,7 @@ class SettingDialogTest : public ::testing::Test {
     for (const char* name : kBoxes) Box(name).click();
   }
 
-  PreferenceFlags flags;
+  Preferences flags;
   std::unique_ptr<frmSetting> dialog;
 };
 
@@ -53,7 +55,7 @@ TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
   EXPECT_EQ(window.objectName(), "frmSetting");
   EXPECT_EQ(window.windowTitle(), "設定");
   EXPECT_FALSE(window.windowIcon().isNull());
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(5085), TwipsToPixels(2250)));
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(5085), TwipsToPixels(2610)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(4365)));
   EXPECT_FALSE(window.windowFlags() &
@@ -62,27 +64,29 @@ TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
                         {"chkCheckSave", 120, 480, 2415, 255},
                         {"chkNonMsg", 120, 840, 2655, 255},
                         {"chkSaveSize", 120, 1200, 2535, 255},
-                        {"cmdOK", 2760, 1680, 975, 375},
-                        {"cmdCancel", 3840, 1680, 1095, 375}});
+                        {"chkBackup", 120, 1560, 3255, 255},
+                        {"cmdOK", 2760, 2040, 975, 375},
+                        {"cmdCancel", 3840, 2040, 1095, 375}});
   EXPECT_EQ(Box("chkAutoOpen").text(), "最後に開いたファイルを次回起動時に開く");
   EXPECT_EQ(Box("chkCheckSave").text(), "終了時に保存確認をしない");
   EXPECT_EQ(Box("chkNonMsg").text(), "エラーメッセージを表示しない");
   EXPECT_EQ(Box("chkSaveSize").text(), "ウィンドウの大きさを記憶する");
+  EXPECT_EQ(Box("chkBackup").text(), "保存時にバックアップを作成する");
   EXPECT_EQ(Button("cmdOK").text(), "OK");
   EXPECT_EQ(Button("cmdCancel").text(), "キャンセル");
   EXPECT_TRUE(Button("cmdOK").isDefault());
 }
 
-// Every combination of the four flags, through every way of closing the dialog.
+// Every combination of the five flags, through every way of closing the dialog.
 TEST_F(SettingDialogTest, BoxesShowTheFlagsAndOnlyOkWritesThemBack) {
-  for (unsigned bits = 0; bits < 16; ++bits) {
-    const PreferenceFlags start = FlagsFrom(bits);
-    const std::array<bool, 4> values = Values(start);
+  for (unsigned bits = 0; bits < 32; ++bits) {
+    const Preferences start = FlagsFrom(bits);
+    const Flags values = Values(start);
     SCOPED_TRACE(bits);
 
     flags = start;
     Open();
-    EXPECT_EQ(Ticks(), (std::array<bool, 4>{!values[0], values[1], values[2], values[3]}));
+    EXPECT_EQ(Ticks(), (Flags{!values[0], values[1], values[2], values[3], values[4]}));
     Button("cmdOK").click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Values(flags), values) << "OK without changes";
@@ -90,7 +94,7 @@ TEST_F(SettingDialogTest, BoxesShowTheFlagsAndOnlyOkWritesThemBack) {
     Open();
     ToggleAll();
     Button("cmdOK").click();
-    EXPECT_EQ(Values(flags), (std::array<bool, 4>{!values[0], !values[1], !values[2], !values[3]}))
+    EXPECT_EQ(Values(flags), (Flags{!values[0], !values[1], !values[2], !values[3], !values[4]}))
         << "OK after ticking every box the other way";
 
     flags = start;
@@ -107,24 +111,24 @@ TEST_F(SettingDialogTest, BoxesShowTheFlagsAndOnlyOkWritesThemBack) {
   }
 }
 
-TEST_F(SettingDialogTest, AllFlagsOffTicksOnlyTheNoQuestionBox) {
+TEST_F(SettingDialogTest, TheDefaultsTickOnlyTheBackupBox) {
   Open();
-  EXPECT_EQ(Ticks(), (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(Ticks(), (Flags{false, false, false, false, true}));
 }
 
 TEST_F(SettingDialogTest, EnterPressesOkAndEscapeNothing) {
-  flags.flgCheckSave = true;
+  flags.checkSave = true;
   Open();
   Box("chkCheckSave").click();
   Box("chkCheckSave").setFocus();
   PressKey(Box("chkCheckSave"), Qt::Key_Escape);
   EXPECT_TRUE(dialog->isVisible());
-  EXPECT_TRUE(flags.flgCheckSave);
+  EXPECT_TRUE(flags.checkSave);
 
   PressKey(Box("chkCheckSave"), Qt::Key_Return);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_FALSE(flags.flgCheckSave);
+  EXPECT_FALSE(flags.checkSave);
 }
 
 }  // namespace

@@ -11,11 +11,12 @@ namespace velmora {
 
 // Unlike the other windows the dialog is given no context: it shows no prompt and reads no
 // process fact.
-frmSetting::frmSetting(PreferenceFlags& flags, QWidget* parent) : QDialog(parent), flags_(flags) {
+frmSetting::frmSetting(Preferences& preferences, QWidget* parent)
+    : QDialog(parent), preferences_(preferences) {
   setObjectName(QStringLiteral("frmSetting"));
   setWindowTitle(QStringLiteral("設定"));
   setWindowIcon(SettingsIcon());
-  SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 5085, 2250);
+  SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 5085, 2610);
   KeepOpenOnEscape(*this);
 
   chkAutoOpen = AddControl<QCheckBox>(this, "chkAutoOpen", 120, 120, 3495, 255,
@@ -26,9 +27,11 @@ frmSetting::frmSetting(PreferenceFlags& flags, QWidget* parent) : QDialog(parent
                                     QStringLiteral("エラーメッセージを表示しない"));
   chkSaveSize = AddControl<QCheckBox>(this, "chkSaveSize", 120, 1200, 2535, 255,
                                       QStringLiteral("ウィンドウの大きさを記憶する"));
-  cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 1680, 975, 375, QStringLiteral("OK"));
+  chkBackup = AddControl<QCheckBox>(this, "chkBackup", 120, 1560, 3255, 255,
+                                    QStringLiteral("保存時にバックアップを作成する"));
+  cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 2040, 975, 375, QStringLiteral("OK"));
   cmdOK->setDefault(true);
-  cmdCancel = AddControl<QPushButton>(this, "cmdCancel", 3840, 1680, 1095, 375,
+  cmdCancel = AddControl<QPushButton>(this, "cmdCancel", 3840, 2040, 1095, 375,
                                       QStringLiteral("キャンセル"));
 
   connect(cmdOK, &QPushButton::clicked, this, &frmSetting::cmdOK_Click);
@@ -38,17 +41,19 @@ frmSetting::frmSetting(PreferenceFlags& flags, QWidget* parent) : QDialog(parent
 }
 
 void frmSetting::Form_Load() {
-  chkCheckSave->setChecked(!flags_.flgCheckSave);
-  chkAutoOpen->setChecked(flags_.flgAutoOpen);
-  chkNonMsg->setChecked(flags_.flgNonMsg);
-  chkSaveSize->setChecked(flags_.flgSaveWindowSize);
+  chkCheckSave->setChecked(!preferences_.checkSave);
+  chkAutoOpen->setChecked(preferences_.autoOpen);
+  chkNonMsg->setChecked(preferences_.nonMsg);
+  chkSaveSize->setChecked(preferences_.saveWindowSize);
+  chkBackup->setChecked(preferences_.backup);
 }
 
 void frmSetting::cmdOK_Click() {
-  flags_.flgCheckSave = !chkCheckSave->isChecked();
-  flags_.flgAutoOpen = chkAutoOpen->isChecked();
-  flags_.flgNonMsg = chkNonMsg->isChecked();
-  flags_.flgSaveWindowSize = chkSaveSize->isChecked();
+  preferences_.checkSave = !chkCheckSave->isChecked();
+  preferences_.autoOpen = chkAutoOpen->isChecked();
+  preferences_.nonMsg = chkNonMsg->isChecked();
+  preferences_.saveWindowSize = chkSaveSize->isChecked();
+  preferences_.backup = chkBackup->isChecked();
   accept();
 }
 

@@ -2,30 +2,31 @@
 
 #include <QDialog>
 
-#include "ui/dialogs/preference_flags.h"
+#include "core/settings/preferences.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace velmora {
 
-// The settings dialog: one check box per preference flag, written back into the main window's
-// flags on "OK" only. It touches no file.
+// The settings dialog: one check box per preference, written back into the main window's
+// preferences on "OK" only. It touches no file.
 class frmSetting : public QDialog {
   Q_OBJECT
  public:
-  explicit frmSetting(PreferenceFlags& flags, QWidget* parent = nullptr);
+  explicit frmSetting(Preferences& preferences, QWidget* parent = nullptr);
 
  private:
   void Form_Load();
   void cmdOK_Click();
 
-  PreferenceFlags& flags_;
+  Preferences& preferences_;
 
   QCheckBox* chkAutoOpen;
   QCheckBox* chkCheckSave;
   QCheckBox* chkNonMsg;
   QCheckBox* chkSaveSize;
+  QCheckBox* chkBackup;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
 };

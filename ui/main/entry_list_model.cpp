@@ -1,6 +1,5 @@
 #include "ui/main/entry_list_model.h"
 
-#include "core/ledger/entry_order.h"
 #include "core/ledger/shown_field.h"
 #include "core/text/grouped_amount.h"
 #include "ui/toolkit/qt_text.h"
@@ -11,7 +10,8 @@ namespace {
 enum Column { kDate, kCode, kName, kDescription, kAmount, kColumnCount };
 }  // namespace
 
-EntryListModel::EntryListModel(QObject* parent) : QAbstractTableModel(parent) {}
+EntryListModel::EntryListModel(const LedgerDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document) {}
 
 const std::vector<ReportColumn>& EntryListModel::Columns() {
   static const std::vector<ReportColumn> columns = {
@@ -24,45 +24,19 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
   return columns;
 }
 
-void EntryListModel::SetLedger(Ledger ledger) {
-  beginResetModel();
-  ledger_ = std::move(ledger);
-  inDateOrder_.reset();
-  endResetModel();
+void EntryListModel::BeginInsert(size_t at) {
+  beginInsertRows({}, static_cast<int>(at), static_cast<int>(at));
 }
-
-void EntryListModel::Clear() { SetLedger({}); }
-
-void EntryListModel::Insert(std::string_view line, std::u16string_view name, int index) {
-  const size_t wanted = static_cast<size_t>(index - 1);
-  if (!inDateOrder_) inDateOrder_ = IsInDateOrder(ledger_);
-  if (!*inDateOrder_) {
-    beginResetModel();
-    ledger_.Insert(wanted, line, name);
-    SortByDate(ledger_);
-    inDateOrder_ = true;
-    endResetModel();
-    return;
-  }
-  const size_t at = DatedPosition(ledger_, CutEntryLine(line, FindEntryCommas(line)).date, wanted);
-  const int row = static_cast<int>(at);
-  beginInsertRows({}, row, row);
-  ledger_.Insert(at, line, name);
-  endInsertRows();
+void EntryListModel::EndInsert() { endInsertRows(); }
+void EntryListModel::BeginRemove(size_t at) {
+  beginRemoveRows({}, static_cast<int>(at), static_cast<int>(at));
 }
-
-void EntryListModel::InsertAll(const std::vector<NewEntry>& entries) {
-  for (const NewEntry& entry : entries) Insert(entry.line, entry.name, Count() + 1);
-}
-
-void EntryListModel::Remove(int index) {
-  beginRemoveRows({}, index - 1, index - 1);
-  ledger_.Remove(static_cast<size_t>(index - 1));
-  endRemoveRows();
-}
+void EntryListModel::EndRemove() { endRemoveRows(); }
+void EntryListModel::BeginReset() { beginResetModel(); }
+void EntryListModel::EndReset() { endResetModel(); }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : Count();
+  return parent.isValid() ? 0 : static_cast<int>(document_.ledger().size());
 }
 
 int EntryListModel::columnCount(const QModelIndex& parent) const {
@@ -77,8 +51,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
   }
   if (role != Qt::DisplayRole) return {};
   const auto row = static_cast<size_t>(index.row());
-  if (index.column() == kName) return ToQString(ledger_.Name(row));
-  const EntryFieldBytes fields = ledger_.FieldBytes(row);
+  const Ledger& ledger = document_.ledger();
+  if (index.column() == kName) return ToQString(ledger.Name(row));
+  const EntryFieldBytes fields = ledger.FieldBytes(row);
   switch (index.column()) {
     case kDate:
       return ToQString(ShownField(fields.date));

@@ -48,8 +48,9 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
       context_(context),
       mainIcon_(mainIcon),
       startupFile_(startupFile),
-      entries_(new EntryListModel(this)),
+      entries_(new EntryListModel(document_, this)),
       cdlOpen(context.prompts, this) {
+  document_.SetListener(entries_);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velmora"));
   setWindowIcon(mainIcon_);
@@ -59,10 +60,20 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
          TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
   InitForm();
   LoadSettings();
-  if (!startupFile_.isEmpty()) OpenChosenFile(startupFile_);
+  RecoverUnsavedChanges();
+  // Recovered changes are offered for saving before the named file replaces them.
+  if (!startupFile_.isEmpty() && OfferToSave()) OpenChosenFile(startupFile_);
 }
 
-frmMain::~frmMain() = default;
+// The list and its model outlive the document, which is a member; they must not reach it.
+frmMain::~frmMain() {
+  document_.SetListener(nullptr);
+  lvList->setModel(nullptr);
+}
+
+QString frmMain::strSaveFilePath() const {
+  return QString::fromStdString(document_.path().string());
+}
 
 void frmMain::BuildControls() {
   auto* inner = new QWidget(this);
@@ -119,7 +130,7 @@ void frmMain::BuildControls() {
 }
 
 void frmMain::lvList_ItemClick(int index) {
-  const Ledger& ledger = entries_->ledger();
+  const Ledger& ledger = document_.ledger();
   const auto entry = static_cast<size_t>(index - 1);
   txtDate->setText(ToQString(ledger.Date(entry)));
   dateYear_ = YearOfDate(ledger.Date(entry));
@@ -128,7 +139,7 @@ void frmMain::lvList_ItemClick(int index) {
   }
   txtContents->setText(ToQString(ledger.Description(entry)));
   txtPrice->setText(ToQString(ledger.Amount(entry)));
-  intEditIndex = index;
+  intEditIndex_ = index;
   cmdDelete->setEnabled(true);
   cmdAdd->setText(QStringLiteral("修正"));
 }
@@ -157,31 +168,32 @@ void frmMain::cmdAdd_Click() {
     case EntryInputVerdict::Accepted:
       break;
   }
-  int at = entries_->Count() + 1;
-  if (intEditIndex != 0) {
-    at = intEditIndex;
-    completer_->Forget(entries_->ledger().FieldBytes(static_cast<size_t>(at - 1)).description);
-    entries_->Remove(intEditIndex);
+  const std::u16string name = ToU16String(cmbCode->currentText());
+  if (intEditIndex_ != 0) {
+    const auto modified = static_cast<size_t>(intEditIndex_ - 1);
+    // The suggestions follow the ledger: a modified entry's old description counts once less.
+    completer_->Forget(document_.ledger().FieldBytes(modified).description);
+    document_.Modify(modified, *line, name);
     ReturnToAdding();
+  } else {
+    document_.Add(*line, name);
   }
-  entries_->Insert(*line, ToU16String(cmbCode->currentText()), at);
-  // The suggestions follow the ledger: a modified entry's old description counts once less.
   const EntryFieldBytes added = CutEntryLine(*line, FindEntryCommas(*line));
   completer_->Learn(added.description, added.code);
   dateYear_ = YearOfDate(check.date);
+  ScheduleJournalSync();
   ResetInputFrame();
   stbStatus->SetMessageText(QString());
-  flgSaved = false;
 }
 
 void frmMain::cmdDelete_Click() {
   const int selected = lvList->SelectedIndex();
   if (selected == 0) return;
-  completer_->Forget(entries_->ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
-  entries_->Remove(selected);
+  completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
+  document_.Delete(static_cast<size_t>(selected - 1));
+  ScheduleJournalSync();
   ReturnToAdding();
   ResetInputFrame();
-  if (entries_->Count() == 0) flgSaved = true;
 }
 
 std::u16string frmMain::FallbackYear() const {
@@ -197,12 +209,12 @@ void frmMain::TakeSuggestion(const QString& description, const QString& code) {
 }
 
 void frmMain::ShowInputMessage(const QString& text, const QString& title) {
-  if (flags.flgNonMsg) return;
+  if (preferences.nonMsg) return;
   context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void frmMain::ReturnToAdding() {
-  intEditIndex = 0;
+  intEditIndex_ = 0;
   cmdAdd->setText(QStringLiteral("追加"));
   cmdDelete->setEnabled(false);
   // The list view hands the selection of a removed row on to its neighbour; with the frame no
@@ -215,11 +227,6 @@ void frmMain::ResetInputFrame() {
   txtContents->clear();
   txtPrice->clear();
   txtDate->setFocus();
-}
-
-void frmMain::ClearLedger() {
-  entries_->Clear();
-  ReturnToAdding();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "core/categories/category_table.h"
+#include "core/document/ledger_document.h"
+#include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
-#include "ui/dialogs/preference_flags.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace velmora {
 
@@ -37,9 +39,10 @@ class StatusPanels;
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
-  // Builds the window and runs the start-up (InitForm, then LoadSettings); a `startupFile`
-  // (named on the command line) is then opened as the Open command opens a file, in place of
-  // the automatic load. Any message of the start-up is shown before the caller shows the window.
+  // Builds the window and runs the start-up (InitForm, then LoadSettings, then the offer of
+  // changes a crash left unsaved); a `startupFile` (named on the command line) is then opened
+  // as the Open command opens a file, in place of the automatic load. Any message of the
+  // start-up is shown before the caller shows the window.
   frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile = QString(),
           QWidget* parent = nullptr);
   ~frmMain() override;
@@ -49,17 +52,14 @@ class frmMain : public QMainWindow {
   void LoadCode();
 
   // The current ledger file, "" when there is none; the report windows show it first.
-  QString strSaveFilePath;
-  // The preferences; the settings dialog changes them in memory.
-  PreferenceFlags flags;
+  QString strSaveFilePath() const;
+  // The list holds no change since it was last loaded or saved.
+  bool flgSaved() const { return document_.IsSaved(); }
+  // 0: the input frame adds an entry; k: it modifies the entry at list position k.
+  int intEditIndex() const { return intEditIndex_; }
 
-  // The list holds no change since it was last loaded, saved or emptied.
-  bool flgSaved = false;
-  // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
-  // a 16-bit count, since a ledger of a million entries must stay editable.
-  int intEditIndex = 0;
-  // True only while a load started by the Open command runs; it switches off the month check.
-  bool flgOpenedByDialog = false;
+  // The preferences; the settings dialog changes them in memory.
+  Preferences preferences;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,8 +74,10 @@ class frmMain : public QMainWindow {
   void InitForm();
   void LoadSettings();
   void SaveSettings();
-  void LoadFile();
-  bool SaveFile();
+  // `openedByDialog`: the Open command started the load, which switches off the month check.
+  void LoadFile(const QString& file, bool openedByDialog);
+  // Writes the ledger to its file, or to `saveAs`; false when nothing was written.
+  bool SaveFile(const std::optional<QString>& saveAs = std::nullopt);
 
   void cmdAdd_Click();
   void cmdDelete_Click();
@@ -100,8 +102,9 @@ class frmMain : public QMainWindow {
   void mnuBudgetReport_Click();
   void mnuBudgetEdit_Click();
 
-  // Asks whether to save unsaved entries before they are dropped; Yes runs Save As.
-  void OfferToSave();
+  // Asks whether to save unsaved entries before they are dropped; Yes runs Save As. False when
+  // the user asked to save and the entries are still not saved.
+  bool OfferToSave();
   // Closing: false when the user keeps the window open.
   bool ConfirmClose();
   void ShowInputMessage(const QString& text, const QString& title);
@@ -109,7 +112,10 @@ class frmMain : public QMainWindow {
   void ReturnToAdding();
   // Ready for the next entry: first category, empty description and amount, focus in txtDate.
   void ResetInputFrame();
-  void ClearLedger();
+  // At start-up: offers the changes a crash left unsaved, then journals every change.
+  void RecoverUnsavedChanges();
+  // The journal reaches the disk within a second of a change, so that it survives a power loss.
+  void ScheduleJournalSync();
   // Lays the controls out by the inner size, or springs back to the least outer size.
   void FollowSize();
   void ApplyPlacement(const WindowPlacement& placement);
@@ -140,11 +146,14 @@ class frmMain : public QMainWindow {
   QIcon mainIcon_;
   // Named on the command line; when set, LoadSettings leaves the automatic load out.
   const QString startupFile_;
+  LedgerDocument document_;
+  int intEditIndex_ = 0;
   // The minimized or maximized state that the settings restore at the first showing.
   Qt::WindowState restoredState_ = Qt::WindowNoState;
   // The restored outer placement, while the window manager has not yet told the frame.
   std::optional<QRect> restoredOuter_;
   CategoryTable table_;
+  QTimer* journalSync_ = nullptr;
   EntryListModel* entries_;
   DescriptionCompleter* completer_ = nullptr;
   // The year of the date txtDate showed before the user typed: today's at start, an entry's

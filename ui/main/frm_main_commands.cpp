@@ -2,7 +2,6 @@
 
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
-#include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
@@ -16,65 +15,74 @@ const QString kNotSaved = QStringLiteral("保存していません。\r\n保存�
 
 }  // namespace
 
-void frmMain::LoadFile() {
-  ClearLedger();
-  std::optional<Ledger> read = ReadLedgerFile(ToPath(strSaveFilePath), table_);
-  if (!read) {
+void frmMain::LoadFile(const QString& file, bool openedByDialog) {
+  ReturnToAdding();
+  if (!document_.Open(ToPath(file), table_)) {
     context_.prompts.ShowMessage(this, QStringLiteral("ファイルが存在しないかまたは開けません。"),
                                  QStringLiteral("オープンエラー"), MessageIcon::Warning,
                                  MessageButtons::Ok);
-    flgSaved = true;
-    strSaveFilePath.clear();
-    flgOpenedByDialog = false;
     return;
   }
-  entries_->SetLedger(std::move(*read));
-  completer_->LoadFrom(ToPath(strSaveFilePath));
-  flgSaved = true;
+  completer_->LoadFrom(document_.path());
   // Only the automatic load at start-up offers a new ledger for a new month.
-  if (flags.flgAutoOpen && !flgOpenedByDialog &&
-      MonthHasChanged(entries_->ledger(), context_.facts.Now().date().month()) &&
+  if (preferences.autoOpen && !openedByDialog &&
+      MonthHasChanged(document_.ledger(), context_.facts.Now().date().month()) &&
       context_.prompts.ShowMessage(this, QStringLiteral("月が変わったので新しいデータを作成します"),
                                    QStringLiteral("確認"), MessageIcon::Information,
                                    MessageButtons::OkCancel) == MessageAnswer::Ok) {
     mnuNew_Click();
   }
-  flgOpenedByDialog = false;
 }
 
-bool frmMain::SaveFile() {
-  if (WriteLedgerFile(ToPath(strSaveFilePath), entries_->ledger()) != SaveOutcome::Saved) {
+bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
+  SaveChoices choices{.backup = preferences.backup};
+  DocumentSave outcome =
+      saveAs ? document_.SaveAs(ToPath(*saveAs), choices) : document_.Save(choices);
+  if (outcome == DocumentSave::ChangedOnDisk) {
+    if (context_.prompts.ShowMessage(
+            this, QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？"),
+            QStringLiteral("確認"), MessageIcon::Warning,
+            MessageButtons::YesNo) != MessageAnswer::Yes) {
+      return false;
+    }
+    choices.overwriteChangedFile = true;
+    outcome = document_.Save(choices);
+  }
+  if (outcome != DocumentSave::Saved) {
     // An earlier "保存しました" must not stand for this save.
     stbStatus->SetMessageText(QString());
-    context_.prompts.ShowMessage(this, QStringLiteral("ファイルを保存できませんでした。"),
+    context_.prompts.ShowMessage(this,
+                                 outcome == DocumentSave::BackupFailed
+                                     ? QStringLiteral("バックアップを作成できませんでした。")
+                                     : QStringLiteral("ファイルを保存できませんでした。"),
                                  QStringLiteral("保存エラー"), MessageIcon::Warning,
                                  MessageButtons::Ok);
     return false;
   }
-  flgSaved = true;
   stbStatus->SetMessageText(QStringLiteral("保存しました"));
   return true;
 }
 
-void frmMain::OfferToSave() {
-  if (flgSaved) return;
+bool frmMain::OfferToSave() {
+  if (flgSaved()) return true;
   if (context_.prompts.ShowMessage(this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question,
-                                   MessageButtons::YesNo) == MessageAnswer::Yes) {
-    mnuSaveAs_Click();
+                                   MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return true;
   }
+  mnuSaveAs_Click();
+  return flgSaved();
 }
 
 void frmMain::mnuNew_Click() {
-  OfferToSave();
-  // The ledger is emptied even when the save was cancelled or failed.
-  ClearLedger();
-  strSaveFilePath.clear();
-  flgSaved = true;
+  // The user asked to keep the entries: a cancelled or failed save keeps them in the list.
+  if (!OfferToSave()) return;
+  ReturnToAdding();
+  document_.New();
   OfferFixedEntries();
 }
 
 void frmMain::mnuOpen_Click() {
-  OfferToSave();
+  if (!OfferToSave()) return;
   cdlOpen.filter = kLedgerFilter;
   cdlOpen.filterIndex = 1;
   cdlOpen.flags = kFileDialogHideReadOnly;
@@ -83,14 +91,10 @@ void frmMain::mnuOpen_Click() {
   OpenChosenFile(*chosen);
 }
 
-void frmMain::OpenChosenFile(const QString& file) {
-  strSaveFilePath = file;
-  flgOpenedByDialog = true;
-  LoadFile();
-}
+void frmMain::OpenChosenFile(const QString& file) { LoadFile(file, true); }
 
 void frmMain::mnuSave_Click() {
-  if (strSaveFilePath.isEmpty()) {
+  if (document_.path().empty()) {
     mnuSaveAs_Click();
     return;
   }
@@ -105,20 +109,19 @@ void frmMain::mnuSaveAs_Click() {
       context_.facts.Now().date().toString(QStringLiteral("yyyyMM")) + QStringLiteral(".vlm");
   const std::optional<QString> chosen = cdlOpen.ShowSave();
   if (!chosen) return;
-  strSaveFilePath = *chosen;
-  SaveFile();
+  SaveFile(*chosen);
 }
 
 void frmMain::mnuEnd_Click() { close(); }
 
 bool frmMain::ConfirmClose() {
-  if (!flags.flgCheckSave || flgSaved) return true;
+  if (!preferences.checkSave || flgSaved()) return true;
   const MessageAnswer answer = context_.prompts.ShowMessage(
       this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;
   if (answer == MessageAnswer::No) return true;
   mnuSaveAs_Click();
-  if (flgSaved) return true;
+  if (flgSaved()) return true;
   return context_.prompts.ShowMessage(this, QStringLiteral("このまま終了しますか？"),
                                       QStringLiteral("確認"), MessageIcon::Question,
                                       MessageButtons::YesNo) == MessageAnswer::Yes;

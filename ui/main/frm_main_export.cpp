@@ -1,20 +1,19 @@
 #include <QFileInfo>
 
 #include "core/export/entries_csv.h"
-#include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/reports/csv_export.h"
 #include "ui/toolkit/file_dialog.h"
 
 namespace velmora {
 
-std::string frmMain::EntriesAsCsv() const { return EntriesCsv(entries_->ledger()); }
+std::string frmMain::EntriesAsCsv() const { return EntriesCsv(document_.ledger()); }
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.
 void frmMain::mnuExportCsv_Click() {
-  const QString base = strSaveFilePath.isEmpty()
+  const QString base = strSaveFilePath().isEmpty()
                            ? context_.facts.Now().date().toString(QStringLiteral("yyyyMM"))
-                           : QFileInfo(strSaveFilePath).completeBaseName();
+                           : QFileInfo(strSaveFilePath()).completeBaseName();
   FileDialog dialog(context_.prompts, this);
   ExportCsv(context_.prompts, dialog, this, base + QStringLiteral(".csv"),
             [this] { return EntriesAsCsv(); });

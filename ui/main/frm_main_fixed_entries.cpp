@@ -78,13 +78,13 @@ void frmMain::AddFixedEntries() {
   }
   if (entries.empty()) return;
   ReturnToAdding();
-  entries_->InsertAll(entries);
+  for (const NewEntry& entry : entries) document_.Add(entry.line, entry.name);
+  ScheduleJournalSync();
   for (const NewEntry& entry : entries) {
     const EntryFieldBytes fields = CutEntryLine(entry.line, FindEntryCommas(entry.line));
     completer_->Learn(fields.description, fields.code);
   }
   stbStatus->SetMessageText(QString());
-  flgSaved = false;
 }
 
 }  // namespace velmora

@@ -61,25 +61,17 @@ void frmMain::LoadSettings() {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
   const Settings settings = LoadSettingsFile(SettingsFile());
-  flags.flgCheckSave = settings.checkSave;
-  flags.flgAutoOpen = settings.autoOpen;
-  flags.flgNonMsg = settings.nonMsg;
-  flags.flgSaveWindowSize = settings.saveWindowSize;
-  if (flags.flgAutoOpen && startupFile_.isEmpty()) {
-    strSaveFilePath = ToQString(settings.lastSaveFile);
-    if (!strSaveFilePath.isEmpty()) LoadFile();
+  preferences = settings;
+  if (preferences.autoOpen && startupFile_.isEmpty() && !settings.lastSaveFile.empty()) {
+    LoadFile(ToQString(settings.lastSaveFile), false);
   }
-  if (flags.flgSaveWindowSize) ApplyPlacement(settings.placement);
-  flgSaved = true;
+  if (preferences.saveWindowSize) ApplyPlacement(settings.placement);
 }
 
 void frmMain::SaveSettings() {
   Settings settings;
-  settings.checkSave = flags.flgCheckSave;
-  settings.autoOpen = flags.flgAutoOpen;
-  settings.nonMsg = flags.flgNonMsg;
-  settings.saveWindowSize = flags.flgSaveWindowSize;
-  settings.lastSaveFile = ToU16String(strSaveFilePath);
+  static_cast<Preferences&>(settings) = preferences;
+  settings.lastSaveFile = ToU16String(strSaveFilePath());
   settings.placement = CurrentPlacement();
   // A settings file that cannot be written must not keep the window from closing.
   SaveSettingsFile(SettingsFile(), settings);
@@ -89,6 +81,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
   const bool closing = ConfirmClose();
   // Written at every close request, also a refused one.
   SaveSettings();
+  // Closing drops what is still unsaved on purpose: nothing to offer at the next start.
+  if (closing) document_.DropJournal();
   event->setAccepted(closing);
 }
 

@@ -14,28 +14,28 @@
 namespace velmora {
 
 void frmMain::mnuSum_Click() {
-  frmSum window(context_, strSaveFilePath, this);
+  frmSum window(context_, strSaveFilePath(), this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuTransition_Click() {
   if (!transition_) transition_ = new frmTransition(context_, this);
-  transition_->Open(strSaveFilePath);
+  transition_->Open(strSaveFilePath());
   context_.prompts.ShowModal(*transition_);
 }
 
 void frmMain::mnuPercentage_Click() {
-  frmPercentage window(context_, strSaveFilePath, this);
+  frmPercentage window(context_, strSaveFilePath(), this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuYearly_Click() {
-  frmYearly window(context_, strSaveFilePath, BudgetFilePath(), this);
+  frmYearly window(context_, strSaveFilePath(), BudgetFilePath(), this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuBudgetReport_Click() {
-  frmBudgetReport window(context_, strSaveFilePath, BudgetFilePath(), this);
+  frmBudgetReport window(context_, strSaveFilePath(), BudgetFilePath(), this);
   context_.prompts.ShowModal(window);
 }
 
@@ -46,7 +46,7 @@ void frmMain::mnuCodeEdit_Click() {
 }
 
 void frmMain::mnuSetting_Click() {
-  frmSetting window(flags, this);
+  frmSetting window(preferences, this);
   context_.prompts.ShowModal(window);
 }
 

@@ -1,0 +1,26 @@
+#include "core/document/edit_history.h"
+
+namespace velmora {
+
+void EditHistory::Restart() {
+  steps_.clear();
+  position_ = 0;
+  saved_ = 0;
+}
+
+void EditHistory::Forget() {
+  steps_.clear();
+  position_ = 0;
+  saved_.reset();
+}
+
+void EditHistory::Record(EditStep step) {
+  // A new step after steps that were taken back makes those unreachable, the saved one too
+  // when it lay among them.
+  steps_.resize(position_);
+  if (saved_ && *saved_ > position_) saved_.reset();
+  steps_.push_back(std::move(step));
+  ++position_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One change of one entry, with what it takes to take it back: the entry's line and name are
+// kept for a removal as much as for an insertion. Positions are 0-based.
+struct EntryEdit {
+  enum class Kind { Insert, Remove };
+  Kind kind = Kind::Insert;
+  size_t at = 0;
+  std::string line;
+  std::u16string name;
+};
+
+// What one command of the user did to the entries, in the order it did it.
+using EditStep = std::vector<EntryEdit>;
+
+// The steps since the ledger was loaded or started, and where the last load or save stood
+// among them: the ledger is saved exactly when the history stands there again.
+class EditHistory {
+ public:
+  // A new start, as after a load or a save that wrote what the list holds.
+  void Restart();
+  // The ledger changed in a way no step can take back: no earlier state is reachable, and
+  // the one on disk in particular is not.
+  void Forget();
+  void Record(EditStep step);
+  void MarkSaved() { saved_ = position_; }
+  bool IsSaved() const { return saved_ == position_; }
+
+ private:
+  std::vector<EditStep> steps_;
+  size_t position_ = 0;
+  // Nothing when the saved state can no longer be reached by the steps.
+  std::optional<size_t> saved_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,202 @@
+#include "core/document/ledger_document.h"
+
+#include <utility>
+
+#include "core/files/backup_file.h"
+#include "core/ledger/entry.h"
+#include "core/ledger/entry_order.h"
+#include "core/ledger/ledger_file.h"
+
+namespace velmora {
+namespace {
+
+std::string_view DateOf(std::string_view line) {
+  return CutEntryLine(line, FindEntryCommas(line)).date;
+}
+
+JournalRecord EntryRecord(JournalKind kind, size_t index, std::string_view line = {},
+                          std::u16string_view name = {}) {
+  JournalRecord record;
+  record.kind = kind;
+  record.index = index;
+  record.line = line;
+  record.name = name;
+  return record;
+}
+
+JournalRecord PathRecord(JournalKind kind, const std::filesystem::path& path) {
+  JournalRecord record;
+  record.kind = kind;
+  record.path = path.native();
+  return record;
+}
+
+}  // namespace
+
+void LedgerDocument::Replace(Ledger ledger, std::filesystem::path path) {
+  if (listener_) listener_->BeginReset();
+  ledger_ = std::move(ledger);
+  inDateOrder_ = IsInDateOrder(ledger_);
+  if (listener_) listener_->EndReset();
+  path_ = std::move(path);
+  history_.Restart();
+}
+
+void LedgerDocument::New() {
+  Replace(Ledger(), {});
+  disk_.reset();
+  if (journal_) journal_->Clear();
+}
+
+bool LedgerDocument::Open(const std::filesystem::path& file, const CategoryTable& table) {
+  // Taken before the read: a change made while the file is read is noticed at the next save.
+  const std::optional<FileFingerprint> disk = TakeFingerprint(file);
+  std::optional<Ledger> read = ReadLedgerFile(file, table);
+  if (journal_) journal_->Clear();
+  if (!read) {
+    New();
+    return false;
+  }
+  Replace(std::move(*read), file);
+  disk_ = disk;
+  return true;
+}
+
+DocumentSave LedgerDocument::Save(const SaveChoices& choices) {
+  if (disk_ && !choices.overwriteChangedFile) {
+    // A file that has gone is written anew: there is nothing of another program's to lose.
+    const std::optional<FileFingerprint> now = TakeFingerprint(path_);
+    if (now && *now != *disk_) return DocumentSave::ChangedOnDisk;
+  }
+  return Write(choices);
+}
+
+DocumentSave LedgerDocument::SaveAs(const std::filesystem::path& file, const SaveChoices& choices) {
+  if (file != path_) {
+    if (journal_ && !journal_->empty()) Note(PathRecord(JournalKind::Rename, file));
+    path_ = file;
+    disk_.reset();
+  }
+  return Write(choices);
+}
+
+DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
+  if (choices.backup && KeepBackup(path_) == BackupOutcome::Failed) {
+    return DocumentSave::BackupFailed;
+  }
+  if (WriteLedgerFile(path_, ledger_) != SaveOutcome::Saved) return DocumentSave::WriteFailed;
+  disk_ = TakeFingerprint(path_);
+  history_.MarkSaved();
+  if (journal_) journal_->Clear();
+  return DocumentSave::Saved;
+}
+
+void LedgerDocument::Add(std::string_view line, std::u16string_view name) {
+  Note(EntryRecord(JournalKind::Add, 0, line, name));
+  EditStep step;
+  PutIn(step, ledger_.size(), line, name);
+  if (!step.empty()) history_.Record(std::move(step));
+}
+
+void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_view name) {
+  Note(EntryRecord(JournalKind::Modify, index, line, name));
+  EditStep step;
+  step.push_back(
+      {EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)), ledger_.Name(index)});
+  Apply(step.back());
+  PutIn(step, index, line, name);
+  if (!step.empty()) history_.Record(std::move(step));
+}
+
+void LedgerDocument::Delete(size_t index) {
+  Note(EntryRecord(JournalKind::Delete, index));
+  EntryEdit edit{EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)),
+                 ledger_.Name(index)};
+  Apply(edit);
+  history_.Record({std::move(edit)});
+}
+
+void LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
+                           std::u16string_view name) {
+  if (inDateOrder_) {
+    step.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
+                    std::string(line), std::u16string(name)});
+    Apply(step.back());
+    return;
+  }
+  // The first entry put into a ledger loaded out of date order sorts it all.
+  if (listener_) listener_->BeginReset();
+  ledger_.Insert(wanted, line, name);
+  SortByDate(ledger_);
+  inDateOrder_ = true;
+  if (listener_) listener_->EndReset();
+  step.clear();
+  history_.Forget();
+}
+
+void LedgerDocument::Apply(const EntryEdit& edit) {
+  if (edit.kind == EntryEdit::Kind::Insert) {
+    if (listener_) listener_->BeginInsert(edit.at);
+    ledger_.Insert(edit.at, edit.line, edit.name);
+    if (listener_) listener_->EndInsert();
+    return;
+  }
+  if (listener_) listener_->BeginRemove(edit.at);
+  ledger_.Remove(edit.at);
+  if (listener_) listener_->EndRemove();
+}
+
+void LedgerDocument::Note(JournalRecord record) {
+  if (!journal_) return;
+  if (journal_->empty()) journal_->Append(PathRecord(JournalKind::Base, path_));
+  journal_->Append(record);
+}
+
+void LedgerDocument::AttachJournal(const std::filesystem::path& file, size_t keepBytes) {
+  journal_ = std::make_unique<Journal>(file, keepBytes);
+}
+
+void LedgerDocument::DropJournal() {
+  if (journal_) journal_->Clear();
+}
+
+void LedgerDocument::SyncJournal() {
+  if (journal_) journal_->Sync();
+}
+
+void LedgerDocument::Recover(const JournalContent& journal, const CategoryTable& table) {
+  if (journal.base.empty() || !Open(journal.base, table)) {
+    Replace(Ledger(), journal.base);
+    disk_.reset();
+  }
+  for (const JournalRecord& record : journal.changes) {
+    if (!Replay(record)) break;
+  }
+}
+
+bool LedgerDocument::Replay(const JournalRecord& record) {
+  switch (record.kind) {
+    case JournalKind::Add:
+      Add(record.line, record.name);
+      return true;
+    case JournalKind::Modify:
+      if (record.index >= ledger_.size()) return false;
+      Modify(record.index, record.line, record.name);
+      return true;
+    case JournalKind::Delete:
+      if (record.index >= ledger_.size()) return false;
+      Delete(record.index);
+      return true;
+    case JournalKind::Rename:
+      path_ = std::filesystem::path(record.path);
+      disk_.reset();
+      return true;
+    case JournalKind::Base:
+    case JournalKind::Undo:
+    case JournalKind::Redo:
+      break;
+  }
+  return false;
+}
+
+}  // namespace velmora

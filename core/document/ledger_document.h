@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/categories/category_table.h"
+#include "core/document/edit_history.h"
+#include "core/document/journal.h"
+#include "core/document/ledger_listener.h"
+#include "core/files/file_fingerprint.h"
+#include "core/ledger/ledger.h"
+
+namespace velmora {
+
+enum class DocumentSave {
+  Saved,
+  ChangedOnDisk,  // another program wrote the file since it was loaded or saved; nothing written
+  BackupFailed,   // the previous version could not be kept; nothing written
+  WriteFailed,    // the old file is whole
+};
+
+struct SaveChoices {
+  bool backup = true;                 // keep the previous version as the .bak file
+  bool overwriteChangedFile = false;  // the user agreed to write over another program's change
+};
+
+// The ledger the user edits and the only owner of its state: the entries, the file they
+// belong to, whether they are saved, what the file was when it was last loaded or saved, and
+// the journal of the changes not yet saved. Every change goes through it; the main window only
+// shows it and asks the user what an outcome needs.
+//
+// The entries are kept in date order once the first entry is put in; a loaded ledger keeps
+// the order of its file's lines until then, so that saving it unchanged writes the same bytes.
+class LedgerDocument {
+ public:
+  void SetListener(LedgerListener* listener) { listener_ = listener; }
+
+  const Ledger& ledger() const { return ledger_; }
+  // Empty when the ledger belongs to no file.
+  const std::filesystem::path& path() const { return path_; }
+  bool IsSaved() const { return history_.IsSaved(); }
+
+  // An empty, saved ledger of no file.
+  void New();
+  // Replaces the entries with the file's; false when it cannot be read, which leaves New's
+  // state.
+  bool Open(const std::filesystem::path& file, const CategoryTable& table);
+  // Writes the entries to path(), which must not be empty.
+  DocumentSave Save(const SaveChoices& choices);
+  // Writes to `file`, which the ledger belongs to from now on even when the write fails.
+  DocumentSave SaveAs(const std::filesystem::path& file, const SaveChoices& choices);
+
+  // The entry stored as `line` (CP932), with its category name, put in after the entries of
+  // its date.
+  void Add(std::string_view line, std::u16string_view name);
+  // The entry at `index` replaced; the new one stands at that position among the entries of
+  // its date.
+  void Modify(size_t index, std::string_view line, std::u16string_view name);
+  void Delete(size_t index);
+
+  // From now on every change is journalled to `file`. `keepBytes` of it are kept: the part
+  // that Recover replayed, which still describes the unsaved changes.
+  void AttachJournal(const std::filesystem::path& file, size_t keepBytes);
+  // Rebuilds the ledger from the file the journal's changes start from (an empty ledger when
+  // that file has gone) and replays the changes; a change that no longer applies ends the
+  // replay. The journal must not be attached yet.
+  void Recover(const JournalContent& journal, const CategoryTable& table);
+  // The unsaved changes are dropped on purpose: nothing to recover at the next start.
+  void DropJournal();
+  bool JournalNeedsSync() const { return journal_ && journal_->NeedsSync(); }
+  void SyncJournal();
+
+ private:
+  void Note(JournalRecord record);
+  void Replace(Ledger ledger, std::filesystem::path path);
+  // Puts the entry in where the date order wants it, `wanted` being its place before sorting.
+  void PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
+  void Apply(const EntryEdit& edit);
+  DocumentSave Write(const SaveChoices& choices);
+  bool Replay(const JournalRecord& record);
+
+  Ledger ledger_;
+  std::filesystem::path path_;
+  // What the file was at the last load or save; nothing when it has not been read or written
+  // at this path.
+  std::optional<FileFingerprint> disk_;
+  EditHistory history_;
+  // Known to be in date order, so that putting an entry in needs only a binary search.
+  bool inDateOrder_ = true;
+  LedgerListener* listener_ = nullptr;
+  std::unique_ptr<Journal> journal_;
+};
+
+}  // namespace velmora
