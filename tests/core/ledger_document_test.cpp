@@ -1,0 +1,185 @@
+#include "core/document/ledger_document.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+CategoryTable Table() {
+  CategoryTable table;
+  table.categories = {{u"001", u"給料"}, {u"101", u"食費"}};
+  return table;
+}
+
+const std::string kTwoEntries = "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n";
+
+std::vector<std::string> Lines(const LedgerDocument& document) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < document.ledger().size(); ++i)
+    lines.emplace_back(document.ledger().LineBytes(i));
+  return lines;
+}
+
+class LedgerDocumentTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  fs::path ledger = folder / "led.vlm";
+  LedgerDocument document;
+
+  void OpenTwoEntries() {
+    WriteBytes(ledger, kTwoEntries);
+    ASSERT_TRUE(document.Open(ledger, Table()));
+  }
+};
+
+TEST_F(LedgerDocumentTest, EveryChangeMarksTheLedgerUnsavedUntilItIsSaved) {
+  OpenTwoEntries();
+  EXPECT_TRUE(document.IsSaved());
+  document.Add("2002/10/02,101,b,2", u"食費");
+  EXPECT_FALSE(document.IsSaved());
+  EXPECT_EQ(document.Save({}), DocumentSave::Saved);
+  EXPECT_TRUE(document.IsSaved());
+  document.Delete(0);
+  EXPECT_FALSE(document.IsSaved());
+  EXPECT_EQ(document.Save({}), DocumentSave::Saved);
+  document.Modify(0, "2002/10/09,001,B,5", u"給料");
+  EXPECT_FALSE(document.IsSaved());
+  EXPECT_EQ(document.Save({}), DocumentSave::Saved);
+  EXPECT_EQ(ReadBytes(ledger), "2002/10/03,101,c,3\r\n2002/10/09,001,B,5\r\n");
+  document.Delete(0);
+  document.Delete(0);
+  EXPECT_FALSE(document.IsSaved()) << "emptied by deletes";
+}
+
+TEST_F(LedgerDocumentTest, AddAndModifyKeepTheDateOrder) {
+  OpenTwoEntries();
+  document.Add("2002/10/02,101,b,2", u"食費");
+  document.Add("2002/10/01,101,a2,1", u"食費");
+  document.Modify(3, "2002/10/01,101,C,3", u"食費");
+  EXPECT_EQ(Lines(document),
+            (std::vector<std::string>{"2002/10/01,101,a,1", "2002/10/01,101,a2,1",
+                                      "2002/10/01,101,C,3", "2002/10/02,101,b,2"}));
+}
+
+TEST_F(LedgerDocumentTest, OpeningAMissingFileLeavesAnEmptySavedLedgerOfNoFile) {
+  OpenTwoEntries();
+  document.Add("2002/10/02,101,b,2", u"食費");
+  EXPECT_FALSE(document.Open(folder / "gone.vlm", Table()));
+  EXPECT_TRUE(document.ledger().empty());
+  EXPECT_EQ(document.path(), fs::path());
+  EXPECT_TRUE(document.IsSaved());
+}
+
+TEST_F(LedgerDocumentTest, AFailedSaveAsKeepsTheNewPathAndTheLedgerUnsaved) {
+  OpenTwoEntries();
+  document.Add("2002/10/02,101,b,2", u"食費");
+  EXPECT_EQ(document.SaveAs(folder / "no" / "such.vlm", {}), DocumentSave::WriteFailed);
+  EXPECT_EQ(document.path(), folder / "no" / "such.vlm");
+  EXPECT_FALSE(document.IsSaved());
+  EXPECT_EQ(ReadBytes(ledger), kTwoEntries);
+}
+
+struct DiskChange {
+  const char* what;
+  void (*change)(const fs::path& file);
+  DocumentSave outcome;
+};
+
+void SetModifiedTime(const fs::path& file, time_t seconds) {
+  const utimbuf times{seconds, seconds};
+  ASSERT_EQ(::utime(file.c_str(), &times), 0);
+}
+
+const DiskChange kDiskChanges[] = {
+    {"nothing", [](const fs::path&) {}, DocumentSave::Saved},
+    {"a line added",
+     [](const fs::path& file) { WriteBytes(file, kTwoEntries + "2002/10/04,101,d,4\r\n"); },
+     DocumentSave::ChangedOnDisk},
+    {"same size and time, other bytes",
+     [](const fs::path& file) {
+       struct stat before {};
+       ::stat(file.c_str(), &before);
+       WriteBytes(file, "2002/10/01,101,x,1\r\n2002/10/03,101,c,3\r\n");
+       const struct timespec times[2] = {before.st_atim, before.st_mtim};
+       ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+     },
+     DocumentSave::ChangedOnDisk},
+    {"only the time", [](const fs::path& file) { SetModifiedTime(file, 1000000000); },
+     DocumentSave::ChangedOnDisk},
+    {"removed", [](const fs::path& file) { fs::remove(file); }, DocumentSave::Saved},
+};
+
+TEST_F(LedgerDocumentTest, SaveRefusesToWriteOverAChangeMadeByAnotherProgram) {
+  for (const DiskChange& c : kDiskChanges) {
+    OpenTwoEntries();
+    document.Add("2002/10/02,101,b,2", u"食費");
+    c.change(ledger);
+    const std::string onDisk = ReadBytes(ledger);
+    EXPECT_EQ(document.Save({}), c.outcome) << c.what;
+    if (c.outcome == DocumentSave::ChangedOnDisk) {
+      EXPECT_EQ(ReadBytes(ledger), onDisk) << c.what;
+      EXPECT_FALSE(document.IsSaved()) << c.what;
+      EXPECT_EQ(document.Save({.backup = true, .overwriteChangedFile = true}), DocumentSave::Saved)
+          << c.what;
+    }
+    EXPECT_EQ(ReadBytes(ledger),
+              "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n")
+        << c.what;
+    // What was just written is what the document now compares with.
+    document.Add("2002/10/05,101,e,5", u"食費");
+    EXPECT_EQ(document.Save({}), DocumentSave::Saved) << c.what;
+  }
+}
+
+TEST_F(LedgerDocumentTest, SavingKeepsThePreviousVersionAsTheBackup) {
+  OpenTwoEntries();
+  document.Add("2002/10/02,101,b,2", u"食費");
+  ASSERT_EQ(document.Save({}), DocumentSave::Saved);
+  EXPECT_EQ(ReadBytes(folder / "led.vlm.bak"), kTwoEntries);
+  const std::string second = ReadBytes(ledger);
+  document.Delete(0);
+  ASSERT_EQ(document.Save({}), DocumentSave::Saved);
+  EXPECT_EQ(ReadBytes(folder / "led.vlm.bak"), second);
+  EXPECT_EQ(ReadBytes(ledger), "2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n");
+}
+
+TEST_F(LedgerDocumentTest, WithoutTheBackupChoiceNoBackupIsMade) {
+  OpenTwoEntries();
+  document.Add("2002/10/02,101,b,2", u"食費");
+  ASSERT_EQ(document.Save({.backup = false}), DocumentSave::Saved);
+  EXPECT_FALSE(fs::exists(folder / "led.vlm.bak"));
+}
+
+TEST_F(LedgerDocumentTest, ANewFileHasNoPreviousVersionToKeep) {
+  document.Add("2002/10/02,101,b,2", u"食費");
+  ASSERT_EQ(document.SaveAs(ledger, {}), DocumentSave::Saved);
+  EXPECT_FALSE(fs::exists(folder / "led.vlm.bak"));
+}
+
+TEST_F(LedgerDocumentTest, ABackupThatCannotBeMadeStopsTheSave) {
+  OpenTwoEntries();
+  // A folder in the backup's place cannot be replaced by a file.
+  fs::create_directories(folder / "led.vlm.bak" / "inside");
+  document.Add("2002/10/02,101,b,2", u"食費");
+  EXPECT_EQ(document.Save({}), DocumentSave::BackupFailed);
+  EXPECT_EQ(ReadBytes(ledger), kTwoEntries);
+  EXPECT_FALSE(document.IsSaved());
+  EXPECT_TRUE(fs::is_directory(folder / "led.vlm.bak" / "inside"));
+}
+
+}  // namespace
+}  // namespace velmora

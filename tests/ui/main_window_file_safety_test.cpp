@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+
+#include "main_window_session.h"
+
+namespace velmora::testing {
+namespace {
+
+const QString kChanged =
+    QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？");
+const QString kRecover = QStringLiteral("前回、保存されていない変更があります。復元しますか？");
+
+class MainWindowFileSafetyTest : public MainWindowSession {
+ protected:
+  std::filesystem::path Ledger() const { return folder / "led.vlm"; }
+  void Run(const char* item) { Get<QAction>(item).trigger(); }
+  // Starts with the ledger of two entries loaded and one entry added to it.
+  void StartChanged() {
+    WriteFile(Ledger(), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+    WriteFile(SettingsFile(),
+              "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" + Ledger().string() + "\r\n");
+    StartWithCategories();
+    Add("2002/10/02", 1, "b", "2");
+    prompts.messages.clear();
+  }
+  void ExpectMessage(size_t at, const QString& text, const QString& title, MessageIcon icon,
+                     MessageButtons buttons) {
+    ASSERT_GT(prompts.messages.size(), at);
+    EXPECT_EQ(prompts.messages[at].text, text);
+    EXPECT_EQ(prompts.messages[at].title, title);
+    EXPECT_EQ(prompts.messages[at].icon, icon);
+    EXPECT_EQ(prompts.messages[at].buttons, buttons);
+  }
+};
+
+const std::string kSaved = "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n";
+const std::string kOtherProgram =
+    "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n";
+
+TEST_F(MainWindowFileSafetyTest, SaveAsksBeforeWritingOverAnotherProgramsChange) {
+  const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::No, false},
+                                                  {MessageAnswer::Yes, true}};
+  for (const auto& [answer, written] : cases) {
+    StartChanged();
+    WriteFile(Ledger(), kOtherProgram);
+    prompts.AnswerNextMessage(answer);
+    Run("mnuSave");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    ExpectMessage(0, kChanged, QStringLiteral("確認"), MessageIcon::Warning, MessageButtons::YesNo);
+    EXPECT_EQ(ReadFile(Ledger()), written ? kSaved : kOtherProgram);
+    EXPECT_EQ(window->flgSaved(), written);
+    EXPECT_EQ(StatusText(), written ? QStringLiteral("保存しました") : QString());
+  }
+}
+
+TEST_F(MainWindowFileSafetyTest, SaveOfAnUnchangedFileAsksNothingAndKeepsABackup) {
+  StartChanged();
+  Run("mnuSave");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(ReadFile(Ledger()), kSaved);
+  EXPECT_EQ(ReadFile(folder / "led.vlm.bak"), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+}
+
+TEST_F(MainWindowFileSafetyTest, TheSettingsDialogSwitchesTheBackupOff) {
+  StartChanged();
+  prompts.HandleNextModal([](QDialog& dialog) {
+    EXPECT_TRUE(Control<QCheckBox>(dialog, "chkBackup").isChecked());
+    Control<QCheckBox>(dialog, "chkBackup").setChecked(false);
+    Control<QPushButton>(dialog, "cmdOK").click();
+  });
+  Run("mnuSetting");
+  Run("mnuSave");
+  EXPECT_EQ(ReadFile(Ledger()), kSaved);
+  EXPECT_FALSE(std::filesystem::exists(folder / "led.vlm.bak"));
+  window->close();
+  EXPECT_NE(ReadFile(SettingsFile()).find("Backup=False\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowFileSafetyTest, ABackupThatCannotBeMadeSaysSoAndSavesNothing) {
+  StartChanged();
+  std::filesystem::create_directories(folder / "led.vlm.bak" / "inside");
+  Run("mnuSave");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  ExpectMessage(0, QStringLiteral("バックアップを作成できませんでした。"),
+                QStringLiteral("保存エラー"), MessageIcon::Warning, MessageButtons::Ok);
+  EXPECT_EQ(ReadFile(Ledger()), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+  EXPECT_FALSE(window->flgSaved());
+  EXPECT_EQ(StatusText(), QString());
+}
+
+TEST_F(MainWindowFileSafetyTest, AfterACrashNoDiscardsTheUnsavedChanges) {
+  StartChanged();
+  ClickRow(1);
+  Add("2002/10/04", 2, "A", "7");
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  StartAgain();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  ExpectMessage(0, kRecover, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNo);
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/01", "101", "食費", "a", "1"},
+                                      {"2002/10/03", "101", "食費", "c", "3"}}));
+  EXPECT_TRUE(window->flgSaved());
+  prompts.messages.clear();
+  StartAgain();
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
+  StartChanged();
+  ClickRow(1);
+  Add("2002/10/04", 2, "A", "7");
+  // The next start would load another ledger: the changes still belong to theirs.
+  WriteFile(folder / "other.vlm", "2002/10/07,101,o,1\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                (folder / "other.vlm").string() + "\r\n");
+  prompts.messages.clear();
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  StartAgain();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, kRecover);
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/02", "101", "食費", "b", "2"},
+                                      {"2002/10/03", "101", "食費", "c", "3"},
+                                      {"2002/10/04", "102", "交通費", "A", "7"}}));
+  EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string()));
+  EXPECT_FALSE(window->flgSaved());
+  EXPECT_EQ(window->intEditIndex(), 0);
+  // The recovered changes are still journalled until they are saved.
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  StartAgain();
+  EXPECT_EQ(Rows().size(), 3u);
+  Run("mnuSave");
+  EXPECT_EQ(ReadFile(Ledger()),
+            "2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n2002/10/04,102,A,7\r\n");
+  prompts.messages.clear();
+  StartAgain();
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindowFileSafetyTest, ClosingWithoutSavingLeavesNothingToRecover) {
+  StartChanged();
+  window->preferences.checkSave = true;
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  window->close();
+  ASSERT_FALSE(window->isVisible());
+  prompts.messages.clear();
+  StartAgain();
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(Rows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmora::testing
