@@ -1,0 +1,118 @@
+// One change to a ledger of a million entries, journal included, and the journal's own part
+// against a bare append of the same bytes to a file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/categories/category_table.h"
+#include "core/document/journal.h"
+#include "core/document/ledger_document.h"
+#include "support/sample_files.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr size_t kEntries = 1'000'000;
+constexpr size_t kCategories = 20;
+// A line like those of the sample: mid-month, a Japanese description.
+const std::string kLine = "2026/12/15,105,\x83\x58\x81\x5b\x83\x70\x81\x5b,1280";
+
+struct Sample {
+  std::filesystem::path folder;
+  std::filesystem::path ledger;
+  CategoryTable table;
+};
+
+const Sample& TheSample() {
+  static const Sample sample = [] {
+    std::random_device random;
+    Sample s;
+    s.folder =
+        std::filesystem::temp_directory_path() / ("velmora-bench-doc-" + std::to_string(random()));
+    std::filesystem::create_directories(s.folder);
+    s.ledger = WriteSample(s.folder / "202612.vlm", MakeLedgerFile(kEntries, kCategories));
+    s.table = ParseCategoryTable(MakeCategoryFile(kCategories));
+    return s;
+  }();
+  return sample;
+}
+
+// The document as the main window keeps it: the ledger loaded, every change journalled.
+class OpenDocument {
+ public:
+  OpenDocument() {
+    document.AttachJournal(TheSample().folder / "vlm.journal", 0);
+    document.Open(TheSample().ledger, TheSample().table);
+  }
+  LedgerDocument document;
+};
+
+void BM_AddOneEntryToAMillion(benchmark::State& state) {
+  OpenDocument open;
+  for (auto _ : state) open.document.Add(kLine, u"食費");
+  state.counters["entries"] = static_cast<double>(open.document.ledger().size());
+}
+BENCHMARK(BM_AddOneEntryToAMillion)->Unit(benchmark::kMillisecond);
+
+void BM_ModifyOneEntryOfAMillion(benchmark::State& state) {
+  OpenDocument open;
+  for (auto _ : state) open.document.Modify(kEntries / 2, kLine, u"食費");
+}
+BENCHMARK(BM_ModifyOneEntryOfAMillion)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteOneEntryOfAMillion(benchmark::State& state) {
+  OpenDocument open;
+  for (auto _ : state) open.document.Delete(kEntries / 4);
+}
+BENCHMARK(BM_DeleteOneEntryOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+JournalRecord AddRecord() {
+  JournalRecord record;
+  record.kind = JournalKind::Add;
+  record.line = kLine;
+  record.name = u"食費";
+  return record;
+}
+
+void BM_JournalOneChange(benchmark::State& state) {
+  Journal journal(TheSample().folder / "bench.journal", 0);
+  const JournalRecord record = AddRecord();
+  for (auto _ : state) journal.Append(record);
+}
+BENCHMARK(BM_JournalOneChange)->Unit(benchmark::kMicrosecond);
+
+// The floor the journal stands on: one write(2) of a record's bytes to a file opened for it.
+void BM_BareAppendOfTheSameBytes(benchmark::State& state) {
+  const std::string bytes = EncodeJournalRecord(AddRecord());
+  const std::filesystem::path file = TheSample().folder / "bare.journal";
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  for (auto _ : state) benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+  ::close(fd);
+}
+BENCHMARK(BM_BareAppendOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// What the timer adds once a second: the journal flushed to the disk.
+void BM_JournalSync(benchmark::State& state) {
+  Journal journal(TheSample().folder / "sync.journal", 0);
+  const JournalRecord record = AddRecord();
+  for (auto _ : state) {
+    journal.Append(record);
+    journal.Sync();
+  }
+}
+BENCHMARK(BM_JournalSync)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(velmora::bench::TheSample().folder);
+  return 0;
+}
