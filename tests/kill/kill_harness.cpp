@@ -1,0 +1,160 @@
+// Kills a process in the middle of saving a ledger of 200,000 lines, 200 times at random
+// moments, and checks after each kill that the ledger is whole, either the version before the
+// save or the one after it, and that its backup is a whole version too.
+//
+// The saving process loads the ledger, then adds one entry and saves, again and again, each
+// save with its backup; version k of the ledger is the base lines followed by the first k
+// extra lines. Exits 0 when every check passed, 1 with the first fault found.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "core/categories/category_table.h"
+#include "core/document/ledger_document.h"
+#include "core/files/atomic_file.h"
+#include "core/files/line_file.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBaseLines = 200'000;
+constexpr int kKills = 200;
+
+std::string BaseLedger() {
+  std::string bytes;
+  for (int i = 0; i < kBaseLines; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "2026/12/%02d,1%02d,base%06d,%d\r\n", 1 + i * 30 / kBaseLines,
+                  i % 20, i, i % 9000);
+    bytes += line;
+  }
+  return bytes;
+}
+
+// The last day of the month, so that each extra line goes after every base line.
+std::string ExtraLine(size_t k) { return "2026/12/31,101,extra" + std::to_string(k) + ",1"; }
+
+// The version k when `bytes` are the whole version k; nothing when they are torn or foreign.
+std::optional<size_t> WholeVersion(std::string_view bytes, std::string_view base) {
+  if (bytes.substr(0, base.size()) != base) return std::nullopt;
+  std::string_view rest = bytes.substr(base.size());
+  size_t k = 0;
+  while (!rest.empty()) {
+    const std::string expected = ExtraLine(k) + "\r\n";
+    if (rest.substr(0, expected.size()) != expected) return std::nullopt;
+    rest.remove_prefix(expected.size());
+    ++k;
+  }
+  return k;
+}
+
+[[noreturn]] void SaveForever(const fs::path& ledger, int ready) {
+  LedgerDocument document;
+  if (!document.Open(ledger, CategoryTable())) _exit(2);
+  size_t k = document.ledger().size() - kBaseLines;
+  const char byte = 'r';
+  if (::write(ready, &byte, 1) != 1) _exit(2);
+  for (;; ++k) {
+    document.Add(ExtraLine(k), u"");
+    if (document.Save({.backup = true, .overwriteChangedFile = true}) != DocumentSave::Saved) {
+      _exit(3);
+    }
+  }
+}
+
+// Temporary files that a killed writer could not remove; they are no part of the ledger.
+void RemoveStrays(const fs::path& folder, const fs::path& ledger) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const fs::path& path = entry.path();
+    if (path != ledger && path != fs::path(ledger.string() + ".bak")) fs::remove(path);
+  }
+}
+
+int Run() {
+  const fs::path folder = fs::temp_directory_path() / ("velmora-kill-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path ledger = folder / "led.vlm";
+  const fs::path backup = folder / "led.vlm.bak";
+  const std::string base = BaseLedger();
+  if (!WriteFileAtomically(ledger, base)) return 1;
+
+  // How long one load and save take here, so that the kills spread over whole saves.
+  const auto started = std::chrono::steady_clock::now();
+  {
+    LedgerDocument document;
+    document.Open(ledger, CategoryTable());
+    document.Save({.backup = false});
+  }
+  const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  const unsigned seed = std::random_device()();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long> delay(0, 3 * saveTime.count());
+  std::printf("seed %u, one load and save %lld us\n", seed,
+              static_cast<long long>(saveTime.count()));
+
+  size_t lastVersion = 0;
+  int changedBetweenKills = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    if (::pipe(ready) != 0) return 1;
+    const pid_t child = ::fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+      ::close(ready[0]);
+      SaveForever(ledger, ready[1]);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) != 1) {
+      std::printf("kill %d: the saving process did not start\n", kill);
+      return 1;
+    }
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(delay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) {
+      std::printf("kill %d: the saving process ended by itself, status %d\n", kill, status);
+      return 1;
+    }
+    const std::optional<std::string> file = ReadWholeFile(ledger);
+    const std::optional<size_t> version = file ? WholeVersion(*file, base) : std::nullopt;
+    if (!version || *version < lastVersion) {
+      std::printf("kill %d: the ledger is torn or older than before\n", kill);
+      return 1;
+    }
+    if (fs::exists(backup)) {
+      const std::optional<std::string> kept = ReadWholeFile(backup);
+      const std::optional<size_t> backupVersion = kept ? WholeVersion(*kept, base) : std::nullopt;
+      if (!backupVersion || *backupVersion > *version) {
+        std::printf("kill %d: the backup is torn\n", kill);
+        return 1;
+      }
+    }
+    if (*version != lastVersion) ++changedBetweenKills;
+    lastVersion = *version;
+    RemoveStrays(folder, ledger);
+  }
+  std::printf("%d kills: the ledger and its backup were whole each time; %d kills came after "
+              "at least one save, the ledger at version %zu\n",
+              kKills, changedBetweenKills, lastVersion);
+  fs::remove_all(folder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main() { return velmora::Run(); }
