@@ -23,4 +23,16 @@ void EditHistory::Record(EditStep step) {
   ++position_;
 }
 
+const EditStep* EditHistory::NextUndo() const {
+  return position_ > 0 ? &steps_[position_ - 1] : nullptr;
+}
+
+const EditStep* EditHistory::NextRedo() const {
+  return position_ < steps_.size() ? &steps_[position_] : nullptr;
+}
+
+const EditStep& EditHistory::StepBack() { return steps_[--position_]; }
+
+const EditStep& EditHistory::StepForward() { return steps_[position_++]; }
+
 }  // namespace velmora

@@ -17,14 +17,21 @@ struct EntryEdit {
   std::u16string name;
 };
 
-// What one command of the user did to the entries, in the order it did it.
-using EditStep = std::vector<EntryEdit>;
+enum class StepKind { Add, Modify, Delete };
+
+// What one command of the user did to the entries, in the order it did it, and what the user
+// knows it by: the command and the description of the entry it concerned.
+struct EditStep {
+  StepKind kind = StepKind::Add;
+  std::u16string description;
+  std::vector<EntryEdit> edits;
+};
 
 // The steps since the ledger was loaded or started, and where the last load or save stood
 // among them: the ledger is saved exactly when the history stands there again.
 class EditHistory {
  public:
-  // A new start, as after a load or a save that wrote what the list holds.
+  // A new start, as after a load.
   void Restart();
   // The ledger changed in a way no step can take back: no earlier state is reachable, and
   // the one on disk in particular is not.
@@ -32,6 +39,13 @@ class EditHistory {
   void Record(EditStep step);
   void MarkSaved() { saved_ = position_; }
   bool IsSaved() const { return saved_ == position_; }
+
+  // The step an undo or a redo would take back or take again; nothing when there is none.
+  const EditStep* NextUndo() const;
+  const EditStep* NextRedo() const;
+  // Moves over the next step, which the caller then takes back or takes again.
+  const EditStep& StepBack();
+  const EditStep& StepForward();
 
  private:
   std::vector<EditStep> steps_;

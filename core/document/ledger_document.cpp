@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/encoding/cp932.h"
 #include "core/files/backup_file.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_order.h"
@@ -12,6 +13,10 @@ namespace {
 
 std::string_view DateOf(std::string_view line) {
   return CutEntryLine(line, FindEntryCommas(line)).date;
+}
+
+std::u16string DescriptionOf(std::string_view line) {
+  return DecodeCp932(CutEntryLine(line, FindEntryCommas(line)).description);
 }
 
 JournalRecord EntryRecord(JournalKind kind, size_t index, std::string_view line = {},
@@ -93,35 +98,36 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
 
 void LedgerDocument::Add(std::string_view line, std::u16string_view name) {
   Note(EntryRecord(JournalKind::Add, 0, line, name));
-  EditStep step;
-  PutIn(step, ledger_.size(), line, name);
-  if (!step.empty()) history_.Record(std::move(step));
+  EditStep step{StepKind::Add, DescriptionOf(line), {}};
+  PutIn(std::move(step), ledger_.size(), line, name);
 }
 
 void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_view name) {
   Note(EntryRecord(JournalKind::Modify, index, line, name));
-  EditStep step;
-  step.push_back(
+  EditStep step{StepKind::Modify, DescriptionOf(line), {}};
+  step.edits.push_back(
       {EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)), ledger_.Name(index)});
-  Apply(step.back());
-  PutIn(step, index, line, name);
-  if (!step.empty()) history_.Record(std::move(step));
+  Apply(step.edits.back());
+  PutIn(std::move(step), index, line, name);
 }
 
 void LedgerDocument::Delete(size_t index) {
   Note(EntryRecord(JournalKind::Delete, index));
-  EntryEdit edit{EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)),
-                 ledger_.Name(index)};
-  Apply(edit);
-  history_.Record({std::move(edit)});
+  const std::string_view line = ledger_.LineBytes(index);
+  EditStep step{StepKind::Delete,
+                DescriptionOf(line),
+                {{EntryEdit::Kind::Remove, index, std::string(line), ledger_.Name(index)}}};
+  Apply(step.edits.back());
+  history_.Record(std::move(step));
 }
 
-void LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
+void LedgerDocument::PutIn(EditStep step, size_t wanted, std::string_view line,
                            std::u16string_view name) {
   if (inDateOrder_) {
-    step.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
-                    std::string(line), std::u16string(name)});
-    Apply(step.back());
+    step.edits.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
+                          std::string(line), std::u16string(name)});
+    Apply(step.edits.back());
+    history_.Record(std::move(step));
     return;
   }
   // The first entry put into a ledger loaded out of date order sorts it all.
@@ -130,8 +136,34 @@ void LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
   SortByDate(ledger_);
   inDateOrder_ = true;
   if (listener_) listener_->EndReset();
-  step.clear();
+  // The file's order is not kept anywhere, so this step cannot be taken back.
   history_.Forget();
+}
+
+std::optional<size_t> LedgerDocument::Undo() {
+  if (!NextUndo()) return std::nullopt;
+  Note(EntryRecord(JournalKind::Undo, 0));
+  return Play(history_.StepBack().edits, true);
+}
+
+std::optional<size_t> LedgerDocument::Redo() {
+  if (!NextRedo()) return std::nullopt;
+  Note(EntryRecord(JournalKind::Redo, 0));
+  return Play(history_.StepForward().edits, false);
+}
+
+std::optional<size_t> LedgerDocument::Play(const std::vector<EntryEdit>& edits, bool backwards) {
+  std::optional<size_t> putIn;
+  for (size_t i = 0; i < edits.size(); ++i) {
+    EntryEdit edit = edits[backwards ? edits.size() - 1 - i : i];
+    if (backwards) {
+      edit.kind =
+          edit.kind == EntryEdit::Kind::Insert ? EntryEdit::Kind::Remove : EntryEdit::Kind::Insert;
+    }
+    Apply(edit);
+    putIn = edit.kind == EntryEdit::Kind::Insert ? std::optional<size_t>(edit.at) : std::nullopt;
+  }
+  return putIn;
 }
 
 void LedgerDocument::Apply(const EntryEdit& edit) {
@@ -191,9 +223,15 @@ bool LedgerDocument::Replay(const JournalRecord& record) {
       path_ = std::filesystem::path(record.path);
       disk_.reset();
       return true;
-    case JournalKind::Base:
     case JournalKind::Undo:
+      if (!NextUndo()) return false;
+      Undo();
+      return true;
     case JournalKind::Redo:
+      if (!NextRedo()) return false;
+      Redo();
+      return true;
+    case JournalKind::Base:
       break;
   }
   return false;

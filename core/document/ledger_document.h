@@ -61,6 +61,15 @@ class LedgerDocument {
   void Modify(size_t index, std::string_view line, std::u16string_view name);
   void Delete(size_t index);
 
+  // The step Undo would take back and the one Redo would take again; nothing when there is
+  // none. New, Open and a load start a new history.
+  const EditStep* NextUndo() const { return history_.NextUndo(); }
+  const EditStep* NextRedo() const { return history_.NextRedo(); }
+  // Take back or take again the next step, if there is one. The result is the position of the
+  // entry the step put in, nothing when it only removed one or there was no step.
+  std::optional<size_t> Undo();
+  std::optional<size_t> Redo();
+
   // From now on every change is journalled to `file`. `keepBytes` of it are kept: the part
   // that Recover replayed, which still describes the unsaved changes.
   void AttachJournal(const std::filesystem::path& file, size_t keepBytes);
@@ -76,9 +85,13 @@ class LedgerDocument {
  private:
   void Note(JournalRecord record);
   void Replace(Ledger ledger, std::filesystem::path path);
-  // Puts the entry in where the date order wants it, `wanted` being its place before sorting.
-  void PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
+  // Puts the entry in where the date order wants it, `wanted` being its place before sorting,
+  // and records the step.
+  void PutIn(EditStep step, size_t wanted, std::string_view line, std::u16string_view name);
   void Apply(const EntryEdit& edit);
+  // Applies the edits in order, or their opposites in reverse order; the position of the last
+  // entry put in.
+  std::optional<size_t> Play(const std::vector<EntryEdit>& edits, bool backwards);
   DocumentSave Write(const SaveChoices& choices);
   bool Replay(const JournalRecord& record);
 
