@@ -56,6 +56,7 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
   setWindowIcon(mainIcon_);
   BuildMenu();
   BuildControls();
+  BuildHistory();
   resize(TwipsToPixels(kInnerWidthTwips),
          TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
   InitForm();
@@ -181,7 +182,7 @@ void frmMain::cmdAdd_Click() {
   const EntryFieldBytes added = CutEntryLine(*line, FindEntryCommas(*line));
   completer_->Learn(added.description, added.code);
   dateYear_ = YearOfDate(check.date);
-  ScheduleJournalSync();
+  DocumentChanged();
   ResetInputFrame();
   stbStatus->SetMessageText(QString());
 }
@@ -191,7 +192,7 @@ void frmMain::cmdDelete_Click() {
   if (selected == 0) return;
   completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
   document_.Delete(static_cast<size_t>(selected - 1));
-  ScheduleJournalSync();
+  DocumentChanged();
   ReturnToAdding();
   ResetInputFrame();
 }

@@ -114,8 +114,16 @@ class frmMain : public QMainWindow {
   void ResetInputFrame();
   // At start-up: offers the changes a crash left unsaved, then journals every change.
   void RecoverUnsavedChanges();
-  // The journal reaches the disk within a second of a change, so that it survives a power loss.
-  void ScheduleJournalSync();
+  // After every change of the document: the history items follow, and the journal reaches the
+  // disk within a second, so that it survives a power loss.
+  void DocumentChanged();
+  void BuildHistory();
+  void mnuUndo_Click();
+  void mnuRedo_Click();
+  // The frame back to adding, and the entry an undo or redo put in shown and selected.
+  void ShowChangedEntry(std::optional<size_t> entry);
+  // The undo and redo items say what they would do, and are disabled when there is nothing.
+  void ShowHistory();
   // Lays the controls out by the inner size, or springs back to the least outer size.
   void FollowSize();
   void ApplyPlacement(const WindowPlacement& placement);
@@ -185,6 +193,9 @@ class frmMain : public QMainWindow {
   QAction* mnuExportCsv;
   QAction* mnuPrint;
   QAction* mnuEnd;
+  QMenu* mnuHistory;
+  QAction* mnuUndo;
+  QAction* mnuRedo;
   QMenu* mnuCommand;
   QAction* mnuSum;
   QAction* mnuTransition;

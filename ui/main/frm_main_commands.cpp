@@ -17,7 +17,9 @@ const QString kNotSaved = QStringLiteral("保存していません。\r\n保存�
 
 void frmMain::LoadFile(const QString& file, bool openedByDialog) {
   ReturnToAdding();
-  if (!document_.Open(ToPath(file), table_)) {
+  const bool opened = document_.Open(ToPath(file), table_);
+  DocumentChanged();
+  if (!opened) {
     context_.prompts.ShowMessage(this, QStringLiteral("ファイルが存在しないかまたは開けません。"),
                                  QStringLiteral("オープンエラー"), MessageIcon::Warning,
                                  MessageButtons::Ok);
@@ -78,6 +80,7 @@ void frmMain::mnuNew_Click() {
   if (!OfferToSave()) return;
   ReturnToAdding();
   document_.New();
+  DocumentChanged();
   OfferFixedEntries();
 }
 

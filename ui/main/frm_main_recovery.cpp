@@ -32,10 +32,7 @@ void frmMain::RecoverUnsavedChanges() {
   journalSync_->setSingleShot(true);
   journalSync_->setInterval(kJournalSyncMilliseconds);
   connect(journalSync_, &QTimer::timeout, this, [this] { document_.SyncJournal(); });
-}
-
-void frmMain::ScheduleJournalSync() {
-  if (document_.JournalNeedsSync() && !journalSync_->isActive()) journalSync_->start();
+  DocumentChanged();
 }
 
 }  // namespace velmora

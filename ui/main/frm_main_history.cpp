@@ -1,0 +1,85 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/main/frm_main.h"
+#include "ui/main/typing_undo_filter.h"
+#include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/report_list_view.h"
+
+namespace velmora {
+
+namespace {
+
+QString StepName(StepKind kind) {
+  switch (kind) {
+    case StepKind::Add:
+      return QStringLiteral("追加");
+    case StepKind::Modify:
+      return QStringLiteral("修正");
+    case StepKind::Delete:
+      return QStringLiteral("削除");
+  }
+  return {};
+}
+
+// "元に戻す(追加: スーパー)": the item says which step it would take back or take again.
+void ShowStep(QAction* item, const QString& caption, const EditStep* step) {
+  item->setEnabled(step != nullptr);
+  item->setText(step ? caption + QStringLiteral("(") + StepName(step->kind) + QStringLiteral(": ") +
+                           ToQString(step->description) + QStringLiteral(")")
+                     : caption);
+}
+
+}  // namespace
+
+void frmMain::BuildHistory() {
+  mnuHistory = new QMenu(QStringLiteral("編集(&D)"), this);
+  mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
+  menuBar()->insertMenu(mnuCommand->menuAction(), mnuHistory);
+  mnuUndo = mnuHistory->addAction(QStringLiteral("元に戻す"));
+  mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+  mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  mnuRedo = mnuHistory->addAction(QStringLiteral("やり直し"));
+  mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+  mnuRedo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(mnuUndo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
+  connect(mnuRedo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+
+  auto* typing = new TypingUndoFilter(this);
+  for (QLineEdit* box : {txtDate, txtContents, txtPrice}) box->installEventFilter(typing);
+  ShowHistory();
+}
+
+void frmMain::mnuUndo_Click() { ShowChangedEntry(document_.Undo()); }
+
+void frmMain::mnuRedo_Click() { ShowChangedEntry(document_.Redo()); }
+
+void frmMain::ShowChangedEntry(std::optional<size_t> entry) {
+  ReturnToAdding();
+  if (entry) {
+    const int index = static_cast<int>(*entry) + 1;
+    lvList->SelectIndex(index);
+    lvList->scrollTo(lvList->model()->index(index - 1, 0));
+  }
+  cmdDelete->setEnabled(entry.has_value());
+  DocumentChanged();
+}
+
+void frmMain::ShowHistory() {
+  ShowStep(mnuUndo, QStringLiteral("元に戻す"), document_.NextUndo());
+  ShowStep(mnuRedo, QStringLiteral("やり直し"), document_.NextRedo());
+}
+
+void frmMain::DocumentChanged() {
+  ShowHistory();
+  if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
+    journalSync_->start();
+  }
+}
+
+}  // namespace velmora
