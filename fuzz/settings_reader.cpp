@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.autoOpen = data[0] & 2;
   settings.nonMsg = data[0] & 4;
   settings.saveWindowSize = data[0] & 8;
+  settings.backup = data[0] & 0x80;
   settings.placement = {Twips(data + 1), Twips(data + 5), Twips(data + 9), Twips(data + 13),
                         static_cast<WindowState>((data[0] >> 4) % 3)};
   // A first line holds no line break, so it is always a path that can be stored.
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ProfileFile reparsed = ProfileFile::Parse(bytes);
   const Settings loaded = velmora::SettingsFromProfile(reparsed);
   if (loaded.checkSave != settings.checkSave || loaded.autoOpen != settings.autoOpen ||
-      loaded.nonMsg != settings.nonMsg || loaded.saveWindowSize != settings.saveWindowSize) {
+      loaded.nonMsg != settings.nonMsg || loaded.saveWindowSize != settings.saveWindowSize ||
+      loaded.backup != settings.backup) {
     __builtin_trap();
   }
   // The path comes back as its CP932 bytes read again: where CP932 has two forms of one

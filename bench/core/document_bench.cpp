@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -45,7 +46,7 @@ const Sample& TheSample() {
 class OpenDocument {
  public:
   OpenDocument() {
-    document.AttachJournal(TheSample().folder / "vlm.journal", 0);
+    document.AttachJournal(Journal::Claim(TheSample().folder / "vlm.journal"));
     document.Open(TheSample().ledger, TheSample().table);
   }
   LedgerDocument document;
@@ -79,9 +80,9 @@ JournalRecord AddRecord() {
 }
 
 void BM_JournalOneChange(benchmark::State& state) {
-  Journal journal(TheSample().folder / "bench.journal", 0);
+  const std::unique_ptr<Journal> journal = Journal::Claim(TheSample().folder / "bench.journal");
   const JournalRecord record = AddRecord();
-  for (auto _ : state) journal.Append(record);
+  for (auto _ : state) journal->Append(record);
 }
 BENCHMARK(BM_JournalOneChange)->Unit(benchmark::kMicrosecond);
 
@@ -97,11 +98,11 @@ BENCHMARK(BM_BareAppendOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 // What the timer adds once a second: the journal flushed to the disk.
 void BM_JournalSync(benchmark::State& state) {
-  Journal journal(TheSample().folder / "sync.journal", 0);
+  const std::unique_ptr<Journal> journal = Journal::Claim(TheSample().folder / "sync.journal");
   const JournalRecord record = AddRecord();
   for (auto _ : state) {
-    journal.Append(record);
-    journal.Sync();
+    journal->Append(record);
+    journal->Sync();
   }
 }
 BENCHMARK(BM_JournalSync)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "core/document/journal.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,16 +32,38 @@ JournalContent ReadJournal(const std::filesystem::path& file) {
   return content;
 }
 
-Journal::Journal(std::filesystem::path file, size_t keepBytes) : file_(std::move(file)) {
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+std::unique_ptr<Journal> Journal::Claim(std::filesystem::path file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return nullptr;
+  // The lock goes with the process, also when it is killed.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  const off_t end = ::lseek(fd, 0, SEEK_END);
+  if (end < 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<Journal> journal(new Journal(std::move(file), fd));
+  journal->size_ = static_cast<size_t>(end);
+  return journal;
+}
+
+void Journal::GiveUp() {
+  ::unlink(file_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+void Journal::KeepFirst(size_t bytes) {
   if (fd_ < 0) return;
-  if (::ftruncate(fd_, static_cast<off_t>(keepBytes)) != 0 ||
-      ::lseek(fd_, static_cast<off_t>(keepBytes), SEEK_SET) < 0) {
-    ::close(fd_);
-    fd_ = -1;
+  if (::ftruncate(fd_, static_cast<off_t>(bytes)) != 0 ||
+      ::lseek(fd_, static_cast<off_t>(bytes), SEEK_SET) < 0) {
+    GiveUp();
     return;
   }
-  size_ = keepBytes;
+  size_ = bytes;
   unsynced_ = true;
 }
 
@@ -58,30 +81,13 @@ void Journal::Append(const JournalRecord& record) {
     const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      // A record cut short would end every later one too; start over from what was whole.
-      if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0 ||
-          ::lseek(fd_, static_cast<off_t>(size_), SEEK_SET) < 0) {
-        ::close(fd_);
-        fd_ = -1;
-      }
+      // A record cut short would end every later one too; go on from what was whole.
+      KeepFirst(size_);
       return;
     }
     done += static_cast<size_t>(written);
   }
   size_ += bytes.size();
-  unsynced_ = true;
-}
-
-void Journal::Clear() {
-  if (fd_ < 0 || size_ == 0) return;
-  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) < 0) {
-    // Changes that were saved or dropped must not be offered again at the next start.
-    ::unlink(file_.c_str());
-    ::close(fd_);
-    fd_ = -1;
-    return;
-  }
-  size_ = 0;
   unsynced_ = true;
 }
 

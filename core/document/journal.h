@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "core/document/journal_record.h"
@@ -27,22 +28,30 @@ JournalContent ReadJournal(const std::filesystem::path& file);
 // kept: the ledger works on without it.
 class Journal {
  public:
-  // Keeps the first `keepBytes` of the file (the records a recovery replayed) and drops the
-  // rest, or creates the file empty.
-  Journal(std::filesystem::path file, size_t keepBytes);
+  // The journal file for this run alone: nothing when another running copy of the program
+  // holds it, or when it cannot be opened. What the file holds is kept; records are appended
+  // after it.
+  static std::unique_ptr<Journal> Claim(std::filesystem::path file);
   ~Journal();
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
+  // Keeps the first `bytes` of the file (the records a recovery replayed) and drops the rest.
+  void KeepFirst(size_t bytes);
   bool empty() const { return size_ == 0; }
   void Append(const JournalRecord& record);
   // Nothing to recover: the file is emptied.
-  void Clear();
+  void Clear() { KeepFirst(0); }
   // Flushes what was appended since the last Sync to the disk.
   void Sync();
   bool NeedsSync() const { return unsynced_; }
 
  private:
+  Journal(std::filesystem::path file, int fd) : file_(std::move(file)), fd_(fd) {}
+  // A journal that cannot be written is given up; its stale records must not be offered
+  // again at the next start.
+  void GiveUp();
+
   std::filesystem::path file_;
   int fd_ = -1;
   size_t size_ = 0;

@@ -184,10 +184,6 @@ void LedgerDocument::Note(JournalRecord record) {
   journal_->Append(record);
 }
 
-void LedgerDocument::AttachJournal(const std::filesystem::path& file, size_t keepBytes) {
-  journal_ = std::make_unique<Journal>(file, keepBytes);
-}
-
 void LedgerDocument::DropJournal() {
   if (journal_) journal_->Clear();
 }

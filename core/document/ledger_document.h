@@ -70,9 +70,8 @@ class LedgerDocument {
   std::optional<size_t> Undo();
   std::optional<size_t> Redo();
 
-  // From now on every change is journalled to `file`. `keepBytes` of it are kept: the part
-  // that Recover replayed, which still describes the unsaved changes.
-  void AttachJournal(const std::filesystem::path& file, size_t keepBytes);
+  // From now on every change is journalled there.
+  void AttachJournal(std::unique_ptr<Journal> journal) { journal_ = std::move(journal); }
   // Rebuilds the ledger from the file the journal's changes start from (an empty ledger when
   // that file has gone) and replays the changes; a change that no longer applies ends the
   // replay. The journal must not be attached yet.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,10 @@ class JournalTest : public ::testing::Test {
   fs::path file = folder / "vlm.journal";
 
   void WriteAll() {
-    Journal journal(file, 0);
-    journal.Append(Record(JournalKind::Base, 0, "", u"", "/data/led.vlm"));
-    for (const JournalRecord& change : kChanges) journal.Append(change);
+    const std::unique_ptr<Journal> journal = Journal::Claim(file);
+    ASSERT_NE(journal, nullptr);
+    journal->Append(Record(JournalKind::Base, 0, "", u"", "/data/led.vlm"));
+    for (const JournalRecord& change : kChanges) journal->Append(change);
   }
 };
 
@@ -82,6 +84,27 @@ TEST_F(JournalTest, ADamagedRecordEndsTheReplayThere) {
   }
 }
 
+TEST_F(JournalTest, OneRunningCopyAtATimeHoldsTheJournal) {
+  WriteAll();
+  std::unique_ptr<Journal> first = Journal::Claim(file);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Journal::Claim(file), nullptr);
+  EXPECT_EQ(ReadJournal(file).changes, kChanges) << "claiming keeps what the file holds";
+  first.reset();
+  EXPECT_NE(Journal::Claim(file), nullptr);
+}
+
+TEST_F(JournalTest, KeepFirstDropsWhatFollowsAndAppendsAfterIt) {
+  WriteAll();
+  const size_t two = ReadJournal(file).wholeBytes - EncodeJournalRecord(kChanges[3]).size() -
+                     EncodeJournalRecord(kChanges[2]).size();
+  std::unique_ptr<Journal> journal = Journal::Claim(file);
+  journal->KeepFirst(two);
+  journal->Append(kChanges[3]);
+  EXPECT_EQ(ReadJournal(file).changes,
+            (std::vector<JournalRecord>{kChanges[0], kChanges[1], kChanges[3]}));
+}
+
 TEST_F(JournalTest, NothingToRecoverWithoutAWholeBaseRecord) {
   EXPECT_FALSE(ReadJournal(file).HasChanges()) << "missing";
   WriteBytes(file, "");
@@ -115,7 +138,7 @@ class JournalRecoveryTest : public JournalTest {
   void ChangeWithoutSaving() {
     WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
     LedgerDocument document;
-    document.AttachJournal(file, 0);
+    document.AttachJournal(Journal::Claim(file));
     ASSERT_TRUE(document.Open(ledger, Table()));
     document.Add("2002/10/02,101,b,2", u"食費");
     document.Modify(0, "2002/10/04,001,A,9", u"給料");
@@ -145,7 +168,7 @@ TEST_F(JournalRecoveryTest, ATornLastRecordLosesOnlyThatChange) {
 
 TEST_F(JournalRecoveryTest, TheChangesOfAVanishedFileReplayOntoAnEmptyLedgerOfThatFile) {
   LedgerDocument document;
-  document.AttachJournal(file, 0);
+  document.AttachJournal(Journal::Claim(file));
   WriteBytes(ledger, "2002/10/01,101,a,1\r\n");
   ASSERT_TRUE(document.Open(ledger, Table()));
   document.Add("2002/10/02,101,b,2", u"食費");
@@ -170,7 +193,7 @@ TEST_F(JournalRecoveryTest, AChangeThatNoLongerAppliesEndsTheReplay) {
 
 TEST_F(JournalRecoveryTest, AFailedSaveAsMovesTheChangesToTheNewFile) {
   LedgerDocument document;
-  document.AttachJournal(file, 0);
+  document.AttachJournal(Journal::Claim(file));
   document.Add("2002/10/02,101,b,2", u"食費");
   ASSERT_EQ(document.SaveAs(folder / "no" / "such.vlm", {}), DocumentSave::WriteFailed);
   LedgerDocument recovered;
@@ -196,7 +219,7 @@ TEST_F(JournalRecoveryTest, SaveNewOpenAndADeliberateDropLeaveNothingToRecover) 
   for (const Emptying& c : cases) {
     WriteBytes(ledger, "2002/10/01,101,a,1\r\n");
     LedgerDocument document;
-    document.AttachJournal(file, 0);
+    document.AttachJournal(Journal::Claim(file));
     ASSERT_TRUE(document.Open(ledger, Table()));
     document.Add("2002/10/02,101,b,2", u"食費");
     ASSERT_TRUE(ReadJournal(file).HasChanges()) << c.what;

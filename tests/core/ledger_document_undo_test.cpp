@@ -142,7 +142,7 @@ TEST_F(LedgerDocumentUndoTest, TheSortOfALedgerLoadedOutOfOrderCannotBeTakenBack
 }
 
 TEST_F(LedgerDocumentUndoTest, TheJournalReplaysUndoAndRedo) {
-  document.AttachJournal(folder / "vlm.journal", 0);
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
   ThreeSteps();
   document.Undo();
   document.Undo();

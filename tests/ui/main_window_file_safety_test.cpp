@@ -139,6 +139,20 @@ TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(MainWindowFileSafetyTest, ASecondRunningCopyLeavesTheFirstOnesChangesAlone) {
+  StartChanged();
+  {
+    frmMain second(context, QIcon());
+    EXPECT_TRUE(prompts.messages.empty()) << "the changes are the first copy's, not lost ones";
+    EXPECT_TRUE(second.flgSaved());
+  }
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  StartAgain();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, kRecover);
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b", "c"}));
+}
+
 TEST_F(MainWindowFileSafetyTest, ClosingWithoutSavingLeavesNothingToRecover) {
   StartChanged();
   window->preferences.checkSave = true;

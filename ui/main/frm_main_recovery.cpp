@@ -14,20 +14,26 @@ constexpr int kJournalSyncMilliseconds = 1000;
 }  // namespace
 
 void frmMain::RecoverUnsavedChanges() {
-  const std::filesystem::path journal = SettingsFile().parent_path() / kJournalFileName;
-  const JournalContent left = ReadJournal(journal);
-  size_t keep = 0;
-  if (left.HasChanges()) {
-    if (context_.prompts.ShowMessage(
+  const std::filesystem::path file = SettingsFile().parent_path() / kJournalFileName;
+  // Another running copy of the program keeps its own changes there: they are not this one's
+  // to offer, and this copy goes without a journal.
+  std::unique_ptr<Journal> journal = Journal::Claim(file);
+  if (journal) {
+    const JournalContent left = ReadJournal(file);
+    size_t keep = 0;
+    if (left.HasChanges() &&
+        context_.prompts.ShowMessage(
             this, QStringLiteral("前回、保存されていない変更があります。復元しますか？"),
             QStringLiteral("確認"), MessageIcon::Question,
             MessageButtons::YesNo) == MessageAnswer::Yes) {
       ReturnToAdding();
       document_.Recover(left, table_);
+      // The replayed records still describe the unsaved changes.
       keep = left.wholeBytes;
     }
+    journal->KeepFirst(keep);
+    document_.AttachJournal(std::move(journal));
   }
-  document_.AttachJournal(journal, keep);
   journalSync_ = new QTimer(this);
   journalSync_->setSingleShot(true);
   journalSync_->setInterval(kJournalSyncMilliseconds);
