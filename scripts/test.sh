@@ -35,6 +35,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fuzz_reports) seeds=tests/fixtures/reports ;;
     fuzz_yearly_reader) seeds=tests/fixtures/yearly ;;
     fuzz_budget_reader) seeds=tests/fixtures/budgets ;;
+    fuzz_journal_record) seeds=tests/fixtures/journal ;;
     *) seeds= ;;
   esac
   if [ -n "$seeds" ]; then cp -n "$seeds"/* "$corpus"/; fi

@@ -105,6 +105,24 @@ TEST_F(JournalTest, KeepFirstDropsWhatFollowsAndAppendsAfterIt) {
             (std::vector<JournalRecord>{kChanges[0], kChanges[1], kChanges[3]}));
 }
 
+// The bytes of a journal as this program writes them, kept so that a later version still
+// reads what an earlier one left behind.
+TEST(ReadJournal, ReadsTheFixtureOfEveryKindOfRecord) {
+  const JournalContent content =
+      ReadJournal(fs::path(VELMORA_FIXTURES_DIR) / "journal" / "changes.journal");
+  EXPECT_EQ(content.base, fs::path("/home/u/200210.vlm"));
+  const std::vector<JournalRecord> expected = {
+      Record(JournalKind::Add, 0, "2002/10/02,101,\x95\xd9\x93\x96,500", u"食費", ""),
+      Record(JournalKind::Modify, 1, "2002/10/03,001,x,1", u"給料", ""),
+      Record(JournalKind::Delete, 0, "", u"", ""),
+      Record(JournalKind::Undo, 0, "", u"", ""),
+      Record(JournalKind::Redo, 0, "", u"", ""),
+      Record(JournalKind::Rename, 0, "", u"", "/home/u/家計簿/200211.vlm"),
+  };
+  EXPECT_EQ(content.changes, expected);
+  EXPECT_EQ(content.wholeBytes, 298u);  // the whole file
+}
+
 TEST_F(JournalTest, NothingToRecoverWithoutAWholeBaseRecord) {
   EXPECT_FALSE(ReadJournal(file).HasChanges()) << "missing";
   WriteBytes(file, "");
