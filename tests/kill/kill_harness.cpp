@@ -2,9 +2,9 @@
 // moments, and checks after each kill that the ledger is whole, either the version before the
 // save or the one after it, and that its backup is a whole version too.
 //
-// The saving process loads the ledger, then adds one entry and saves, again and again, each
-// save with its backup; version k of the ledger is the base lines followed by the first k
-// extra lines. Exits 0 when every check passed, 1 with the first fault found.
+// The saving process adds one entry and saves, again and again, each save with its backup;
+// version k of the ledger is the base lines followed by the first k extra lines. Exits 0 when every
+// check passed, 1 with the first fault found.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,13 +58,12 @@ std::optional<size_t> WholeVersion(std::string_view bytes, std::string_view base
   return k;
 }
 
-[[noreturn]] void SaveForever(const fs::path& ledger, int ready) {
-  LedgerDocument document;
-  if (!document.Open(ledger, CategoryTable())) _exit(2);
-  size_t k = document.ledger().size() - kBaseLines;
+// Runs in the forked child, on the parent's copy of the document, which holds the ledger
+// version now on disk: saves version after version until it is killed.
+[[noreturn]] void SaveForever(LedgerDocument& document, size_t version, int ready) {
   const char byte = 'r';
   if (::write(ready, &byte, 1) != 1) _exit(2);
-  for (;; ++k) {
+  for (size_t k = version;; ++k) {
     document.Add(ExtraLine(k), u"");
     if (document.Save({.backup = true, .overwriteChangedFile = true}) != DocumentSave::Saved) {
       _exit(3);
@@ -81,27 +80,27 @@ void RemoveStrays(const fs::path& folder, const fs::path& ledger) {
 }
 
 int Run() {
-  const fs::path folder = fs::temp_directory_path() / ("velmora-kill-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("velmora-kill-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path ledger = folder / "led.vlm";
   const fs::path backup = folder / "led.vlm.bak";
   const std::string base = BaseLedger();
   if (!WriteFileAtomically(ledger, base)) return 1;
 
-  // How long one load and save take here, so that the kills spread over whole saves.
+  // The document is loaded once; each saving process starts from a copy of it, so that the
+  // kills spend their time in saves, not in loads.
+  LedgerDocument document;
+  if (!document.Open(ledger, CategoryTable())) return 1;
+  // How long one save takes here, so that the kills spread over whole saves.
   const auto started = std::chrono::steady_clock::now();
-  {
-    LedgerDocument document;
-    document.Open(ledger, CategoryTable());
-    document.Save({.backup = false});
-  }
+  if (document.Save({.backup = false}) != DocumentSave::Saved) return 1;
   const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - started);
   const unsigned seed = std::random_device()();
   std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, 3 * saveTime.count());
-  std::printf("seed %u, one load and save %lld us\n", seed,
-              static_cast<long long>(saveTime.count()));
+  std::printf("seed %u, one save %lld us\n", seed, static_cast<long long>(saveTime.count()));
 
   size_t lastVersion = 0;
   int changedBetweenKills = 0;
@@ -112,7 +111,7 @@ int Run() {
     if (child < 0) return 1;
     if (child == 0) {
       ::close(ready[0]);
-      SaveForever(ledger, ready[1]);
+      SaveForever(document, lastVersion, ready[1]);
     }
     ::close(ready[1]);
     char byte = 0;
@@ -144,12 +143,13 @@ int Run() {
       }
     }
     if (*version != lastVersion) ++changedBetweenKills;
-    lastVersion = *version;
+    for (; lastVersion < *version; ++lastVersion) document.Add(ExtraLine(lastVersion), u"");
     RemoveStrays(folder, ledger);
   }
-  std::printf("%d kills: the ledger and its backup were whole each time; %d kills came after "
-              "at least one save, the ledger at version %zu\n",
-              kKills, changedBetweenKills, lastVersion);
+  std::printf(
+      "%d kills: the ledger and its backup were whole each time; %d kills came after "
+      "at least one save, the ledger at version %zu\n",
+      kKills, changedBetweenKills, lastVersion);
   fs::remove_all(folder);
   return 0;
 }
