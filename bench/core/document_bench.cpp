@@ -2,6 +2,7 @@
 // against a bare append of the same bytes to a file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,6 +71,52 @@ void BM_DeleteOneEntryOfAMillion(benchmark::State& state) {
   for (auto _ : state) open.document.Delete(kEntries / 4);
 }
 BENCHMARK(BM_DeleteOneEntryOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// Undo and redo of one add, each timed on its own.
+void BM_UndoAnAddToAMillion(benchmark::State& state) {
+  OpenDocument open;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.document.Add(kLine, u"食費");
+    state.ResumeTiming();
+    open.document.Undo();
+  }
+}
+BENCHMARK(BM_UndoAnAddToAMillion)->Unit(benchmark::kMillisecond);
+
+void BM_RedoAnAddToAMillion(benchmark::State& state) {
+  OpenDocument open;
+  open.document.Add(kLine, u"食費");
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.document.Undo();
+    state.ResumeTiming();
+    open.document.Redo();
+  }
+}
+BENCHMARK(BM_RedoAnAddToAMillion)->Unit(benchmark::kMillisecond);
+
+// What a history of 10,000 steps costs in memory: adds and deletes by turns, so that the
+// ledger keeps its size and its vector of entries is not grown on the way. A few hundred bytes
+// a step (the added line kept once in the ledger and once in its step), where a copy of the
+// ledger would be tens of megabytes.
+void BM_HistoryOfTenThousandSteps(benchmark::State& state) {
+  constexpr int kSteps = 10'000;
+  for (auto _ : state) {
+    OpenDocument open;
+    LedgerDocument& document = open.document;
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < kSteps / 2; ++i) {
+      document.Add(kLine, u"食費");
+      document.Delete(document.ledger().size() - 1);
+    }
+    const size_t after = mallinfo2().uordblks;
+    state.counters["heap_bytes_per_step"] = static_cast<double>(after - before) / kSteps;
+    state.counters["ledger_file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(TheSample().ledger));
+  }
+}
+BENCHMARK(BM_HistoryOfTenThousandSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 JournalRecord AddRecord() {
   JournalRecord record;
