@@ -9,5 +9,7 @@ inline constexpr char kSettingsFileName[] = "vlm.ini";
 inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
 // The monthly budgets, beside the settings.
 inline constexpr char kBudgetFileName[] = "vlmbudget.ini";
+// The changes not yet saved, kept beside the settings for a recovery after a crash.
+inline constexpr char kJournalFileName[] = "vlm.journal";
 
 }  // namespace velmora

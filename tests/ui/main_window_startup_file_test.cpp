@@ -63,5 +63,37 @@ TEST_F(MainWindowStartupFileTest, AMissingNamedFileIsAnOpenErrorAndNothingElseIs
   EXPECT_TRUE(window->flgSaved());
 }
 
+// Changes a crash left unsaved come back first; the named file replaces them only after the
+// question that Open asks about unsaved entries.
+TEST_F(MainWindowStartupFileTest, RecoveredChangesAreOfferedForSavingBeforeTheNamedFile) {
+  struct Case {
+    MessageAnswer answer;
+    bool saveDialogShown;  // and cancelled
+    QStringList descriptions;
+  };
+  const Case cases[] = {
+      {MessageAnswer::No, false, {"named", "pay"}},
+      {MessageAnswer::Yes, true, {"typed"}},
+  };
+  for (const auto& [answer, saveDialogShown, descriptions] : cases) {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    WriteFile(NamedLedger(), "2002/09/30,101,named,300\r\n2002/09/01,001,pay,5000\r\n");
+    std::filesystem::remove(SettingsFile());
+    Start();
+    Add("2002/10/02", 1, "typed", "1");
+    prompts.messages.clear();
+    prompts.AnswerNextMessage(MessageAnswer::Yes);  // recover
+    prompts.AnswerNextMessage(answer);              // save them first?
+    if (saveDialogShown) prompts.AnswerNextFileDialog(std::nullopt);
+    StartAgain(QString::fromStdString(NamedLedger().string()));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text,
+              QStringLiteral("前回、保存されていない変更があります。復元しますか？"));
+    EXPECT_EQ(prompts.messages[1].text, QStringLiteral("保存していません。\r\n保存しますか？"));
+    EXPECT_EQ(Descriptions(), descriptions);
+    EXPECT_TRUE(prompts.ScriptUsedUp());
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -1,13 +1,13 @@
 #include <QTimer>
 
 #include "core/document/journal.h"
+#include "core/program/program_files.h"
 #include "ui/main/frm_main.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr char kJournalFileName[] = "vlm.journal";
 // A power loss may take the changes of about this long with it.
 constexpr int kJournalSyncMilliseconds = 1000;
 
