@@ -139,6 +139,23 @@ TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(MainWindowFileSafetyTest, TheChangesOfAVanishedLedgerComeBackForItsName) {
+  StartChanged();
+  std::filesystem::remove(Ledger());
+  prompts.AnswerNextMessage(MessageAnswer::Ok);
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  StartAgain();
+  // The automatic load misses the file first; the question comes after the settings are read.
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
+  EXPECT_EQ(prompts.messages[1].text, kRecover);
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/02", "101", "食費", "b", "2"}}));
+  EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string()));
+  EXPECT_FALSE(window->flgSaved());
+  Run("mnuSave");
+  EXPECT_EQ(ReadFile(Ledger()), "2002/10/02,101,b,2\r\n");
+}
+
 TEST_F(MainWindowFileSafetyTest, ASecondRunningCopyLeavesTheFirstOnesChangesAlone) {
   StartChanged();
   {

@@ -53,9 +53,10 @@ class frmMain : public QMainWindow {
 
   // The current ledger file, "" when there is none; the report windows show it first.
   QString strSaveFilePath() const;
-  // The list holds no change since it was last loaded or saved.
+  // The list is as it was when it was last loaded, saved or started empty.
   bool flgSaved() const { return document_.IsSaved(); }
-  // 0: the input frame adds an entry; k: it modifies the entry at list position k.
+  // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
+  // a 16-bit count, since a ledger of a million entries must stay editable.
   int intEditIndex() const { return intEditIndex_; }
 
   // The preferences; the settings dialog changes them in memory.
