@@ -17,7 +17,8 @@ struct EntryEdit {
   std::u16string name;
 };
 
-enum class StepKind { Add, Modify, Delete };
+// AddAll: the fixed monthly entries, put in as one step.
+enum class StepKind { Add, Modify, Delete, AddAll };
 
 // What one command of the user did to the entries, in the order it did it, and what the user
 // knows it by: the command and the description of the entry it concerned.

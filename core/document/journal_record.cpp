@@ -60,7 +60,7 @@ std::optional<JournalRecord> DecodePayload(std::string_view payload) {
   const std::optional<std::string_view> path = reader.Text();
   if (!kind || !index || !line || !name || !path || !reader.AtEnd()) return std::nullopt;
   if (*kind < static_cast<uint64_t>(JournalKind::Base) ||
-      *kind > static_cast<uint64_t>(JournalKind::Redo) || name->size() % 2 != 0) {
+      *kind > static_cast<uint64_t>(JournalKind::AddAll) || name->size() % 2 != 0) {
     return std::nullopt;
   }
   JournalRecord record;

@@ -17,6 +17,7 @@ enum class JournalKind : uint8_t {
   Rename,    // the ledger now belongs to `path`, which has not been written yet
   Undo,
   Redo,
+  AddAll,  // `index` entries, their lines in `line` and names in `name`, each ended by "\n"
 };
 
 struct JournalRecord {

@@ -99,7 +99,23 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
 void LedgerDocument::Add(std::string_view line, std::u16string_view name) {
   Note(EntryRecord(JournalKind::Add, 0, line, name));
   EditStep step{StepKind::Add, DescriptionOf(line), {}};
-  PutIn(std::move(step), ledger_.size(), line, name);
+  const bool reversible = PutIn(step, ledger_.size(), line, name);
+  Finish(std::move(step), reversible);
+}
+
+void LedgerDocument::AddAll(const std::vector<NewEntry>& entries) {
+  JournalRecord record = EntryRecord(JournalKind::AddAll, entries.size());
+  for (const NewEntry& entry : entries) {
+    record.line.append(entry.line).push_back('\n');
+    record.name.append(entry.name).push_back(u'\n');
+  }
+  Note(std::move(record));
+  EditStep step{StepKind::AddAll, {}, {}};
+  bool reversible = true;
+  for (const NewEntry& entry : entries) {
+    reversible = PutIn(step, ledger_.size(), entry.line, entry.name) && reversible;
+  }
+  Finish(std::move(step), reversible);
 }
 
 void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_view name) {
@@ -108,7 +124,8 @@ void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_
   step.edits.push_back(
       {EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)), ledger_.Name(index)});
   Apply(step.edits.back());
-  PutIn(std::move(step), index, line, name);
+  const bool reversible = PutIn(step, index, line, name);
+  Finish(std::move(step), reversible);
 }
 
 void LedgerDocument::Delete(size_t index) {
@@ -121,23 +138,31 @@ void LedgerDocument::Delete(size_t index) {
   history_.Record(std::move(step));
 }
 
-void LedgerDocument::PutIn(EditStep step, size_t wanted, std::string_view line,
+bool LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
                            std::u16string_view name) {
   if (inDateOrder_) {
     step.edits.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
                           std::string(line), std::u16string(name)});
     Apply(step.edits.back());
-    history_.Record(std::move(step));
-    return;
+    return true;
   }
-  // The first entry put into a ledger loaded out of date order sorts it all.
+  // The first entry put into a ledger loaded out of date order sorts it all; the entry is put
+  // in first as any other, so that a listener learns of it.
+  Apply({EntryEdit::Kind::Insert, wanted, std::string(line), std::u16string(name)});
   if (listener_) listener_->BeginReset();
-  ledger_.Insert(wanted, line, name);
   SortByDate(ledger_);
   inDateOrder_ = true;
   if (listener_) listener_->EndReset();
-  // The file's order is not kept anywhere, so this step cannot be taken back.
-  history_.Forget();
+  return false;
+}
+
+void LedgerDocument::Finish(EditStep step, bool reversible) {
+  if (reversible) {
+    history_.Record(std::move(step));
+  } else {
+    // The file's order is not kept anywhere, so a step that sorted cannot be taken back.
+    history_.Forget();
+  }
 }
 
 std::optional<size_t> LedgerDocument::Undo() {
@@ -202,6 +227,24 @@ void LedgerDocument::Recover(const JournalContent& journal, const CategoryTable&
   }
 }
 
+bool LedgerDocument::ReplayAddAll(const JournalRecord& record) {
+  std::vector<NewEntry> entries;
+  std::string_view lines = record.line;
+  std::u16string_view names = record.name;
+  while (!lines.empty() && !names.empty()) {
+    const size_t lineEnd = lines.find('\n');
+    const size_t nameEnd = names.find(u'\n');
+    if (lineEnd == std::string_view::npos || nameEnd == std::u16string_view::npos) return false;
+    entries.push_back(
+        {std::string(lines.substr(0, lineEnd)), std::u16string(names.substr(0, nameEnd))});
+    lines.remove_prefix(lineEnd + 1);
+    names.remove_prefix(nameEnd + 1);
+  }
+  if (!lines.empty() || !names.empty() || entries.size() != record.index) return false;
+  AddAll(entries);
+  return true;
+}
+
 bool LedgerDocument::Replay(const JournalRecord& record) {
   switch (record.kind) {
     case JournalKind::Add:
@@ -219,6 +262,8 @@ bool LedgerDocument::Replay(const JournalRecord& record) {
       path_ = std::filesystem::path(record.path);
       disk_.reset();
       return true;
+    case JournalKind::AddAll:
+      return ReplayAddAll(record);
     case JournalKind::Undo:
       if (!NextUndo()) return false;
       Undo();

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/document/edit_history.h"
@@ -14,6 +16,12 @@
 #include "core/ledger/ledger.h"
 
 namespace velmora {
+
+// An entry to put in: the line it is stored as (CP932) and its category name.
+struct NewEntry {
+  std::string line;
+  std::u16string name;
+};
 
 enum class DocumentSave {
   Saved,
@@ -56,6 +64,8 @@ class LedgerDocument {
   // The entry stored as `line` (CP932), with its category name, put in after the entries of
   // its date.
   void Add(std::string_view line, std::u16string_view name);
+  // The entries put in one after the other, as one step.
+  void AddAll(const std::vector<NewEntry>& entries);
   // The entry at `index` replaced; the new one stands at that position among the entries of
   // its date.
   void Modify(size_t index, std::string_view line, std::u16string_view name);
@@ -85,14 +95,17 @@ class LedgerDocument {
   void Note(JournalRecord record);
   void Replace(Ledger ledger, std::filesystem::path path);
   // Puts the entry in where the date order wants it, `wanted` being its place before sorting,
-  // and records the step.
-  void PutIn(EditStep step, size_t wanted, std::string_view line, std::u16string_view name);
+  // and adds what it did to the step; false when it had to sort the whole ledger.
+  bool PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
   void Apply(const EntryEdit& edit);
   // Applies the edits in order, or their opposites in reverse order; the position of the last
   // entry put in.
   std::optional<size_t> Play(const std::vector<EntryEdit>& edits, bool backwards);
   DocumentSave Write(const SaveChoices& choices);
+  // Records the step, or forgets the history when the step cannot be taken back.
+  void Finish(EditStep step, bool reversible);
   bool Replay(const JournalRecord& record);
+  bool ReplayAddAll(const JournalRecord& record);
 
   Ledger ledger_;
   std::filesystem::path path_;

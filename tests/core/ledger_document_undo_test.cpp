@@ -141,6 +141,28 @@ TEST_F(LedgerDocumentUndoTest, TheSortOfALedgerLoadedOutOfOrderCannotBeTakenBack
   EXPECT_FALSE(document.IsSaved());
 }
 
+TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+  ASSERT_TRUE(document.Open(ledger, CategoryTable()));
+  document.AddAll({{"2002/10/31,102,rent,80000", u"家賃"}, {"2002/10/02,001,pay,5", u""}});
+  const Lines all = {"2002/10/01,101,a,1", "2002/10/02,001,pay,5", "2002/10/03,101,c,3",
+                     "2002/10/31,102,rent,80000"};
+  EXPECT_EQ(LinesOf(document), all);
+  ASSERT_NE(document.NextUndo(), nullptr);
+  EXPECT_EQ(document.NextUndo()->kind, StepKind::AddAll);
+  LedgerDocument recovered;
+  recovered.Recover(ReadJournal(folder / "vlm.journal"), CategoryTable());
+  EXPECT_EQ(LinesOf(recovered), all);
+  EXPECT_EQ(recovered.ledger().Name(3), u"家賃");
+  EXPECT_EQ(document.Undo(), std::nullopt);
+  EXPECT_EQ(LinesOf(document), kLoaded);
+  EXPECT_TRUE(document.IsSaved());
+  EXPECT_EQ(document.NextUndo(), nullptr);
+  recovered.Undo();
+  EXPECT_EQ(LinesOf(recovered), kLoaded);
+}
+
 TEST_F(LedgerDocumentUndoTest, TheJournalReplaysUndoAndRedo) {
   document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
   ThreeSteps();

@@ -56,6 +56,21 @@ TEST_F(FixedEntriesTest, AddsThemInTheMonthOfTheDateInDateOrder) {
   EXPECT_EQ(ReadFile(FixedFile()), kFixedFile);
 }
 
+TEST_F(FixedEntriesTest, TheirInsertionIsOneStepToUndo) {
+  WriteFile(FixedFile(), kFixedFile);
+  StartWithCategories();
+  Add("2024/2/10", 1, "昼食", "800");
+  Run("mnuAddFixed");
+  ASSERT_EQ(Rows().size(), 5u);
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(定例項目の追加)"));
+  Run("mnuUndo");
+  EXPECT_EQ(Descriptions(), QStringList({"昼食"}));
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(追加: 昼食)"));
+  EXPECT_EQ(Get<QAction>("mnuRedo").text(), QStringLiteral("やり直し(定例項目の追加)"));
+  Run("mnuRedo");
+  EXPECT_EQ(Rows().size(), 5u);
+}
+
 TEST_F(FixedEntriesTest, MonthEndsFollowTheCalendar) {
   WriteFile(FixedFile(), Cp932(u"31,101,a,1\r\n末日,101,b,1\r\n30,101,c,1\r\n"));
   StartWithCategories();

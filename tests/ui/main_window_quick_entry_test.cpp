@@ -160,6 +160,24 @@ TEST_F(DescriptionCompletionTest, AddedDescriptionsAreOfferedAndDeletedOnesForgo
   EXPECT_FALSE(ListShown());
 }
 
+TEST_F(DescriptionCompletionTest, SuggestionsFollowUndoAndRedo) {
+  StartWithLedgers();
+  TypeAndWaitForTheList(QStringLiteral("ス"));
+  Description().clear();
+  Completer().popup()->hide();
+  Add("2002/10/06", 1, "スキー", "5000");
+  Get<QAction>("mnuUndo").trigger();
+  Description().setFocus();
+  TypeAndWaitForTheList(QStringLiteral("ス"));
+  EXPECT_EQ(Offered(), QStringList({"スーパー", "スイミング"})) << "the undone entry is gone";
+  Description().clear();
+  Completer().popup()->hide();
+  Get<QAction>("mnuRedo").trigger();
+  Description().setFocus();
+  TypeAndWaitForTheList(QStringLiteral("スキ"));
+  EXPECT_EQ(Offered(), QStringList({"スキー"}));
+}
+
 TEST_F(DescriptionCompletionTest, TextStillBeingComposedIsLeftAlone) {
   StartWithLedgers();
   TypeAndWaitForTheList(QStringLiteral("ス"));

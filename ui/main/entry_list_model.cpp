@@ -25,10 +25,15 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
 }
 
 void EntryListModel::BeginInsert(size_t at) {
-  beginInsertRows({}, static_cast<int>(at), static_cast<int>(at));
+  inserting_ = static_cast<int>(at);
+  beginInsertRows({}, inserting_, inserting_);
 }
-void EntryListModel::EndInsert() { endInsertRows(); }
+void EntryListModel::EndInsert() {
+  endInsertRows();
+  emit EntryPutIn(inserting_);
+}
 void EntryListModel::BeginRemove(size_t at) {
+  emit EntryTakingOut(static_cast<int>(at));
   beginRemoveRows({}, static_cast<int>(at), static_cast<int>(at));
 }
 void EntryListModel::EndRemove() { endRemoveRows(); }

@@ -10,12 +10,6 @@
 
 namespace velmora {
 
-// An entry to put into the list: the line it is stored as and its category name.
-struct NewEntry {
-  std::string line;
-  std::u16string name;
-};
-
 // The main list's view of the ledger document's entries, in display order; it holds no copy
 // of them and follows each change the document reports.
 class EntryListModel : public QAbstractTableModel, public LedgerListener {
@@ -38,8 +32,15 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+ signals:
+  // One entry came into the list or is about to leave it, at the 0-based row; entries that a
+  // load or a sort brings in all at once are not told one by one.
+  void EntryPutIn(int row);
+  void EntryTakingOut(int row);
+
  private:
   const LedgerDocument& document_;
+  int inserting_ = 0;
 };
 
 }  // namespace velmora

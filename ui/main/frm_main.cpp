@@ -103,6 +103,15 @@ void frmMain::BuildControls() {
   txtPrice->setAttribute(Qt::WA_InputMethodEnabled, false);
   completer_ = new DescriptionCompleter(*txtContents);
   connect(completer_, &DescriptionCompleter::Chosen, this, &frmMain::TakeSuggestion);
+  // The suggestions follow every entry that comes or goes: typed, undone, redone or recovered;
+  // a modified entry's old description counts once less.
+  connect(entries_, &EntryListModel::EntryPutIn, this, [this](int row) {
+    const EntryFieldBytes fields = document_.ledger().FieldBytes(static_cast<size_t>(row));
+    completer_->Learn(fields.description, fields.code);
+  });
+  connect(entries_, &EntryListModel::EntryTakingOut, this, [this](int row) {
+    completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(row)).description);
+  });
 
   cmdAdd = AddControl<QPushButton>(inner, "cmdAdd", 6240, 2040, 1095, 375, QStringLiteral("追加"));
   cmdAdd->setDefault(true);
@@ -171,16 +180,11 @@ void frmMain::cmdAdd_Click() {
   }
   const std::u16string name = ToU16String(cmbCode->currentText());
   if (intEditIndex_ != 0) {
-    const auto modified = static_cast<size_t>(intEditIndex_ - 1);
-    // The suggestions follow the ledger: a modified entry's old description counts once less.
-    completer_->Forget(document_.ledger().FieldBytes(modified).description);
-    document_.Modify(modified, *line, name);
+    document_.Modify(static_cast<size_t>(intEditIndex_ - 1), *line, name);
     ReturnToAdding();
   } else {
     document_.Add(*line, name);
   }
-  const EntryFieldBytes added = CutEntryLine(*line, FindEntryCommas(*line));
-  completer_->Learn(added.description, added.code);
   dateYear_ = YearOfDate(check.date);
   DocumentChanged();
   ResetInputFrame();
@@ -190,7 +194,6 @@ void frmMain::cmdAdd_Click() {
 void frmMain::cmdDelete_Click() {
   const int selected = lvList->SelectedIndex();
   if (selected == 0) return;
-  completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(selected - 1)).description);
   document_.Delete(static_cast<size_t>(selected - 1));
   DocumentChanged();
   ReturnToAdding();

@@ -78,12 +78,8 @@ void frmMain::AddFixedEntries() {
   }
   if (entries.empty()) return;
   ReturnToAdding();
-  for (const NewEntry& entry : entries) document_.Add(entry.line, entry.name);
+  document_.AddAll(entries);
   DocumentChanged();
-  for (const NewEntry& entry : entries) {
-    const EntryFieldBytes fields = CutEntryLine(entry.line, FindEntryCommas(entry.line));
-    completer_->Learn(fields.description, fields.code);
-  }
   stbStatus->SetMessageText(QString());
 }
 

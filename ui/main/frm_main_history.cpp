@@ -22,6 +22,8 @@ QString StepName(StepKind kind) {
       return QStringLiteral("修正");
     case StepKind::Delete:
       return QStringLiteral("削除");
+    case StepKind::AddAll:
+      return QStringLiteral("定例項目の追加");
   }
   return {};
 }
@@ -29,9 +31,14 @@ QString StepName(StepKind kind) {
 // "元に戻す(追加: スーパー)": the item says which step it would take back or take again.
 void ShowStep(QAction* item, const QString& caption, const EditStep* step) {
   item->setEnabled(step != nullptr);
-  item->setText(step ? caption + QStringLiteral("(") + StepName(step->kind) + QStringLiteral(": ") +
-                           ToQString(step->description) + QStringLiteral(")")
-                     : caption);
+  if (!step) {
+    item->setText(caption);
+    return;
+  }
+  const QString what = step->description.empty() ? StepName(step->kind)
+                                                 : StepName(step->kind) + QStringLiteral(": ") +
+                                                       ToQString(step->description);
+  item->setText(caption + QStringLiteral("(") + what + QStringLiteral(")"));
 }
 
 }  // namespace

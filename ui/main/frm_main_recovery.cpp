@@ -2,6 +2,7 @@
 
 #include "core/document/journal.h"
 #include "core/program/program_files.h"
+#include "ui/main/description_completer.h"
 #include "ui/main/frm_main.h"
 
 namespace velmora {
@@ -27,6 +28,8 @@ void frmMain::RecoverUnsavedChanges() {
             QStringLiteral("確認"), MessageIcon::Question,
             MessageButtons::YesNo) == MessageAnswer::Yes) {
       ReturnToAdding();
+      // The replayed entries are learnt on top of the suggestions of their file.
+      if (!left.base.empty()) completer_->LoadFrom(left.base);
       document_.Recover(left, table_);
       // The replayed records still describe the unsaved changes.
       keep = left.wholeBytes;
