@@ -41,7 +41,7 @@ JournalRecord PathRecord(JournalKind kind, const std::filesystem::path& path) {
 void LedgerDocument::Replace(Ledger ledger, std::filesystem::path path) {
   if (listener_) listener_->BeginReset();
   ledger_ = std::move(ledger);
-  inDateOrder_ = IsInDateOrder(ledger_);
+  inDateOrder_.reset();
   if (listener_) listener_->EndReset();
   path_ = std::move(path);
   history_.Restart();
@@ -140,7 +140,8 @@ void LedgerDocument::Delete(size_t index) {
 
 bool LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
                            std::u16string_view name) {
-  if (inDateOrder_) {
+  if (!inDateOrder_) inDateOrder_ = IsInDateOrder(ledger_);
+  if (*inDateOrder_) {
     step.edits.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
                           std::string(line), std::u16string(name)});
     Apply(step.edits.back());

@@ -114,7 +114,8 @@ class LedgerDocument {
   std::optional<FileFingerprint> disk_;
   EditHistory history_;
   // Known to be in date order, so that putting an entry in needs only a binary search.
-  bool inDateOrder_ = true;
+  // Asked at the first entry put in, not at every load, so that a load never waits for it.
+  std::optional<bool> inDateOrder_ = true;
   LedgerListener* listener_ = nullptr;
   std::unique_ptr<Journal> journal_;
 };

@@ -128,17 +128,32 @@ TEST_F(LedgerDocumentUndoTest, NewAndOpenStartANewHistory) {
 }
 
 TEST_F(LedgerDocumentUndoTest, TheSortOfALedgerLoadedOutOfOrderCannotBeTakenBack) {
-  WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n");
+  WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n2002/10/05,101,e,5\r\n");
   ASSERT_TRUE(document.Open(ledger, CategoryTable()));
-  document.Delete(0);
+  document.Delete(2);
   ASSERT_NE(document.NextUndo(), nullptr);
   document.Add("2002/10/02,101,b,2", u"");
   EXPECT_EQ(document.NextUndo(), nullptr);
   EXPECT_FALSE(document.IsSaved());
   document.Add("2002/10/04,101,d,4", u"");
   document.Undo();
-  EXPECT_EQ(LinesOf(document), (Lines{"2002/10/01,101,a,1", "2002/10/02,101,b,2"}));
+  EXPECT_EQ(LinesOf(document),
+            (Lines{"2002/10/01,101,a,1", "2002/10/02,101,b,2", "2002/10/03,101,c,3"}));
   EXPECT_FALSE(document.IsSaved());
+}
+
+// Whether the entries are in date order is asked only when the first entry goes in: a delete
+// that leaves them in order spares the sort, and the history is kept.
+TEST_F(LedgerDocumentUndoTest, ALedgerPutInOrderByADeleteNeedsNoSort) {
+  WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n");
+  ASSERT_TRUE(document.Open(ledger, CategoryTable()));
+  document.Delete(0);
+  document.Add("2002/10/02,101,b,2", u"");
+  EXPECT_EQ(LinesOf(document), (Lines{"2002/10/01,101,a,1", "2002/10/02,101,b,2"}));
+  document.Undo();
+  document.Undo();
+  EXPECT_EQ(LinesOf(document), (Lines{"2002/10/03,101,c,3", "2002/10/01,101,a,1"}));
+  EXPECT_TRUE(document.IsSaved());
 }
 
 TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
