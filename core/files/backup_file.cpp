@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
@@ -31,7 +34,32 @@ bool LinkUnderFreshName(const std::filesystem::path& file, const std::filesystem
   return false;
 }
 
+// The fresh names that a killed save left behind: the backup's name, a dot, the decimal number
+// LinkUnderFreshName draws, ".tmp". Nothing of another form is touched.
+bool IsLeftoverLinkName(std::string_view name, std::string_view backupName) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= backupName.size() + 1 + kSuffix.size()) return false;
+  if (!name.starts_with(backupName) || name[backupName.size()] != '.') return false;
+  if (!name.ends_with(kSuffix)) return false;
+  const std::string_view number =
+      name.substr(backupName.size() + 1, name.size() - backupName.size() - 1 - kSuffix.size());
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RemoveLeftoverLinks(const std::filesystem::path& backup) {
+  const std::string backupName = backup.filename().string();
+  std::error_code error;
+  const std::filesystem::path folder =
+      backup.has_parent_path() ? backup.parent_path() : std::filesystem::path(".");
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (IsLeftoverLinkName(entry.path().filename().string(), backupName)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
 bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+  RemoveLeftoverLinks(backup);
   std::filesystem::path linked;
   if (!LinkUnderFreshName(file, backup, linked)) return false;
   if (::rename(linked.c_str(), backup.c_str()) != 0) {

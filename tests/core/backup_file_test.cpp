@@ -32,6 +32,22 @@ TEST(KeepBackup, TheBackupIsASecondNameForTheFileNotACopy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+TEST(KeepBackup, RemovesTheFreshNamesAKilledSaveLeftAndNothingElse) {
+  testing::TempFolder folder;
+  WriteBytes(folder / "led.vlm", "new\r\n");
+  for (const char* name : {"led.vlm.bak.123.tmp", "led.vlm.bak.9.tmp", "led.vlm.bak.x1.tmp",
+                           "led.vlm.bak..tmp", "led.vlm.bak.12.tmp.keep", "other.vlm.bak.5.tmp"}) {
+    WriteBytes(folder / name, "kept?\r\n");
+  }
+  EXPECT_EQ(KeepBackup(folder / "led.vlm"), BackupOutcome::Kept);
+  EXPECT_FALSE(fs::exists(folder / "led.vlm.bak.123.tmp"));
+  EXPECT_FALSE(fs::exists(folder / "led.vlm.bak.9.tmp"));
+  for (const char* name : {"led.vlm.bak.x1.tmp", "led.vlm.bak..tmp", "led.vlm.bak.12.tmp.keep",
+                           "other.vlm.bak.5.tmp"}) {
+    EXPECT_TRUE(fs::exists(folder / name)) << name;
+  }
+}
+
 TEST(KeepBackup, ALinkIsFollowedToTheLedgerItNames) {
   testing::TempFolder folder;
   fs::create_directory(folder / "real");
