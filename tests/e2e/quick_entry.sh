@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server on this month's ledger, with last month's
-# beside it, types the month's next entries taking descriptions from the suggestion list, saves
-# and closes, and compares the ledger byte for byte.
+# beside it, types the month's next entries taking descriptions from the suggestion list, then
+# takes entries back and brings them again with the keys and with the 編集 menu, saving after
+# each step and comparing the ledger byte for byte with what the step leaves.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
@@ -68,14 +69,41 @@ xdotool key Tab
 xdotool type --delay 20 '285000'
 xdotool key Return
 
-xdotool key ctrl+s
-saved() { [ "$(grep -c 285000 "$folder/$this.vlm")" -eq 1 ]; }
-e2e_wait_for "the saved ledger" saved
+# What the ledger holds as it was loaded, with the entry for スーパー, and with the one for 給料.
+printf '%s/01,102,\x93d\x8e\xd4,220\r\n' "$month" > "$folder/loaded.vlm"
+printf '%s/05,101,\x83X\x81[\x83p\x81[,1200\r\n' "$month" | cat "$folder/loaded.vlm" - \
+  > "$folder/with_first.vlm"
+printf '%s/05,001,\x8b\x8b\x97\xbf,285000\r\n' "$month" | cat "$folder/with_first.vlm" - \
+  > "$folder/with_both.vlm"
+
+ledger_is() { cmp -s "$folder/$1.vlm" "$folder/$this.vlm"; }
+e2e_describe_failure() { xxd "$folder/$this.vlm"; }
+# save_and_expect STATE: saves and waits until the ledger holds STATE's entries.
+save_and_expect() {
+  xdotool key ctrl+s
+  e2e_wait_for "the saved ledger to hold the entries of $1" ledger_is "$1"
+}
+
+save_and_expect with_both
+# The date box keeps its typing to undo; the 追加 button before it takes none, so Ctrl+Z there
+# is the ledger's.
+xdotool key shift+Tab
+xdotool key ctrl+z
+save_and_expect with_first
+xdotool key ctrl+y
+save_and_expect with_both
+# The 編集 menu opens on 元に戻す; two steps back is the ledger as it was loaded.
+xdotool key alt+d Return
+xdotool key alt+d Return
+save_and_expect loaded
+# Nothing is left to take back: Ctrl+Z changes nothing, and the menu's next item is やり直し.
+xdotool key ctrl+z
+xdotool key alt+d Down Return
+save_and_expect with_first
+xdotool key ctrl+shift+z
+save_and_expect with_both
+
 e2e_focus "$main_window"
 xdotool key ctrl+q
 e2e_wait_for_exit "$program"
-
-expected=$(printf '%s/01,102,\x93d\x8e\xd4,220\r\n%s/05,101,\x83X\x81[\x83p\x81[,1200\r\n%s/05,001,\x8b\x8b\x97\xbf,285000\r\n' \
-  "$month" "$month" "$month" | xxd)
-diff <(echo "$expected") <(xxd "$folder/$this.vlm")
-echo "the ledger holds the typed entries with the suggested descriptions and categories"
+echo "the ledger holds the typed entries, taken back and brought again step by step"
