@@ -34,16 +34,20 @@ std::optional<std::filesystem::path> PreviousMonthLedger(const std::filesystem::
   return ledger.parent_path() / previous;
 }
 
-CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger) {
+CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger,
+                                    std::string_view ledgerBytes) {
   CompletionIndex index;
   if (const std::optional<std::filesystem::path> previous = PreviousMonthLedger(ledger)) {
     if (const std::optional<std::string> bytes = ReadWholeFile(*previous)) {
       index.LearnLedgerBytes(*bytes);
     }
   }
-  if (const std::optional<std::string> bytes = ReadWholeFile(ledger))
-    index.LearnLedgerBytes(*bytes);
+  index.LearnLedgerBytes(ledgerBytes);
   return index;
+}
+
+CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger) {
+  return LoadCompletionIndex(ledger, ReadWholeFile(ledger).value_or(std::string()));
 }
 
 }  // namespace velmora

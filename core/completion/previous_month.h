@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "core/completion/completion_index.h"
 
@@ -16,5 +17,8 @@ std::optional<std::filesystem::path> PreviousMonthLedger(const std::filesystem::
 // previous month's ledger, when there is one, and then those of the ledger itself. A file that
 // cannot be read adds nothing.
 CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger);
+// The same with the ledger's file bytes at hand, so that only the previous month is read.
+CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger,
+                                    std::string_view ledgerBytes);
 
 }  // namespace velmora

@@ -8,8 +8,8 @@
 namespace velmora {
 
 std::string_view Ledger::BytesAt(uint64_t offset, uint32_t length) const {
-  if (offset < loaded_.size()) return std::string_view(loaded_).substr(offset, length);
-  return std::string_view(added_).substr(offset - loaded_.size(), length);
+  if (offset < loaded_->size()) return std::string_view(*loaded_).substr(offset, length);
+  return std::string_view(added_).substr(offset - loaded_->size(), length);
 }
 
 std::string_view Ledger::LineBytes(size_t index) const {
@@ -35,7 +35,7 @@ void Ledger::AddRecord(uint64_t offset, std::string_view line, uint32_t name) {
 }
 
 void Ledger::Append(std::string_view line, uint32_t name) {
-  const uint64_t offset = loaded_.size() + added_.size();
+  const uint64_t offset = loaded_->size() + added_.size();
   added_.append(line);
   AddRecord(offset, line, name);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,10 @@
 
 namespace velmora {
 
+// A reordering of the entries: the entry at order[k] goes to position k. Positions are
+// 32-bit, as the lengths of the lines are.
+using Permutation = std::vector<uint32_t, HugePageAllocator<uint32_t>>;
+
 // The entries of a ledger, kept as the CP932 lines they are stored as. A loaded ledger owns
 // its file's bytes whole and notes where each entry's line stands in them, so that loading
 // costs no decoding and saving no encoding; a field is decoded when it is asked for. Entries
@@ -22,6 +27,9 @@ namespace velmora {
 // note, not its bytes. Entries are addressed by their 0-based position.
 class Ledger {
  public:
+  // A loaded file's bytes, in huge pages.
+  using FileBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
+
   Ledger() = default;
 
   // The entries of a ledger file's bytes in the order of its lines, each with its category
@@ -31,6 +39,11 @@ class Ledger {
   static Ledger Parse(std::string_view fileBytes, const CategoryTable& table);
   // The same of the bytes the reader gives; nothing when the file cannot be read whole.
   static std::optional<Ledger> Read(LineBlockReader& reader, const CategoryTable& table);
+
+  // The bytes of the file the ledger was loaded from, as they were read (empty when it was
+  // not loaded). They never change once loaded, so another thread may read them while the
+  // ledger changes, and holding them keeps them when the ledger is replaced.
+  std::shared_ptr<const FileBytes> LoadedFileBytes() const { return loaded_; }
 
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
@@ -79,8 +92,9 @@ class Ledger {
   void AddRecord(uint64_t offset, std::string_view line, uint32_t name);
   uint32_t NameIndex(std::u16string_view name);
 
-  // The two large buffers of a loaded ledger, in huge pages.
-  std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>> loaded_;
+  // The two large buffers of a loaded ledger, in huge pages. The loaded bytes are shared with
+  // whoever reads them off the window thread.
+  std::shared_ptr<FileBytes> loaded_ = std::make_shared<FileBytes>();
   std::string added_;
   std::vector<Record, HugePageAllocator<Record>> records_;
   // The packed date of each record's line, in the records' order: the date order reads these

@@ -7,7 +7,7 @@ namespace velmora {
 template <typename AppendPiece>
 void Ledger::ForEachFilePiece(AppendPiece&& append) const {
   constexpr std::string_view kBreak = "\r\n";
-  const std::string_view loaded = loaded_;
+  const std::string_view loaded = *loaded_;
   const auto followedByBreak = [&loaded, kBreak](uint64_t end) {
     return loaded.substr(std::min<uint64_t>(end, loaded.size()), kBreak.size()) == kBreak;
   };

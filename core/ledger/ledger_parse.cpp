@@ -56,7 +56,7 @@ class Ledger::LineIntake {
 
   // Takes the lines of the loaded bytes from `from` on, which end in a whole line.
   void TakeFrom(size_t from) {
-    const std::string_view bytes = ledger_.loaded_;
+    const std::string_view bytes = *ledger_.loaded_;
     LedgerLineCutter cutter(bytes.substr(from));
     for (LedgerLine line; cutter.Next(line);) {
       const std::string_view lineBytes = line.Bytes();
@@ -92,8 +92,8 @@ void Ledger::Reserve(size_t fileSize) {
 
 Ledger Ledger::Parse(std::string_view fileBytes, const CategoryTable& table) {
   Ledger ledger;
-  ledger.loaded_ = fileBytes;
-  ledger.Reserve(ledger.loaded_.size());
+  ledger.loaded_->assign(fileBytes);
+  ledger.Reserve(fileBytes.size());
   LineIntake(ledger, table).TakeFrom(0);
   return ledger;
 }
@@ -101,12 +101,12 @@ Ledger Ledger::Parse(std::string_view fileBytes, const CategoryTable& table) {
 std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable& table) {
   Ledger ledger;
   // Each block is cut while it is fresh in the cache, and the file's bytes are written once.
-  ledger.loaded_.reserve(reader.ExpectedSize());
+  ledger.loaded_->reserve(reader.ExpectedSize());
   ledger.Reserve(reader.ExpectedSize());
   LineIntake intake(ledger, table);
   for (std::string_view block = reader.NextBlock(); !block.empty(); block = reader.NextBlock()) {
-    const size_t from = ledger.loaded_.size();
-    ledger.loaded_.append(block);
+    const size_t from = ledger.loaded_->size();
+    ledger.loaded_->append(block);
     intake.TakeFrom(from);
   }
   if (reader.Failed()) return std::nullopt;

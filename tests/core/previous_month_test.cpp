@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/encoding/cp932.h"
@@ -46,6 +47,18 @@ TEST(PreviousMonthTest, TheIndexKnowsThePreviousMonthThenTheLedger) {
   // The month before 202611 is missing: nothing from it, and no failure.
   EXPECT_EQ(LoadCompletionIndex(folder / "202611.vlm").size(), 2u);
   EXPECT_EQ(LoadCompletionIndex(folder / "missing.vlm").size(), 0u);
+}
+
+TEST(PreviousMonthTest, TheLedgersBytesAtHandStandForItsFile) {
+  testing::TempFolder folder;
+  testing::WriteBytes(folder / "202611.vlm", EncodeCp932(u"2026/11/28,105,電気代,1\r\n").value());
+  testing::WriteBytes(folder / "202612.vlm", EncodeCp932(u"2026/12/01,107,電話,1\r\n").value());
+  const std::string loaded =
+      EncodeCp932(u"2026/12/01,101,電車,1\r\n2026/12/02,103,電車,1\r\n").value();
+  const CompletionIndex index = LoadCompletionIndex(folder / "202612.vlm", loaded);
+  EXPECT_EQ(index.Suggest(u"電"),
+            (std::vector<Suggestion>{{u"電車", u"103"}, {u"電気代", u"105"}}));
+  EXPECT_EQ(index.size(), 2u) << "the file itself is not read";
 }
 
 }  // namespace

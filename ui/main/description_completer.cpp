@@ -34,12 +34,23 @@ DescriptionCompleter::~DescriptionCompleter() {
 }
 
 void DescriptionCompleter::LoadFrom(const std::filesystem::path& ledger) {
+  Build([ledger] { return LoadCompletionIndex(ledger); });
+}
+
+void DescriptionCompleter::LoadFrom(const std::filesystem::path& ledger,
+                                    std::shared_ptr<const Ledger::FileBytes> ledgerBytes) {
+  Build([ledger, ledgerBytes = std::move(ledgerBytes)] {
+    return LoadCompletionIndex(ledger, std::string_view(*ledgerBytes));
+  });
+}
+
+void DescriptionCompleter::Build(std::function<CompletionIndex()> build) {
   if (builder_.joinable()) builder_.join();
   const unsigned generation = ++generation_;
   building_ = true;
   pending_.clear();
-  builder_ = std::thread([this, generation, ledger] {
-    auto index = std::make_shared<CompletionIndex>(LoadCompletionIndex(ledger));
+  builder_ = std::thread([this, generation, build = std::move(build)] {
+    auto index = std::make_shared<CompletionIndex>(build());
     // Queued to the window thread; dropped if this object is gone by then.
     QMetaObject::invokeMethod(
         this, [this, generation, index] { Arrive(generation, index); }, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/completion/completion_index.h"
+#include "core/ledger/ledger.h"
 
 class QCompleter;
 class QLineEdit;
@@ -31,6 +33,10 @@ class DescriptionCompleter : public QObject {
   // Starts learning the descriptions of the ledger file and of the month before it; the index
   // built replaces the one in use.
   void LoadFrom(const std::filesystem::path& ledger);
+  // The same with the bytes the ledger was loaded from, which are learnt where they are
+  // instead of reading the file again.
+  void LoadFrom(const std::filesystem::path& ledger,
+                std::shared_ptr<const Ledger::FileBytes> ledgerBytes);
   // An entry put into or taken out of the ledger, as its CP932 field bytes.
   void Learn(std::string_view description, std::string_view code);
   void Forget(std::string_view description);
@@ -46,6 +52,8 @@ class DescriptionCompleter : public QObject {
     std::string code;
   };
 
+  // Runs `build` on the builder thread; its index replaces the one in use.
+  void Build(std::function<CompletionIndex()> build);
   void Offer();
   void Take(int row);
   void Arrive(unsigned generation, std::shared_ptr<CompletionIndex> index);

@@ -25,7 +25,7 @@ void frmMain::LoadFile(const QString& file, bool openedByDialog) {
                                  MessageButtons::Ok);
     return;
   }
-  completer_->LoadFrom(document_.path());
+  completer_->LoadFrom(document_.path(), document_.ledger().LoadedFileBytes());
   // Only the automatic load at start-up offers a new ledger for a new month.
   if (preferences.autoOpen && !openedByDialog &&
       MonthHasChanged(document_.ledger(), context_.facts.Now().date().month()) &&
