@@ -8,12 +8,6 @@ void EditHistory::Restart() {
   saved_ = 0;
 }
 
-void EditHistory::Forget() {
-  steps_.clear();
-  position_ = 0;
-  saved_.reset();
-}
-
 void EditHistory::Record(EditStep step) {
   // A new step after steps that were taken back makes those unreachable, the saved one too
   // when it lay among them.

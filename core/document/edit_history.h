@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "core/ledger/ledger.h"
+
 namespace velmora {
 
 // One change of one entry, with what it takes to take it back: the entry's line and name are
-// kept for a removal as much as for an insertion. Positions are 0-based.
+// kept for a removal as much as for an insertion. Positions are 0-based. A reordering of all
+// entries (the sort of a ledger loaded out of date order) keeps the order it applied, which
+// is taken back by its inverse.
 struct EntryEdit {
-  enum class Kind { Insert, Remove };
+  enum class Kind { Insert, Remove, Reorder };
   Kind kind = Kind::Insert;
   size_t at = 0;
   std::string line;
   std::u16string name;
+  Permutation order;  // Reorder alone
 };
 
 // AddAll: the fixed monthly entries, put in as one step.
@@ -34,9 +39,6 @@ class EditHistory {
  public:
   // A new start, as after a load.
   void Restart();
-  // The ledger changed in a way no step can take back: no earlier state is reachable, and
-  // the one on disk in particular is not.
-  void Forget();
   void Record(EditStep step);
   void MarkSaved() { saved_ = position_; }
   bool IsSaved() const { return saved_ == position_; }

@@ -99,8 +99,8 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
 void LedgerDocument::Add(std::string_view line, std::u16string_view name) {
   Note(EntryRecord(JournalKind::Add, 0, line, name));
   EditStep step{StepKind::Add, DescriptionOf(line), {}};
-  const bool reversible = PutIn(step, ledger_.size(), line, name);
-  Finish(std::move(step), reversible);
+  PutIn(step, ledger_.size(), line, name);
+  history_.Record(std::move(step));
 }
 
 void LedgerDocument::AddAll(const std::vector<NewEntry>& entries) {
@@ -111,21 +111,21 @@ void LedgerDocument::AddAll(const std::vector<NewEntry>& entries) {
   }
   Note(std::move(record));
   EditStep step{StepKind::AddAll, {}, {}};
-  bool reversible = true;
-  for (const NewEntry& entry : entries) {
-    reversible = PutIn(step, ledger_.size(), entry.line, entry.name) && reversible;
-  }
-  Finish(std::move(step), reversible);
+  for (const NewEntry& entry : entries) PutIn(step, ledger_.size(), entry.line, entry.name);
+  history_.Record(std::move(step));
 }
 
 void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_view name) {
   Note(EntryRecord(JournalKind::Modify, index, line, name));
   EditStep step{StepKind::Modify, DescriptionOf(line), {}};
-  step.edits.push_back(
-      {EntryEdit::Kind::Remove, index, std::string(ledger_.LineBytes(index)), ledger_.Name(index)});
+  step.edits.push_back({EntryEdit::Kind::Remove,
+                        index,
+                        std::string(ledger_.LineBytes(index)),
+                        ledger_.Name(index),
+                        {}});
   Apply(step.edits.back());
-  const bool reversible = PutIn(step, index, line, name);
-  Finish(std::move(step), reversible);
+  PutIn(step, index, line, name);
+  history_.Record(std::move(step));
 }
 
 void LedgerDocument::Delete(size_t index) {
@@ -133,37 +133,34 @@ void LedgerDocument::Delete(size_t index) {
   const std::string_view line = ledger_.LineBytes(index);
   EditStep step{StepKind::Delete,
                 DescriptionOf(line),
-                {{EntryEdit::Kind::Remove, index, std::string(line), ledger_.Name(index)}}};
+                {{EntryEdit::Kind::Remove, index, std::string(line), ledger_.Name(index), {}}}};
   Apply(step.edits.back());
   history_.Record(std::move(step));
 }
 
-bool LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
+void LedgerDocument::PutIn(EditStep& step, size_t wanted, std::string_view line,
                            std::u16string_view name) {
   if (!inDateOrder_) inDateOrder_ = IsInDateOrder(ledger_);
   if (*inDateOrder_) {
-    step.edits.push_back({EntryEdit::Kind::Insert, DatedPosition(ledger_, DateOf(line), wanted),
-                          std::string(line), std::u16string(name)});
+    step.edits.push_back({EntryEdit::Kind::Insert,
+                          DatedPosition(ledger_, DateOf(line), wanted),
+                          std::string(line),
+                          std::u16string(name),
+                          {}});
     Apply(step.edits.back());
-    return true;
+    return;
   }
   // The first entry put into a ledger loaded out of date order sorts it all; the entry is put
-  // in first as any other, so that a listener learns of it.
-  Apply({EntryEdit::Kind::Insert, wanted, std::string(line), std::u16string(name)});
+  // in first as any other, so that a listener learns of it, and the sort's order is kept so
+  // that an undo gives back the file's order.
+  step.edits.push_back(
+      {EntryEdit::Kind::Insert, wanted, std::string(line), std::u16string(name), {}});
+  Apply(step.edits.back());
   if (listener_) listener_->BeginReset();
-  SortByDate(ledger_);
+  Permutation order = SortByDate(ledger_);
   inDateOrder_ = true;
   if (listener_) listener_->EndReset();
-  return false;
-}
-
-void LedgerDocument::Finish(EditStep step, bool reversible) {
-  if (reversible) {
-    history_.Record(std::move(step));
-  } else {
-    // The file's order is not kept anywhere, so a step that sorted cannot be taken back.
-    history_.Forget();
-  }
+  step.edits.push_back({EntryEdit::Kind::Reorder, 0, {}, {}, std::move(order)});
 }
 
 std::optional<size_t> LedgerDocument::Undo() {
@@ -181,27 +178,63 @@ std::optional<size_t> LedgerDocument::Redo() {
 std::optional<size_t> LedgerDocument::Play(const std::vector<EntryEdit>& edits, bool backwards) {
   std::optional<size_t> putIn;
   for (size_t i = 0; i < edits.size(); ++i) {
-    EntryEdit edit = edits[backwards ? edits.size() - 1 - i : i];
-    if (backwards) {
-      edit.kind =
-          edit.kind == EntryEdit::Kind::Insert ? EntryEdit::Kind::Remove : EntryEdit::Kind::Insert;
+    const EntryEdit& edit = edits[backwards ? edits.size() - 1 - i : i];
+    if (edit.kind == EntryEdit::Kind::Reorder) {
+      Reorder(edit.order, backwards);
+      // The entry put in before the sort moved with it.
+      if (putIn) putIn = PositionAfter(edit.order, *putIn);
+      continue;
     }
-    Apply(edit);
-    putIn = edit.kind == EntryEdit::Kind::Insert ? std::optional<size_t>(edit.at) : std::nullopt;
+    EntryEdit::Kind kind = edit.kind;
+    if (backwards) {
+      kind = kind == EntryEdit::Kind::Insert ? EntryEdit::Kind::Remove : EntryEdit::Kind::Insert;
+    }
+    if (kind == EntryEdit::Kind::Insert) {
+      Insert(edit.at, edit.line, edit.name);
+      // An entry given back where it stood may stand out of date order again.
+      if (inDateOrder_ == true && !InDateOrderAround(ledger_, edit.at)) inDateOrder_ = false;
+      putIn = edit.at;
+    } else {
+      Remove(edit.at);
+      // It may have been the one entry out of date order: asked again at the next put in.
+      if (inDateOrder_ == false) inDateOrder_.reset();
+      putIn.reset();
+    }
   }
   return putIn;
 }
 
 void LedgerDocument::Apply(const EntryEdit& edit) {
   if (edit.kind == EntryEdit::Kind::Insert) {
-    if (listener_) listener_->BeginInsert(edit.at);
-    ledger_.Insert(edit.at, edit.line, edit.name);
-    if (listener_) listener_->EndInsert();
-    return;
+    Insert(edit.at, edit.line, edit.name);
+  } else {
+    Remove(edit.at);
   }
-  if (listener_) listener_->BeginRemove(edit.at);
-  ledger_.Remove(edit.at);
+}
+
+void LedgerDocument::Insert(size_t at, std::string_view line, std::u16string_view name) {
+  if (listener_) listener_->BeginInsert(at);
+  ledger_.Insert(at, line, name);
+  if (listener_) listener_->EndInsert();
+}
+
+void LedgerDocument::Remove(size_t at) {
+  if (listener_) listener_->BeginRemove(at);
+  ledger_.Remove(at);
   if (listener_) listener_->EndRemove();
+}
+
+void LedgerDocument::Reorder(const Permutation& order, bool backwards) {
+  if (listener_) listener_->BeginReset();
+  if (backwards) {
+    ledger_.Reorder(Inverse(order));
+    // Back in the order of the file, which was not the date order.
+    inDateOrder_ = false;
+  } else {
+    ledger_.Reorder(order);
+    inDateOrder_ = true;
+  }
+  if (listener_) listener_->EndReset();
 }
 
 void LedgerDocument::Note(JournalRecord record) {

@@ -95,15 +95,18 @@ class LedgerDocument {
   void Note(JournalRecord record);
   void Replace(Ledger ledger, std::filesystem::path path);
   // Puts the entry in where the date order wants it, `wanted` being its place before sorting,
-  // and adds what it did to the step; false when it had to sort the whole ledger.
-  bool PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
+  // and adds what it did to the step, the sort of the whole ledger included when it needs one.
+  void PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
+  // An insertion or removal, told to the listener.
   void Apply(const EntryEdit& edit);
+  void Insert(size_t at, std::string_view line, std::u16string_view name);
+  void Remove(size_t at);
+  // The entries put in `order`, or back from it.
+  void Reorder(const Permutation& order, bool backwards);
   // Applies the edits in order, or their opposites in reverse order; the position of the last
   // entry put in.
   std::optional<size_t> Play(const std::vector<EntryEdit>& edits, bool backwards);
   DocumentSave Write(const SaveChoices& choices);
-  // Records the step, or forgets the history when the step cannot be taken back.
-  void Finish(EditStep step, bool reversible);
   bool Replay(const JournalRecord& record);
   bool ReplayAddAll(const JournalRecord& record);
 

@@ -120,7 +120,14 @@ bool IsInDateOrder(const Ledger& ledger) {
   return true;
 }
 
-void SortByDate(Ledger& ledger) {
+bool InDateOrderAround(const Ledger& ledger, size_t at) {
+  const auto before = [&ledger](size_t a, size_t b) {
+    return DateBefore(ledger, a, ledger.PackedDate(a), b, ledger.PackedDate(b));
+  };
+  return !(at > 0 && before(at, at - 1)) && !(at + 1 < ledger.size() && before(at + 1, at));
+}
+
+Permutation SortByDate(Ledger& ledger) {
   std::vector<uint32_t> others;
   for (size_t i = 0; i < ledger.size(); ++i) {
     if (ledger.PackedDate(i) == kNotPacked) others.push_back(static_cast<uint32_t>(i));
@@ -138,6 +145,17 @@ void SortByDate(Ledger& ledger) {
     order.swap(merged);
   }
   ledger.Reorder(order);
+  return order;
+}
+
+Permutation Inverse(const Permutation& order) {
+  Permutation inverse(order.size());
+  for (size_t k = 0; k < order.size(); ++k) inverse[order[k]] = static_cast<uint32_t>(k);
+  return inverse;
+}
+
+size_t PositionAfter(const Permutation& order, size_t before) {
+  return static_cast<size_t>(std::find(order.begin(), order.end(), before) - order.begin());
 }
 
 size_t DatedPosition(const Ledger& sorted, std::string_view date, size_t wanted) {

@@ -12,9 +12,17 @@ namespace velmora {
 // of equal dates kept in the order they were put into the list.
 
 bool IsInDateOrder(const Ledger& ledger);
+// Whether the entry at `at` keeps the date order with its neighbours: for an entry just put
+// into a ledger in date order, whether the whole still is.
+bool InDateOrderAround(const Ledger& ledger, size_t at);
 
-// Stable: entries of equal dates keep their order.
-void SortByDate(Ledger& ledger);
+// Stable: entries of equal dates keep their order. The result is the reordering applied.
+Permutation SortByDate(Ledger& ledger);
+
+// The reordering that takes `order` back.
+Permutation Inverse(const Permutation& order);
+// Where the entry at `before` stands once `order` is applied.
+size_t PositionAfter(const Permutation& order, size_t before);
 
 // Where an entry dated `date` (its CP932 bytes) stands when it is put into `sorted` at the
 // 0-based position `wanted` and the whole is then stably sorted by date: `wanted` moved into

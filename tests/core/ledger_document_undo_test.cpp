@@ -127,19 +127,83 @@ TEST_F(LedgerDocumentUndoTest, NewAndOpenStartANewHistory) {
   EXPECT_EQ(document.NextRedo(), nullptr);
 }
 
-TEST_F(LedgerDocumentUndoTest, TheSortOfALedgerLoadedOutOfOrderCannotBeTakenBack) {
+// The file's order is c, a, e: the first entry put in sorts the ledger, and taking that step
+// back gives the file's order again.
+const Lines kOutOfOrder = {"2002/10/03,101,c,3", "2002/10/01,101,a,1", "2002/10/05,101,e,5"};
+
+TEST_F(LedgerDocumentUndoTest, TheSortOfALedgerLoadedOutOfOrderIsTakenBackWithItsStep) {
+  struct SortCase {
+    const char* name;
+    void (*step)(LedgerDocument&);
+    Lines after;
+    std::optional<size_t> redoneAt;
+  };
+  const SortCase cases[] = {
+      {"add",
+       [](LedgerDocument& d) { d.Add("2002/10/02,101,b,2", u""); },
+       {"2002/10/01,101,a,1", "2002/10/02,101,b,2", "2002/10/03,101,c,3", "2002/10/05,101,e,5"},
+       1},
+      {"modify",
+       [](LedgerDocument& d) { d.Modify(0, "2002/10/04,101,d,4", u""); },
+       {"2002/10/01,101,a,1", "2002/10/04,101,d,4", "2002/10/05,101,e,5"},
+       1},
+      {"add all",
+       [](LedgerDocument& d) {
+         d.AddAll({{"2002/10/31,102,rent,80000", u""}, {"2002/10/02,001,pay,5", u""}});
+       },
+       {"2002/10/01,101,a,1", "2002/10/02,001,pay,5", "2002/10/03,101,c,3", "2002/10/05,101,e,5",
+        "2002/10/31,102,rent,80000"},
+       1},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n2002/10/05,101,e,5\r\n");
+    ASSERT_TRUE(document.Open(ledger, CategoryTable()));
+    c.step(document);
+    EXPECT_EQ(LinesOf(document), c.after);
+    document.Undo();
+    EXPECT_EQ(LinesOf(document), kOutOfOrder);
+    EXPECT_TRUE(document.IsSaved());
+    EXPECT_EQ(document.Redo(), c.redoneAt);
+    EXPECT_EQ(LinesOf(document), c.after);
+    document.Undo();
+    // Back in the file's order, the next entry put in sorts again.
+    document.Add("2002/10/04,101,d,4", u"");
+    EXPECT_EQ(LinesOf(document), (Lines{"2002/10/01,101,a,1", "2002/10/03,101,c,3",
+                                        "2002/10/04,101,d,4", "2002/10/05,101,e,5"}));
+    document.Undo();
+    EXPECT_EQ(LinesOf(document), kOutOfOrder);
+  }
+}
+
+TEST_F(LedgerDocumentUndoTest, AStepBeforeTheSortIsTakenBackAfterIt) {
   WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n2002/10/05,101,e,5\r\n");
   ASSERT_TRUE(document.Open(ledger, CategoryTable()));
   document.Delete(2);
-  ASSERT_NE(document.NextUndo(), nullptr);
   document.Add("2002/10/02,101,b,2", u"");
-  EXPECT_EQ(document.NextUndo(), nullptr);
-  EXPECT_FALSE(document.IsSaved());
   document.Add("2002/10/04,101,d,4", u"");
+  EXPECT_EQ(document.Undo(), std::nullopt);
+  EXPECT_EQ(document.Undo(), std::nullopt);
+  EXPECT_EQ(LinesOf(document), (Lines{"2002/10/03,101,c,3", "2002/10/01,101,a,1"}));
+  EXPECT_EQ(document.Undo(), 2u);
+  EXPECT_EQ(LinesOf(document), kOutOfOrder);
+  EXPECT_TRUE(document.IsSaved());
+}
+
+TEST_F(LedgerDocumentUndoTest, AnUndoneSortIsRecoveredInTheFilesOrder) {
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n2002/10/05,101,e,5\r\n");
+  ASSERT_TRUE(document.Open(ledger, CategoryTable()));
+  document.Add("2002/10/02,101,b,2", u"");
   document.Undo();
-  EXPECT_EQ(LinesOf(document),
-            (Lines{"2002/10/01,101,a,1", "2002/10/02,101,b,2", "2002/10/03,101,c,3"}));
-  EXPECT_FALSE(document.IsSaved());
+  document.Add("2002/10/06,101,f,6", u"");
+  LedgerDocument recovered;
+  recovered.Recover(ReadJournal(folder / "vlm.journal"), CategoryTable());
+  const Lines sorted = {"2002/10/01,101,a,1", "2002/10/03,101,c,3", "2002/10/05,101,e,5",
+                        "2002/10/06,101,f,6"};
+  EXPECT_EQ(LinesOf(recovered), sorted);
+  recovered.Undo();
+  EXPECT_EQ(LinesOf(recovered), kOutOfOrder);
 }
 
 // Whether the entries are in date order is asked only when the first entry goes in: a delete
