@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -26,6 +27,7 @@ const std::string kLine = "2026/12/15,105,\x83\x58\x81\x5b\x83\x70\x81\x5b,1280"
 struct Sample {
   std::filesystem::path folder;
   std::filesystem::path ledger;
+  std::filesystem::path unordered;  // the same lines in a random order
   CategoryTable table;
 };
 
@@ -36,7 +38,9 @@ const Sample& TheSample() {
     s.folder =
         std::filesystem::temp_directory_path() / ("velmora-bench-doc-" + std::to_string(random()));
     std::filesystem::create_directories(s.folder);
-    s.ledger = WriteSample(s.folder / "202612.vlm", MakeLedgerFile(kEntries, kCategories));
+    const std::string file = MakeLedgerFile(kEntries, kCategories);
+    s.ledger = WriteSample(s.folder / "202612.vlm", file);
+    s.unordered = WriteSample(s.folder / "202611.vlm", ShuffledLines(file));
     s.table = ParseCategoryTable(MakeCategoryFile(kCategories));
     return s;
   }();
@@ -46,9 +50,9 @@ const Sample& TheSample() {
 // The document as the main window keeps it: the ledger loaded, every change journalled.
 class OpenDocument {
  public:
-  OpenDocument() {
+  explicit OpenDocument(const std::filesystem::path& ledger = TheSample().ledger) {
     document.AttachJournal(Journal::Claim(TheSample().folder / "vlm.journal"));
-    document.Open(TheSample().ledger, TheSample().table);
+    document.Open(ledger, TheSample().table);
   }
   LedgerDocument document;
 };
@@ -71,6 +75,27 @@ void BM_DeleteOneEntryOfAMillion(benchmark::State& state) {
   for (auto _ : state) open.document.Delete(kEntries / 4);
 }
 BENCHMARK(BM_DeleteOneEntryOfAMillion)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// The first add into a ledger typed out of date order sorts it, and its undo gives back the
+// file's order: each timed on its own, on a ledger just loaded.
+void BM_FirstAddOutOfOrder(benchmark::State& state, bool undo) {
+  // Made and dropped while the clock stands.
+  std::optional<OpenDocument> open;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.reset();
+    open.emplace(TheSample().unordered);
+    if (undo) open->document.Add(kLine, u"食費");
+    state.ResumeTiming();
+    if (undo) {
+      open->document.Undo();
+    } else {
+      open->document.Add(kLine, u"食費");
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_FirstAddOutOfOrder, add, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAddOutOfOrder, undo, true)->Unit(benchmark::kMillisecond);
 
 // Undo and redo of one add, each timed on its own.
 void BM_UndoAnAddToAMillion(benchmark::State& state) {
