@@ -223,6 +223,23 @@ TEST_F(DescriptionCompletionTest, OpeningAnotherLedgerOffersWhatThatOneKnows) {
   }));
 }
 
+// What the ledger's entries were when it was loaded is learnt, whatever another program
+// writes to its file afterwards.
+TEST_F(DescriptionCompletionTest, TheLedgerIsLearntAsItWasLoaded) {
+  StartWithLedgers();
+  WriteFile(folder / "200301.vlm", Cp932(u"2003/01/04,102,ステーキ,3000\r\n"));
+  WriteFile(folder / "200212.vlm", Cp932(u"2002/12/24,101,スキー,9000\r\n"));
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "200301.vlm").string()));
+  Get<QAction>("mnuOpen").trigger();
+  WriteFile(folder / "200301.vlm", Cp932(u"2003/01/05,102,スープ,400\r\n"));
+  Description().setFocus();
+  ASSERT_TRUE(PollUntil([this] {
+    Description().clear();
+    TypeKeys(Description(), QStringLiteral("ス"));
+    return Offered() == QStringList({"スキー", "ステーキ"});
+  })) << Offered().join(u',').toStdString();
+}
+
 class ForgivingInputTest : public MainWindowSession {};
 
 TEST_F(ForgivingInputTest, FullWidthDigitsAndSignsAreStoredInAscii) {
