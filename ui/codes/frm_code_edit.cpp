@@ -12,9 +12,11 @@
 #include "core/categories/new_category.h"
 #include "core/program/program_files.h"
 #include "ui/codes/close_question.h"
-#include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/dialog_window.h"
+#include "ui/toolkit/input_warnings.h"
+#include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 
@@ -85,8 +87,8 @@ void frmCodeEdit::Form_Load() {
   // replaced by what the list would hold, so the window goes as soon as it has come up.
   const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRowsForUpdate(strCodeFile);
   if (!rows) {
-    ShowWarning(QStringLiteral("区分コードを読み込めませんでした。"),
-                QStringLiteral("読み込みエラー"));
+    ShowWarning(
+        {QStringLiteral("区分コードを読み込めませんでした。"), QStringLiteral("読み込みエラー")});
     cmdClose->setEnabled(false);
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return;
@@ -100,18 +102,18 @@ void frmCodeEdit::Form_Load() {
 void frmCodeEdit::cmdAdd_Click() {
   const CategoryKind kind =
       optIncome->isChecked() ? CategoryKind::Income : CategoryKind::Expenditure;
-  const auto checked = CheckNewCategory(kind, txtCode->text().toStdU16String(),
-                                        txtContents->text().toStdU16String(), Rows());
+  const auto checked = CheckNewCategory(kind, ToU16String(txtCode->text()),
+                                        ToU16String(txtContents->text()), Rows());
   if (const auto* refusal = std::get_if<NewCategoryRefusal>(&checked)) {
     switch (*refusal) {
       case NewCategoryRefusal::MissingField:
-        ShowWarning(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
+        ShowWarning(MissingInputWarning());
         break;
       case NewCategoryRefusal::InvalidInput:
-        ShowWarning(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+        ShowWarning(InvalidInputWarning());
         break;
       case NewCategoryRefusal::DuplicateCode:
-        ShowWarning(QStringLiteral("コードが重複しています"), QStringLiteral("重複エラー"));
+        ShowWarning({QStringLiteral("コードが重複しています"), QStringLiteral("重複エラー")});
         break;
     }
     return;
@@ -137,7 +139,8 @@ void frmCodeEdit::cmdDelete_Click() {
 bool frmCodeEdit::SaveAndReload() {
   // On failure the old file is whole and the rows stay here, so the user can try again.
   if (WriteCategoryRows(strCodeFile, Rows()) != SaveOutcome::Saved) {
-    ShowWarning(QStringLiteral("区分コードを保存できませんでした。"), QStringLiteral("保存エラー"));
+    ShowWarning(
+        {QStringLiteral("区分コードを保存できませんでした。"), QStringLiteral("保存エラー")});
     return false;
   }
   changed_ = false;
@@ -159,22 +162,22 @@ void frmCodeEdit::closeEvent(QCloseEvent* event) {
 void frmCodeEdit::lvCode_ItemClick() { cmdDelete->setEnabled(true); }
 
 void frmCodeEdit::AppendRow(const CategoryRow& row) {
-  const int index = rows_->AddItem(QString::fromStdU16String(row.code));
-  rows_->SetSubItem(index, 1, QString::fromStdU16String(row.name));
+  const int index = rows_->AddItem(ToQString(row.code));
+  rows_->SetSubItem(index, 1, ToQString(row.name));
 }
 
 std::vector<CategoryRow> frmCodeEdit::Rows() const {
   std::vector<CategoryRow> rows;
   rows.reserve(static_cast<size_t>(rows_->Count()));
   for (int index = 1; index <= rows_->Count(); ++index) {
-    rows.push_back(
-        {rows_->Text(index).toStdU16String(), rows_->SubItem(index, 1).toStdU16String()});
+    rows.push_back({ToU16String(rows_->Text(index)), ToU16String(rows_->SubItem(index, 1))});
   }
   return rows;
 }
 
-void frmCodeEdit::ShowWarning(const QString& text, const QString& title) {
-  context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
+void frmCodeEdit::ShowWarning(const WarningText& warning) {
+  context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
+                               MessageButtons::Ok);
 }
 
 }  // namespace velmora

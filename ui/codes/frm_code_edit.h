@@ -16,6 +16,8 @@ class QRadioButton;
 
 namespace velmora {
 
+struct WarningText;
+
 class ReportListModel;
 class ReportListView;
 
@@ -41,7 +43,7 @@ class frmCodeEdit : public QDialog {
   bool SaveAndReload();
   void AppendRow(const CategoryRow& row);
   std::vector<CategoryRow> Rows() const;
-  void ShowWarning(const QString& text, const QString& title);
+  void ShowWarning(const WarningText& warning);
 
   AppContext& context_;
   std::function<void()> loadCode_;

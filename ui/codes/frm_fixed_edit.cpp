@@ -10,9 +10,10 @@
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entry_input.h"
 #include "ui/codes/close_question.h"
-#include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/dialog_window.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
@@ -149,10 +150,10 @@ std::optional<FixedEntry> frmFixedEdit::CheckedInput() {
       CheckFixedEntryInput({DayOfChoice(cmbDay->currentIndex()), code, description, amount});
   switch (check.verdict) {
     case EntryInputVerdict::Incomplete:
-      ShowWarning(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
+      ShowWarning(MissingInputWarning());
       return std::nullopt;
     case EntryInputVerdict::Invalid:
-      ShowWarning(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+      ShowWarning(InvalidInputWarning());
       return std::nullopt;
     case EntryInputVerdict::Accepted:
       break;
@@ -202,7 +203,7 @@ void frmFixedEdit::ClearSelection() {
 bool frmFixedEdit::Save() {
   // On failure the old file is whole and the rows stay here, so the user can try again.
   if (WriteFixedEntriesFile(file_, lines_) != SaveOutcome::Saved) {
-    ShowWarning(QStringLiteral("定例項目を保存できませんでした。"), QStringLiteral("保存エラー"));
+    ShowWarning({QStringLiteral("定例項目を保存できませんでした。"), QStringLiteral("保存エラー")});
     return false;
   }
   changed_ = false;
@@ -219,8 +220,9 @@ void frmFixedEdit::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) QDialog::closeEvent(event);
 }
 
-void frmFixedEdit::ShowWarning(const QString& text, const QString& title) {
-  context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
+void frmFixedEdit::ShowWarning(const WarningText& warning) {
+  context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
+                               MessageButtons::Ok);
 }
 
 }  // namespace velmora

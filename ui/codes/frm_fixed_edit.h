@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace velmora {
 
+struct WarningText;
+
 class ReportListModel;
 class ReportListView;
 
@@ -45,7 +47,7 @@ class frmFixedEdit : public QDialog {
   void ShowRow(int index);
   void ClearSelection();
   bool Save();
-  void ShowWarning(const QString& text, const QString& title);
+  void ShowWarning(const WarningText& warning);
 
   AppContext& context_;
   std::filesystem::path file_;

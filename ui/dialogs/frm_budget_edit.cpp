@@ -13,6 +13,7 @@
 #include "ui/dialogs/window_icons.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
@@ -92,8 +93,8 @@ void frmBudgetEdit::cmdOK_Click() {
     const std::optional<int32_t> amount = ReadBudgetInput(text);
     if (!amount) {
       grdBudget->setCurrentCell(row, kAmountColumn);
-      context_.prompts.ShowMessage(this, QStringLiteral("入力値が不正です"),
-                                   QStringLiteral("入力エラー"), MessageIcon::Warning,
+      const WarningText warning = InvalidInputWarning();
+      context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                    MessageButtons::Ok);
       return;
     }

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/dialog_window.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/dialogs/dialog_window.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {

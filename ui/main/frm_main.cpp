@@ -16,6 +16,7 @@
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/popup_enter.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list_view.h"
@@ -72,9 +73,7 @@ frmMain::~frmMain() {
   lvList->setModel(nullptr);
 }
 
-QString frmMain::strSaveFilePath() const {
-  return QString::fromStdString(document_.path().string());
-}
+QString frmMain::strSaveFilePath() const { return PathToQString(document_.path()); }
 
 void frmMain::BuildControls() {
   auto* inner = new QWidget(this);
@@ -170,10 +169,10 @@ void frmMain::cmdAdd_Click() {
   }
   switch (check.verdict) {
     case EntryInputVerdict::Incomplete:
-      ShowInputMessage(QStringLiteral("全ての項目を記入してください"), QStringLiteral("入力不足"));
+      ShowInputMessage(MissingInputWarning());
       return;
     case EntryInputVerdict::Invalid:
-      ShowInputMessage(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+      ShowInputMessage(InvalidInputWarning());
       return;
     case EntryInputVerdict::Accepted:
       break;
@@ -212,9 +211,10 @@ void frmMain::TakeSuggestion(const QString& description, const QString& code) {
   }
 }
 
-void frmMain::ShowInputMessage(const QString& text, const QString& title) {
+void frmMain::ShowInputMessage(const WarningText& warning) {
   if (preferences.nonMsg) return;
-  context_.prompts.ShowMessage(this, text, title, MessageIcon::Warning, MessageButtons::Ok);
+  context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
+                               MessageButtons::Ok);
 }
 
 void frmMain::ReturnToAdding() {

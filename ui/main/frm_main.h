@@ -27,6 +27,8 @@ class QTimer;
 
 namespace velmora {
 
+struct WarningText;
+
 class DescriptionCompleter;
 class EntryListModel;
 class frmTransition;
@@ -108,7 +110,7 @@ class frmMain : public QMainWindow {
   bool OfferToSave();
   // Closing: false when the user keeps the window open.
   bool ConfirmClose();
-  void ShowInputMessage(const QString& text, const QString& title);
+  void ShowInputMessage(const WarningText& warning);
   // Adding mode: cmdAdd shows "追加" and intEditIndex is 0.
   void ReturnToAdding();
   // Ready for the next entry: first category, empty description and amount, focus in txtDate.

@@ -3,6 +3,7 @@
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/frm_main.h"
+#include "ui/toolkit/ledger_file_filters.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
 
@@ -10,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-const QString kLedgerFilter = QStringLiteral("Velmoraファイル(*.vlm)|*.vlm|すべてのファイル|*.*");
 const QString kNotSaved = QStringLiteral("保存していません。\r\n保存しますか？");
 
 }  // namespace
@@ -86,7 +86,7 @@ void frmMain::mnuNew_Click() {
 
 void frmMain::mnuOpen_Click() {
   if (!OfferToSave()) return;
-  cdlOpen.filter = kLedgerFilter;
+  cdlOpen.filter = kMainLedgerFilter;
   cdlOpen.filterIndex = 1;
   cdlOpen.flags = kFileDialogHideReadOnly;
   const std::optional<QString> chosen = cdlOpen.ShowOpen();
@@ -105,7 +105,7 @@ void frmMain::mnuSave_Click() {
 }
 
 void frmMain::mnuSaveAs_Click() {
-  cdlOpen.filter = kLedgerFilter;
+  cdlOpen.filter = kMainLedgerFilter;
   cdlOpen.filterIndex = 1;
   cdlOpen.flags = kFileDialogOverwritePrompt;
   cdlOpen.fileName =

@@ -11,6 +11,7 @@
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
 
@@ -63,7 +64,7 @@ void frmMain::AddFixedEntries() {
       ReadTypedDate(ToU16String(txtDate->text()), FallbackYear());
   const std::optional<YearMonth> month = date ? ReadYearMonth(*date) : std::nullopt;
   if (!month) {
-    ShowInputMessage(QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー"));
+    ShowInputMessage(InvalidInputWarning());
     return;
   }
   std::vector<NewEntry> entries;

@@ -10,6 +10,7 @@
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/ledger_file_filters.h"
 #include "ui/toolkit/process_facts.h"
 #include "ui/toolkit/prompts.h"
 #include "ui/toolkit/qt_text.h"
@@ -65,7 +66,7 @@ void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems) {
 }
 
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {
-  dialog.filter = kLedgerFileFilter;
+  dialog.filter = kReportLedgerFilter;
   dialog.filterIndex = 1;
   dialog.flags = flags;
   return dialog.ShowOpen();

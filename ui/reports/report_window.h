@@ -18,10 +18,6 @@ class FileDialog;
 class ProcessFacts;
 class Prompts;
 
-// The file dialog filter of every "データの選択" button.
-inline const QString kLedgerFileFilter =
-    QStringLiteral("Velmoraファイル(*.vlm)|*.vlm|すべてのファイル(*.*)|*.*");
-
 // The category code file next to the program.
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts);
 

@@ -21,4 +21,11 @@ inline std::filesystem::path ToPath(const QString& path) {
                                              static_cast<size_t>(utf8.size())));
 }
 
+// Not an overload of ToQString: a std::u16string converts to a path as readily as to a view.
+inline QString PathToQString(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
+                           static_cast<qsizetype>(utf8.size()));
+}
+
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "ui/dialogs/dialog_window.h"
+#include "ui/toolkit/dialog_window.h"
 
 #include <QDialog>
 #include <QIcon>
