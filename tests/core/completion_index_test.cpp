@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/encoding/cp932.h"
+#include "support/cp932_text.h"
 
 namespace velmora {
 namespace {
 
-std::string Cp932(std::u16string_view text) { return EncodeCp932(text).value(); }
+using testing::Cp932;
 
 // A month of entries as a ledger file holds them.
 const std::string kLedger = Cp932(

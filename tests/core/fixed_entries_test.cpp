@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/encoding/cp932.h"
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entry_input.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
 #include "core/program/program_files.h"
+#include "support/cp932_text.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
-std::string Cp932(std::u16string_view text) { return EncodeCp932(text).value(); }
+using testing::Cp932;
 
 TEST(FixedEntryTest, ReadsLinesThatHoldAnEntry) {
   const struct {

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "core/encoding/cp932.h"
 #include "dialog_test_actions.h"
+#include "support/cp932_text.h"
+#include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
-#include "support/wait_for.h"
+#include "support/wait_until.h"
 #include "ui/codes/frm_code_edit.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/report_list_view.h"
@@ -40,26 +41,15 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << '(' << row.code.toStdString() << ", " << row.name.toStdString() << ')';
 }
 
-std::string Cp932(std::u16string_view text) {
-  std::optional<std::string> bytes = EncodeCp932(text);
-  EXPECT_TRUE(bytes);
-  return bytes.value_or("");
-}
-
 // A user at the category editor: the window opened over the test's program folder, and the
 // calls of the main window's LoadCode counted.
 class CodeEditTest : public ::testing::Test {
  protected:
   std::filesystem::path CodeFile() const { return folder / "vlmcode.ini"; }
 
-  void WriteCodeFile(const std::string& bytes) {
-    std::ofstream(CodeFile(), std::ios::binary) << bytes;
-  }
+  void WriteCodeFile(const std::string& bytes) { WriteBytes(CodeFile(), bytes); }
 
-  std::string ReadCodeFile() const {
-    std::ifstream in(CodeFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string ReadCodeFile() const { return ReadBytes(CodeFile()); }
 
   frmCodeEdit& Open() {
     editor = std::make_unique<frmCodeEdit>(context, [this] { ++loadCodeCalls; });
@@ -421,7 +411,7 @@ TEST_F(CodeEditTest, UnreadableFileIsReportedAndTheEditorClosesWithoutWriting) {
     const auto before = std::filesystem::symlink_status(CodeFile()).type();
     Open();
     EXPECT_EQ(TakeWarning(), "読み込みエラー: 区分コードを読み込めませんでした。");
-    EXPECT_TRUE(WaitFor([&] { return !editor->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !editor->isVisible(); }));
     EXPECT_EQ(editor->result(), QDialog::Rejected);
     EXPECT_EQ(std::filesystem::symlink_status(CodeFile()).type(), before);
     EXPECT_EQ(loadCodeCalls, 0);

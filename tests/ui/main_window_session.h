@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "core/encoding/cp932.h"
 #include "dialog_test_actions.h"
+#include "support/cp932_text.h"
+#include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
 #include "support/scripted_prompts.h"
 #include "support/status_panel_text.h"
@@ -29,12 +30,6 @@
 #include "ui/toolkit/status_panels.h"
 
 namespace velmora::testing {
-
-inline std::string Cp932(std::u16string_view text) {
-  std::optional<std::string> bytes = EncodeCp932(text);
-  EXPECT_TRUE(bytes);
-  return bytes.value_or("");
-}
 
 // Three categories: income 001 給料, expenditure 101 食費 and 102 交通費.
 inline const std::string kCategoryFile = Cp932(u"001,給料\r\n101,食費\r\n102,交通費\r\n");
@@ -53,12 +48,9 @@ class MainWindowSession : public ::testing::Test {
   std::unique_ptr<frmMain> window;
 
   void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
+    WriteBytes(file, bytes);
   }
-  std::string ReadFile(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string ReadFile(const std::filesystem::path& file) const { return ReadBytes(file); }
   std::filesystem::path SettingsFile() const { return folder / "vlm.ini"; }
 
   // Starts the program: the window is built, runs its start-up and is shown. `startupFile` is

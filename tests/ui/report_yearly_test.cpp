@@ -14,7 +14,7 @@
 #include "report_test_files.h"
 #include "support/csv_reader.h"
 #include "support/file_bytes.h"
-#include "support/wait_for.h"
+#include "support/wait_until.h"
 #include "ui/reports/frm_yearly.h"
 
 namespace velmora::testing {
@@ -43,7 +43,7 @@ class FrmYearlyTest : public ReportWindowTest {
   }
 
   static void WaitUntilRead(frmYearly& window) {
-    EXPECT_TRUE(WaitFor([&] { return Control<QLabel>(window, "lblStatus").text() != kReading; }));
+    EXPECT_TRUE(WaitUntil([&] { return Control<QLabel>(window, "lblStatus").text() != kReading; }));
   }
 
   static std::vector<std::string> Row(frmYearly& window, const std::string& label) {
@@ -291,7 +291,7 @@ TEST_F(FrmYearlyTest, TheChartShowsBarsTheBalanceLineAndTheScale) {
   EXPECT_EQ(chart.DisplayList().front().scale.bottom, height);
 
   window->resize(window->width() + 100, window->height() + 60);
-  EXPECT_TRUE(WaitFor([&] { return chart.width() == width + 100; }));
+  EXPECT_TRUE(WaitUntil([&] { return chart.width() == width + 100; }));
   EXPECT_EQ(chart.DisplayList().front().scale.right, width + 100);
   // The scale's lowest line runs from the plot's left edge to 12 units short of the right.
   EXPECT_EQ(chart.DisplayList().front().from.x(), 64);
