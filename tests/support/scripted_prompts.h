@@ -25,7 +25,9 @@ class ScriptedPrompts : public Prompts {
   using ModalSession = std::function<void(QDialog&)>;
 
   void AnswerNextMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
-  void AnswerNextFileDialog(std::optional<QString> path) { fileAnswers_.push_back(std::move(path)); }
+  void AnswerNextFileDialog(std::optional<QString> path) {
+    fileAnswers_.push_back(std::move(path));
+  }
   // The session drives the modal window like a user; a window it leaves open is closed.
   void HandleNextModal(ModalSession session) { modalSessions_.push_back(std::move(session)); }
 
