@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up everything and runs every test: the whole suite, the Debian package built from the
-# same tree, checked and started, the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a short time.
+# Sets up everything, checks the layout of the C++ files and runs every test: the whole suite,
+# the Debian package built from the same tree, checked and started, the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check_format.sh
 jobs=$(nproc)
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON -DVELMORA_WITH_BENCH=ON
