@@ -13,6 +13,7 @@
 #include "core/program/program_files.h"
 #include "ui/codes/close_question.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/input_warnings.h"
@@ -21,18 +22,7 @@
 #include "ui/toolkit/report_list_view.h"
 
 namespace velmora {
-namespace {
-
-// The window has no default button, so no button may take Enter either when it has the focus
-// or when QDialog picks the first one as the default on showing.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height) {
-  auto* button = AddControl<QPushButton>(parent, name, left, top, width, height, caption);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QWidget* parent)
     : QDialog(parent), context_(context), loadCode_(std::move(loadCode)) {
@@ -61,9 +51,12 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   optExpenditure = AddControl<QRadioButton>(Frame1, "optExpenditure", 840, 1200, 735, 255,
                                             QStringLiteral("支出"));
 
-  cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375);
-  cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("削除"), 3120, 1800, 855, 375);
-  cmdClose = MakeButton(this, "cmdClose", QStringLiteral("閉じる"), 2160, 2280, 1815, 375);
+  cmdAdd =
+      AddButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375, ButtonEnter::Ignored);
+  cmdDelete = AddButton(this, "cmdDelete", QStringLiteral("削除"), 3120, 1800, 855, 375,
+                        ButtonEnter::Ignored);
+  cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる"), 2160, 2280, 1815, 375,
+                       ButtonEnter::Ignored);
 
   setTabOrder(txtCode, txtContents);
   setTabOrder(txtContents, optIncome);

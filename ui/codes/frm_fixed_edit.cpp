@@ -11,6 +11,7 @@
 #include "core/fixed_entries/fixed_entry_input.h"
 #include "ui/codes/close_question.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/input_warnings.h"
@@ -32,9 +33,7 @@ int ChoiceOfDay(int day) { return day == FixedEntry::kLastDay ? 31 : day - 1; }
 // Like the category editor: no button takes Enter.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
                         int top) {
-  auto* button = AddControl<QPushButton>(parent, name, left, top, 855, 375, caption);
-  button->setAutoDefault(false);
-  return button;
+  return AddButton(parent, name, caption, left, top, 855, 375, ButtonEnter::Ignored);
 }
 
 }  // namespace

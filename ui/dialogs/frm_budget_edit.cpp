@@ -12,6 +12,7 @@
 #include "core/text/ascii_text.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
@@ -43,8 +44,8 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   grdBudget->horizontalHeader()->setSectionResizeMode(kAmountColumn, QHeaderView::Stretch);
   grdBudget->setEditTriggers(QAbstractItemView::AllEditTriggers);
   lblProblems = MakeProblemsLabel();
-  cmdOK = NamedControl<QPushButton>("cmdOK", QStringLiteral("OK"));
-  cmdCancel = NamedControl<QPushButton>("cmdCancel", QStringLiteral("キャンセル"));
+  cmdOK = NamedButton("cmdOK", QStringLiteral("OK"));
+  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
   cmdOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/dialogs/window_icons.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 
@@ -29,10 +30,9 @@ frmSetting::frmSetting(Preferences& preferences, QWidget* parent)
                                       QStringLiteral("ウィンドウの大きさを記憶する"));
   chkBackup = AddControl<QCheckBox>(this, "chkBackup", 120, 1560, 3255, 255,
                                     QStringLiteral("保存時にバックアップを作成する"));
-  cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 2040, 975, 375, QStringLiteral("OK"));
+  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK"), 2760, 2040, 975, 375);
   cmdOK->setDefault(true);
-  cmdCancel = AddControl<QPushButton>(this, "cmdCancel", 3840, 2040, 1095, 375,
-                                      QStringLiteral("キャンセル"));
+  cmdCancel = AddButton(this, "cmdCancel", QStringLiteral("キャンセル"), 3840, 2040, 1095, 375);
 
   connect(cmdOK, &QPushButton::clicked, this, &frmSetting::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/twips.h"
@@ -27,7 +28,7 @@ frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* pare
   lblVersion = AddControl<QLabel>(this, "lblVersion", 1680, 360, 1095, 255);
   // "バージョン" is a little wider than its label and reaches into this one.
   lblVersion->setIndent(TwipsToPixels(kVersionIndentTwips));
-  cmdOK = AddControl<QPushButton>(this, "cmdOK", 2760, 960, 1095, 375, QStringLiteral("OK"));
+  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK"), 2760, 960, 1095, 375);
   cmdOK->setDefault(true);
 
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -15,6 +15,7 @@
 #include "core/text/typed_forms.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/popup_enter.h"
@@ -112,11 +113,10 @@ void frmMain::BuildControls() {
     completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(row)).description);
   });
 
-  cmdAdd = AddControl<QPushButton>(inner, "cmdAdd", 6240, 2040, 1095, 375, QStringLiteral("追加"));
+  cmdAdd = AddButton(inner, "cmdAdd", QStringLiteral("追加"), 6240, 2040, 1095, 375);
   cmdAdd->setDefault(true);
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
-  cmdDelete =
-      AddControl<QPushButton>(inner, "cmdDelete", 7440, 2040, 1095, 375, QStringLiteral("削除"));
+  cmdDelete = AddButton(inner, "cmdDelete", QStringLiteral("削除"), 7440, 2040, 1095, 375);
   cmdDelete->setEnabled(false);
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 

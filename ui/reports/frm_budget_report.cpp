@@ -15,6 +15,7 @@
 #include "core/reports/read_problems.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -78,8 +79,8 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
   grdBudget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grdBudget->horizontalHeader()->setSectionResizeMode(kUsed, QHeaderView::Stretch);
   lblProblems = MakeProblemsLabel();
-  auto* cmdSelect = NamedControl<QPushButton>("cmdSelect", QStringLiteral("データの選択"));
-  auto* cmdClose = NamedControl<QPushButton>("cmdClose", QStringLiteral("閉じる"));
+  auto* cmdSelect = NamedButton("cmdSelect", QStringLiteral("データの選択"));
+  auto* cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる"));
   cmdClose->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -9,6 +9,7 @@
 #include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -27,9 +28,9 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   picDisplay = AddChart(*this, 120, 120, 6615, 4215);
 
   QPushButton* cmdSelect =
-      AddButton(*this, "cmdSelect", QStringLiteral("データの選択"), 4200, 4440, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 4200, 4440, 1335, 375);
   QPushButton* cmdClose =
-      AddButton(*this, "cmdClose", QStringLiteral("閉じる"), 5640, 4440, 1095, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 5640, 4440, 1095, 375);
   cmdClose->setDefault(true);
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);

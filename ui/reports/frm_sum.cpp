@@ -9,6 +9,7 @@
 #include "core/reports/monthly_summary.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list.h"
@@ -85,9 +86,9 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
   txtExpenditure = AddAmountBox(*Frame4, "txtExpenditure", 1320, 2160);
 
   QPushButton* cmdSelect =
-      AddButton(*this, "cmdSelect", QStringLiteral("データの選択"), 3120, 3240, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3120, 3240, 1335, 375);
   QPushButton* cmdClose =
-      AddButton(*this, "cmdClose", QStringLiteral("閉じる"), 4680, 3240, 1215, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 4680, 3240, 1215, 375);
   cmdClose->setDefault(true);
   // Frame6 was made first to lie beneath; its box still comes after the other two in the
   // focus order, and the window opens with the income list in focus.

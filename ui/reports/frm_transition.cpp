@@ -8,6 +8,7 @@
 #include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -26,13 +27,13 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   picDisplay = AddChart(*this, 120, 120, 6255, 3855);
 
   QPushButton* cmdZoomIn =
-      AddButton(*this, "cmdZoomIn", QStringLiteral("拡大"), 120, 4080, 615, 375);
+      AddButton(this, "cmdZoomIn", QStringLiteral("拡大"), 120, 4080, 615, 375);
   QPushButton* cmdZoomOut =
-      AddButton(*this, "cmdZoomOut", QStringLiteral("縮小"), 840, 4080, 615, 375);
+      AddButton(this, "cmdZoomOut", QStringLiteral("縮小"), 840, 4080, 615, 375);
   QPushButton* cmdSelect =
-      AddButton(*this, "cmdSelect", QStringLiteral("データの選択"), 3840, 4080, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3840, 4080, 1335, 375);
   QPushButton* cmdClose =
-      AddButton(*this, "cmdClose", QStringLiteral("閉じる"), 5280, 4080, 1095, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 5280, 4080, 1095, 375);
   cmdClose->setDefault(true);
   connect(cmdZoomIn, &QPushButton::clicked, this, [this] { cmdZoomIn_Click(); });
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { cmdZoomOut_Click(); });

@@ -24,6 +24,7 @@
 #include "ui/reports/csv_export.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/qt_text.h"
@@ -44,11 +45,9 @@ const QColor kMissingMonthHeading(160, 160, 160);
 const QColor kNegativeBalance(255, 0, 0);
 const QString kReadingText = QStringLiteral("読み込み中...");
 
+// Enter in the year field reads the year; it must not press a button.
 QPushButton* Button(const char* name, const QString& caption) {
-  auto* button = NamedControl<QPushButton>(name, caption);
-  // Enter in the year field reads the year; it must not press a button.
-  button->setAutoDefault(false);
-  return button;
+  return NamedButton(name, caption, ButtonEnter::Ignored);
 }
 
 bool IsTotal(YearlyTableRow::Kind kind) {

@@ -37,11 +37,6 @@ void SetUpReportWindow(QDialog& window, const char* name, const QString& caption
   FixInnerSizeInTwips(window, innerWidthTwips, innerHeightTwips);
 }
 
-QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
-                       int width, int height) {
-  return AddControl<QPushButton>(&parent, name, left, top, width, height, caption);
-}
-
 DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height) {
   auto* chart = AddControl<DrawingSurface>(&parent, "picDisplay", left, top, width, height);
   QFont font = chart->font();

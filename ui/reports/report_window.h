@@ -26,10 +26,6 @@ std::filesystem::path CategoryCodeFile(const ProcessFacts& facts);
 void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,
                        int innerWidthTwips, int innerHeightTwips);
 
-// A named button placed in twips.
-QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
-                       int width, int height);
-
 // The window's chart, named picDisplay and placed in twips, labelled in a small font so that a
 // day number nearly fits under its bar and a name nearly within its row.
 DrawingSurface* AddChart(QWidget& parent, int left, int top, int width, int height);
