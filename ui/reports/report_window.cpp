@@ -3,11 +3,11 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPushButton>
 
 #include "core/files/regular_file.h"
 #include "core/program/program_files.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/ledger_file_filters.h"
@@ -31,8 +31,7 @@ void SetUpReportWindow(QDialog& window, const char* name, const QString& caption
                        int innerWidthTwips, int innerHeightTwips) {
   window.setObjectName(QString::fromLatin1(name));
   window.setWindowTitle(caption);
-  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+  window.setWindowFlags(FixedDialogFlags(DialogBorder::FixedSingle) |
                         Qt::MSWindowsFixedSizeDialogHint);
   FixInnerSizeInTwips(window, innerWidthTwips, innerHeightTwips);
 }

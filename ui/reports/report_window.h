@@ -8,7 +8,6 @@
 
 class QDialog;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace velmora {

@@ -30,11 +30,15 @@ class EscapeEater : public QObject {
 
 }  // namespace
 
+Qt::WindowFlags FixedDialogFlags(DialogBorder border) {
+  const Qt::WindowFlags kind = border == DialogBorder::FixedTool ? Qt::Tool : Qt::Dialog;
+  return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint;
+}
+
 void SetUpDialogWindow(QDialog& dialog, DialogBorder border, int left, int top, int width,
                        int height) {
-  const Qt::WindowFlags kind = border == DialogBorder::FixedTool ? Qt::Tool : Qt::Dialog;
-  dialog.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog.setWindowFlags(FixedDialogFlags(border));
   FixInnerSizeInTwips(dialog, width, height);
   MoveInnerTopLeftInTwips(dialog, left, top);
   // A tool window's title bar has no icon. A window without an icon of its own would show its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QDialog;
 
 namespace velmora {
@@ -9,6 +11,9 @@ enum class DialogBorder {
   FixedTool,    // a narrow tool-window title bar with only the close box and no icon, not in the
                 // task bar
 };
+
+// The window flags of a dialog with `border`: a title and the close box, nothing else.
+Qt::WindowFlags FixedDialogFlags(DialogBorder border);
 
 // Fixes the dialog's border and its inner area of width × height twips, and places the inner
 // area's top-left corner at left, top twips from the screen's top-left corner.
