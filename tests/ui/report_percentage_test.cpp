@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_actions.h"
 #include "report_test_files.h"
 #include "ui/reports/frm_percentage.h"
 #include "ui/toolkit/drawing_surface.h"
@@ -143,11 +144,14 @@ TEST_F(FrmPercentageTest, LayoutAndClose) {
   frmPercentage window(context, QString());
   EXPECT_EQ(window.objectName(), "frmPercentage");
   EXPECT_EQ(window.windowTitle(), "構成比");
-  EXPECT_EQ(window.size(), QSize(456, 327));
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6840), TwipsToPixels(4905)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(Surface(window).geometry(), QRect(8, 8, 441, 281));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdSelect")->geometry(), QRect(280, 296, 89, 25));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(), QRect(376, 296, 73, 25));
+  EXPECT_FALSE(window.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectLayout(window, {{"picDisplay", 120, 120, 6615, 4215},
+                        {"cmdSelect", 4200, 4440, 1335, 375},
+                        {"cmdClose", 5640, 4440, 1095, 375}});
   EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
 
   prompts.HandleNextModal([&](QDialog&) {

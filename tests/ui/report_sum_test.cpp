@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_actions.h"
 #include "report_test_files.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/toolkit/report_list.h"
@@ -80,35 +81,25 @@ TEST_F(FrmSumTest, OpeningWithoutALedgerPathReadsNothing) {
 TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
   frmSum window(context, QString());
   EXPECT_EQ(window.windowTitle(), "月集計");
-  EXPECT_EQ(window.size(), QSize(402, 249));
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6030), TwipsToPixels(3735)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-
-  struct Placement {
-    const char* name;
-    QRect pixels;  // twips / 15, relative to the parent
-  };
-  for (const Placement& control : std::vector<Placement>{
-           {"Frame6", {8, 8, 385, 201}},
-           {"Frame1", {8, 8, 193, 169}},
-           {"Frame3", {0, 0, 193, 137}},
-           {"lvIncome", {8, 16, 177, 113}},
-           {"Label1", {56, 144, 25, 17}},
-           {"txtIncome", {88, 144, 97, 18}},
-           {"Frame4", {200, 8, 193, 169}},
-           {"Frame2", {0, 0, 193, 137}},
-           {"lvExpenditure", {8, 16, 177, 113}},
-           {"txtExpenditure", {88, 144, 97, 18}},
-           {"Label3", {216, 176, 57, 17}},
-           {"txtTotal", {280, 176, 97, 18}},
-           {"cmdSelect", {208, 216, 89, 25}},
-           {"cmdClose", {312, 216, 81, 25}},
-       }) {
-    auto* widget = window.findChild<QWidget*>(control.name);
-    ASSERT_NE(widget, nullptr) << control.name;
-    EXPECT_EQ(widget->geometry(), control.pixels) << control.name;
-  }
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectLayout(window, {{"Frame6", 120, 120, 5775, 3015},
+                        {"Frame1", 120, 120, 2895, 2535},
+                        {"Frame3", 0, 0, 2895, 2055},
+                        {"lvIncome", 120, 240, 2655, 1695},
+                        {"Label1", 840, 2160, 375, 255},
+                        {"txtIncome", 1320, 2160, 1455, 270},
+                        {"Frame4", 3000, 120, 2895, 2535},
+                        {"Frame2", 0, 0, 2895, 2055},
+                        {"lvExpenditure", 120, 240, 2655, 1695},
+                        {"txtExpenditure", 1320, 2160, 1455, 270},
+                        {"Label3", 3240, 2640, 855, 255},
+                        {"txtTotal", 4200, 2640, 1455, 270},
+                        {"cmdSelect", 3120, 3240, 1335, 375},
+                        {"cmdClose", 4680, 3240, 1215, 375}});
   EXPECT_EQ(window.findChild<QWidget*>("txtTotal")->parentWidget()->objectName(), "Frame6");
   EXPECT_EQ(window.findChild<QWidget*>("lvIncome")->parentWidget()->objectName(), "Frame3");
   EXPECT_EQ(window.findChild<QGroupBox*>("Frame3")->title(), "収入");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_actions.h"
 #include "report_test_files.h"
 #include "ui/reports/frm_transition.h"
 #include "ui/toolkit/drawing_surface.h"
@@ -202,13 +203,16 @@ TEST_F(FrmTransitionTest, LayoutAndClose) {
   window.Open(QString());
   EXPECT_EQ(window.objectName(), "frmTransition");
   EXPECT_EQ(window.windowTitle(), "推移");
-  EXPECT_EQ(window.size(), QSize(433, 302));
+  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6495), TwipsToPixels(4530)));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(Surface().geometry(), QRect(8, 8, 417, 257));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdZoomIn")->geometry(), QRect(8, 272, 41, 25));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdZoomOut")->geometry(), QRect(56, 272, 41, 25));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdSelect")->geometry(), QRect(256, 272, 89, 25));
-  EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(), QRect(352, 272, 73, 25));
+  EXPECT_FALSE(window.windowFlags() &
+               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  ExpectLayout(window, {{"picDisplay", 120, 120, 6255, 3855},
+                        {"cmdZoomIn", 120, 4080, 615, 375},
+                        {"cmdZoomOut", 840, 4080, 615, 375},
+                        {"cmdSelect", 3840, 4080, 1335, 375},
+                        {"cmdClose", 5280, 4080, 1095, 375}});
   EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
 
   prompts.HandleNextModal([&](QDialog&) {
