@@ -41,6 +41,18 @@ class BudgetWindowsTest : public ReportWindowTest {
   QString october;
 };
 
+TEST_F(BudgetWindowsTest, BothWindowsHaveOnlyTheCloseBox) {
+  frmBudgetEdit editor(context, BudgetFile());
+  frmBudgetReport report(context, october, BudgetFile());
+  for (QDialog* window : std::vector<QDialog*>{&editor, &report}) {
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        << window->objectName().toStdString();
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint)
+        << window->objectName().toStdString();
+  }
+}
+
 TEST_F(BudgetWindowsTest, TheEditorListsExpenditureCategoriesWithTheirBudgets) {
   WriteBytes(BudgetFile(), "102,8000\r\nmemo\r\n999,5\r\n");
   frmBudgetEdit window(context, BudgetFile());

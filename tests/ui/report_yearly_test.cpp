@@ -113,6 +113,9 @@ TEST_F(FrmYearlyTest, TheWindowIsResizableDownToALeastSize) {
   auto window = Open(october);
   EXPECT_EQ(window->minimumSize(), QSize(940, 560));
   EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
   window->resize(600, 400);
   EXPECT_EQ(window->size(), QSize(940, 560));
   EXPECT_EQ(Control<QPushButton>(*window, "cmdPrevYear").text(), "前年");
