@@ -19,6 +19,7 @@
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
+#include "support/row_click.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -83,17 +84,7 @@ class CodeEditTest : public ::testing::Test {
     return rows;
   }
 
-  void ClickRow(int index) {
-    ReportListView& view = lvCode();
-    const QPoint at = view.visualRect(view.model()->index(index - 1, 0)).center();
-    const QPoint global = view.viewport()->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &release);
-  }
+  void ClickRow(int index) { testing::ClickRow(lvCode(), index - 1); }
 
   // The one message shown since the last call, as "title: text".
   QString TakeWarning() {

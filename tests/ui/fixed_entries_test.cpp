@@ -168,14 +168,7 @@ class FixedEntryEditorTest : public FixedEntriesTest {
     Control<QPushButton>(editor, button).click();
   }
   static void ClickEditorRow(QDialog& editor, int index) {
-    ReportListView& list = Control<ReportListView>(editor, "lvFixed");
-    const QPoint at = list.visualRect(list.model()->index(index - 1, 0)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QApplication::sendEvent(list.viewport(), &event);
-    }
+    testing::ClickRow(Control<ReportListView>(editor, "lvFixed"), index - 1);
   }
 };
 

@@ -21,6 +21,7 @@
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
+#include "support/row_click.h"
 #include "support/scripted_prompts.h"
 #include "support/status_panel_text.h"
 #include "support/temp_folder.h"
@@ -96,17 +97,7 @@ class MainWindowSession : public ::testing::Test {
   }
 
   // A mouse click on the row at the 1-based index, as the user gives it.
-  void ClickRow(int index) {
-    ReportListView& list = List();
-    list.scrollTo(list.model()->index(index - 1, 0));
-    const QPoint at = list.visualRect(list.model()->index(index - 1, 0)).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QApplication::sendEvent(list.viewport(), &event);
-    }
-  }
+  void ClickRow(int index) { testing::ClickRow(List(), index - 1); }
 
   std::vector<Row> Rows() {
     const QAbstractItemModel& model = *List().model();

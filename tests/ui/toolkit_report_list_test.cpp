@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include "support/row_click.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/twips.h"
@@ -103,16 +104,7 @@ class ReportListViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  void Click(int index) {
-    const QPoint at = view.visualRect(model.index(index - 1, 1)).center();
-    const QPoint global = view.viewport()->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, at, global, Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                        Qt::NoModifier);
-      QApplication::sendEvent(view.viewport(), &event);
-    }
-  }
+  void Click(int index) { testing::ClickRow(view, index - 1, 1); }
 
   ReportListModel model{ThreeColumns()};
   ReportListView view;
