@@ -23,6 +23,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
+#include "support/window_test_context.h"
 #include "ui/codes/frm_code_edit.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/report_list_view.h"
@@ -44,8 +45,10 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 // A user at the category editor: the window opened over the test's program folder, and the
 // calls of the main window's LoadCode counted.
-class CodeEditTest : public ::testing::Test {
+class CodeEditTest : public ::testing::Test, protected WindowTestContext {
  protected:
+  CodeEditTest() : WindowTestContext(QDateTime(QDate(2002, 10, 20), QTime(9, 0))) {}
+
   std::filesystem::path CodeFile() const { return folder / "vlmcode.ini"; }
 
   void WriteCodeFile(const std::string& bytes) { WriteBytes(CodeFile(), bytes); }
@@ -100,10 +103,6 @@ class CodeEditTest : public ::testing::Test {
     return message.title + ": " + message.text;
   }
 
-  TempFolder folder;
-  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
-  ScriptedPrompts prompts;
-  AppContext context{prompts, facts};
   std::unique_ptr<frmCodeEdit> editor;
   int loadCodeCalls = 0;
 };

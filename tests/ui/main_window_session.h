@@ -25,6 +25,7 @@
 #include "support/scripted_prompts.h"
 #include "support/status_panel_text.h"
 #include "support/temp_folder.h"
+#include "support/window_test_context.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/report_list_view.h"
@@ -40,12 +41,10 @@ using Row = std::vector<QString>;
 
 // A user at the main window over a temporary program folder, on 5 October 2002 (a Saturday),
 // answering every prompt from the script.
-class MainWindowSession : public ::testing::Test {
+class MainWindowSession : public ::testing::Test, protected WindowTestContext {
  protected:
-  TempFolder folder;
-  ScriptedPrompts prompts;
-  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 5), QTime(9, 30))};
-  AppContext context{prompts, facts};
+  MainWindowSession() : WindowTestContext(QDateTime(QDate(2002, 10, 5), QTime(9, 30))) {}
+
   std::unique_ptr<frmMain> window;
 
   void WriteFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -16,6 +16,7 @@
 #include "support/fixed_process_facts.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
+#include "support/window_test_context.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/drawing_surface.h"
 
@@ -23,8 +24,10 @@ namespace velmora::testing {
 
 // What every report window test stands on: a program folder of its own, scripted prompts, and
 // files written as CP932 lines ended by CR LF.
-class ReportWindowTest : public ::testing::Test {
+class ReportWindowTest : public ::testing::Test, protected WindowTestContext {
  protected:
+  ReportWindowTest() : WindowTestContext(QDateTime(QDate(2002, 10, 20), QTime(9, 0))) {}
+
   void WriteLines(const std::filesystem::path& file,
                   std::initializer_list<std::u16string_view> lines) {
     std::string bytes;
@@ -66,11 +69,6 @@ class ReportWindowTest : public ::testing::Test {
       EXPECT_EQ(message.buttons, MessageButtons::Ok);
     }
   }
-
-  TempFolder folder;
-  FixedProcessFacts facts{folder.path(), QDateTime(QDate(2002, 10, 20), QTime(9, 0))};
-  ScriptedPrompts prompts;
-  AppContext context{prompts, facts};
 };
 
 // A drawing operation as one readable line: "FilledBox (2,1000)-(4,0) 150,150,150",
