@@ -62,6 +62,15 @@ class SampleFacts : public ProcessFacts {
   std::filesystem::path folder_;
 };
 
+// What a main window of the benchmarks runs with: prompts that answer nothing and the sample's
+// folder and month.
+struct SampleContext {
+  explicit SampleContext(const std::filesystem::path& folder) : facts(folder) {}
+  SilentPrompts prompts;
+  SampleFacts facts;
+  AppContext context{prompts, facts};
+};
+
 struct Sample {
   std::filesystem::path folder;
   std::filesystem::path ledger;
@@ -126,9 +135,8 @@ BENCHMARK(BM_OpenTheLedgerIntoTheList)->Unit(benchmark::kMillisecond);
 // showing; closing the window is not timed.
 void BM_StartWithTheLedger(benchmark::State& state) {
   const Sample& sample = TheSample();
-  SilentPrompts prompts;
-  SampleFacts facts(sample.folder);
-  AppContext context{prompts, facts};
+  SampleContext windowContext(sample.folder);
+  AppContext& context = windowContext.context;
   for (auto _ : state) {
     auto window = std::make_unique<frmMain>(context, QIcon());
     window->show();
@@ -197,9 +205,8 @@ BENCHMARK(BM_ScrollAMillionEntries)->Unit(benchmark::kMillisecond);
 // the list view told of the one new row and repainted.
 void BM_AddOneEntryToAMillion(benchmark::State& state) {
   const Sample& sample = TheSample();
-  SilentPrompts prompts;
-  SampleFacts facts(sample.folder);
-  AppContext context{prompts, facts};
+  SampleContext windowContext(sample.folder);
+  AppContext& context = windowContext.context;
   frmMain window(context, QIcon());
   window.show();
   QApplication::processEvents();
@@ -246,9 +253,8 @@ void TypeCharacter(QLineEdit& box, const QString& character) {
 // the window shows.
 void BM_SuggestionsReadyAfterLoading(benchmark::State& state) {
   const Sample& sample = TheSample();
-  SilentPrompts prompts;
-  SampleFacts facts(sample.folder);
-  AppContext context{prompts, facts};
+  SampleContext windowContext(sample.folder);
+  AppContext& context = windowContext.context;
   for (auto _ : state) {
     state.PauseTiming();
     auto window = std::make_unique<frmMain>(context, QIcon());
@@ -270,9 +276,8 @@ BENCHMARK(BM_SuggestionsReadyAfterLoading)->Unit(benchmark::kMillisecond);
 // the list refilled and shown again.
 void BM_KeyPressInTheDescription(benchmark::State& state) {
   const Sample& sample = TheSample();
-  SilentPrompts prompts;
-  SampleFacts facts(sample.folder);
-  AppContext context{prompts, facts};
+  SampleContext windowContext(sample.folder);
+  AppContext& context = windowContext.context;
   frmMain window(context, QIcon());
   window.show();
   QApplication::processEvents();
