@@ -69,6 +69,15 @@ bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& 
   return true;
 }
 
+// A save killed after its backup and before its rename leaves the backup a second name of the
+// file itself. It holds the present content already, and a rename onto it would leave the
+// fresh name standing beside it: rename() does nothing when both names are of one file.
+bool IsSecondName(const std::filesystem::path& backup, const struct stat& file) {
+  struct stat status {};
+  return ::stat(backup.c_str(), &status) == 0 && status.st_dev == file.st_dev &&
+         status.st_ino == file.st_ino;
+}
+
 bool CopyBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
   const std::optional<std::string> bytes = ReadWholeFile(file);
   return bytes && WriteFileAtomically(backup, *bytes);
@@ -90,6 +99,7 @@ BackupOutcome KeepBackup(const std::filesystem::path& file) {
   // A folder or a device standing at the path holds no ledger to keep.
   if (!S_ISREG(status.st_mode)) return BackupOutcome::NothingToKeep;
   const std::filesystem::path backup = BackupPath(file);
+  if (IsSecondName(backup, status)) return BackupOutcome::Kept;
   if (LinkBackup(file, backup) || CopyBackup(file, backup)) return BackupOutcome::Kept;
   return BackupOutcome::Failed;
 }

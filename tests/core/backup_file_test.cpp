@@ -32,6 +32,17 @@ TEST(KeepBackup, TheBackupIsASecondNameForTheFileNotACopy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+// A save killed between its backup and its rename leaves the backup a second name of the
+// ledger: the next backup finds the content kept already and leaves no fresh name beside it.
+TEST(KeepBackup, ABackupThatIsTheLedgerItselfStaysAndNothingIsLeftBeside) {
+  testing::TempFolder folder;
+  WriteBytes(folder / "led.vlm", "present\r\n");
+  fs::create_hard_link(folder / "led.vlm", folder / "led.vlm.bak");
+  EXPECT_EQ(KeepBackup(folder / "led.vlm"), BackupOutcome::Kept);
+  EXPECT_EQ(ReadBytes(folder / "led.vlm.bak"), "present\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
 TEST(KeepBackup, RemovesTheFreshNamesAKilledSaveLeftAndNothingElse) {
   testing::TempFolder folder;
   WriteBytes(folder / "led.vlm", "new\r\n");

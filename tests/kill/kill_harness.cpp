@@ -3,8 +3,9 @@
 // save or the one after it, and that its backup is a whole version too.
 //
 // The saving process adds one entry and saves, again and again, each save with its backup;
-// version k of the ledger is the base lines followed by the first k extra lines. Exits 0 when every
-// check passed, 1 with the first fault found.
+// version k of the ledger is the base lines followed by the first k extra lines. After each kill
+// the version on disk is saved once more, which must leave nothing but the ledger and its
+// backup in the folder. Exits 0 when every check passed, 1 with the first fault found.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,12 +72,15 @@ std::optional<size_t> WholeVersion(std::string_view bytes, std::string_view base
   }
 }
 
-// Temporary files that a killed writer could not remove; they are no part of the ledger.
-void RemoveStrays(const fs::path& folder, const fs::path& ledger) {
+// What stands in the folder besides the ledger and its backup: temporary files that a killed
+// writer could not remove and the next save has not removed either.
+int StrayCount(const fs::path& folder, const fs::path& ledger) {
+  int strays = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const fs::path& path = entry.path();
-    if (path != ledger && path != fs::path(ledger.string() + ".bak")) fs::remove(path);
+    if (path != ledger && path != fs::path(ledger.string() + ".bak")) ++strays;
   }
+  return strays;
 }
 
 int Run() {
@@ -104,6 +108,7 @@ int Run() {
 
   size_t lastVersion = 0;
   int changedBetweenKills = 0;
+  int killsThatLeftFiles = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     int ready[2];
     if (::pipe(ready) != 0) return 1;
@@ -144,12 +149,22 @@ int Run() {
     }
     if (*version != lastVersion) ++changedBetweenKills;
     for (; lastVersion < *version; ++lastVersion) document.Add(ExtraLine(lastVersion), u"");
-    RemoveStrays(folder, ledger);
+    if (StrayCount(folder, ledger) != 0) ++killsThatLeftFiles;
+    // The same version saved again, as the next save after a crash would: it cleans up.
+    if (document.Save({.backup = true, .overwriteChangedFile = true}) != DocumentSave::Saved) {
+      std::printf("kill %d: the save after the kill failed\n", kill);
+      return 1;
+    }
+    if (StrayCount(folder, ledger) != 0) {
+      std::printf("kill %d: the save after the kill left a temporary file\n", kill);
+      return 1;
+    }
   }
   std::printf(
       "%d kills: the ledger and its backup were whole each time; %d kills came after "
-      "at least one save, the ledger at version %zu\n",
-      kKills, changedBetweenKills, lastVersion);
+      "at least one save, the ledger at version %zu; %d kills left temporary files, which the "
+      "next save removed\n",
+      kKills, changedBetweenKills, lastVersion, killsThatLeftFiles);
   fs::remove_all(folder);
   return 0;
 }
