@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/deferred_release.h"
 #include "core/files/save_temporary.h"
 
 namespace velmora {
@@ -87,9 +88,9 @@ bool WriteFileAtomically(const std::filesystem::path& target,
   std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, name, error);
   if (!temporary) return existed && error == EACCES && WriteInPlace(file, writeContent);
   if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
-  if (!WriteAndSync(temporary->descriptor(), writeContent, false) || !temporary->RenameTo(file)) {
-    return false;
-  }
+  if (!WriteAndSync(temporary->descriptor(), writeContent, false)) return false;
+  const DeferredRelease replaced(file);
+  if (!temporary->RenameTo(file)) return false;
   SyncFolder(folder);
   return true;
 }

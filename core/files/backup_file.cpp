@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/files/atomic_file.h"
+#include "core/files/deferred_release.h"
 #include "core/files/line_file.h"
 
 namespace velmora {
@@ -62,6 +63,7 @@ bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& 
   RemoveLeftoverLinks(backup);
   std::filesystem::path linked;
   if (!LinkUnderFreshName(file, backup, linked)) return false;
+  const DeferredRelease previousBackup(backup);
   if (::rename(linked.c_str(), backup.c_str()) != 0) {
     ::unlink(linked.c_str());
     return false;
