@@ -60,11 +60,44 @@ uint64_t RandomNumber() {
   return value;
 }
 
+// A file without a name in `folder`; -1 where the file system has none (errno says why).
+int OpenUnnamed(const std::filesystem::path& folder) {
+  // Without the links of /proc the file could not be given a name after it is written.
+  static const bool namable = ::access("/proc/self/fd", X_OK) == 0;
+  if (!namable) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+}
+
+// The descriptor itself where the system allows it (the superuser, and since Linux 6.10 the
+// process that opened the file), else its link in /proc, which costs a lookup more.
+bool LinkDescriptor(int fd, const std::filesystem::path& path) {
+  if (::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno == EEXIST) return false;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// The errors with which a file system says it makes no files without a name.
+bool HasNoUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 }  // namespace
 
 std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& folder,
                                                    std::string_view targetName, int& error) {
   const std::string prefix = Prefix(targetName);
+  const int unnamed = OpenUnnamed(folder);
+  if (unnamed >= 0) {
+    // Locked before it gets a name, so that no save that cleans up takes it for a leftover.
+    ::flock(unnamed, LOCK_EX | LOCK_NB);
+    return SaveTemporary(unnamed, folder, prefix, false);
+  }
+  error = errno;
+  if (!HasNoUnnamedFiles(error)) return std::nullopt;
   // A clash with an existing name is all but impossible; a few tries make it impossible.
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::filesystem::path path = folder / (prefix + Hex(RandomNumber()) + std::string(kEnd));
@@ -80,7 +113,9 @@ std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& 
       error = EEXIST;
       continue;
     }
-    return SaveTemporary(fd, std::move(path));
+    SaveTemporary temporary(fd, folder, prefix, true);
+    temporary.path_ = std::move(path);
+    return temporary;
   }
   return std::nullopt;
 }
@@ -109,18 +144,35 @@ void SaveTemporary::RemoveLeftovers(const std::filesystem::path& folder,
 
 SaveTemporary::SaveTemporary(SaveTemporary&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      folder_(std::move(other.folder_)),
+      prefix_(std::move(other.prefix_)),
       path_(std::move(other.path_)),
-      renamed_(std::exchange(other.renamed_, true)) {}
+      named_(std::exchange(other.named_, false)) {}
 
 SaveTemporary::~SaveTemporary() {
   if (fd_ >= 0) ::close(fd_);
-  if (!renamed_) ::unlink(path_.c_str());
+  if (named_) ::unlink(path_.c_str());
+}
+
+bool SaveTemporary::GiveName() {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::filesystem::path path = folder_ / (prefix_ + Hex(RandomNumber()) + std::string(kEnd));
+    if (LinkDescriptor(fd_, path)) {
+      path_ = std::move(path);
+      named_ = true;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 bool SaveTemporary::RenameTo(const std::filesystem::path& target) {
+  if (!named_ && !GiveName()) return false;
   // Renamed while still locked, so that no other save takes it for a leftover meanwhile.
-  renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
-  return renamed_;
+  if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+  named_ = false;
+  return true;
 }
 
 }  // namespace velmora

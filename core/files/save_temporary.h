@@ -13,6 +13,10 @@ namespace velmora {
 // target's name, and so that a save can tell the temporary files of its own target that a
 // killed save left behind from every other file. While a save writes, it holds a lock on its
 // temporary file, which ends with the process.
+//
+// Where the file system allows it, the file has no name while it is written and gets its
+// temporary name only for the rename: a save killed before then leaves nothing behind, and
+// the flush that makes the content durable has no new name in the folder to write as well.
 class SaveTemporary {
  public:
   // Creates a new temporary file for `target` in `folder`, locked and open for writing, with
@@ -36,11 +40,16 @@ class SaveTemporary {
   bool RenameTo(const std::filesystem::path& target);
 
  private:
-  SaveTemporary(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  SaveTemporary(int fd, std::filesystem::path folder, std::string prefix, bool named)
+      : fd_(fd), folder_(std::move(folder)), prefix_(std::move(prefix)), named_(named) {}
+  // Links the file without a name into its folder under a temporary name.
+  bool GiveName();
 
   int fd_ = -1;
+  std::filesystem::path folder_;
+  std::string prefix_;
   std::filesystem::path path_;
-  bool renamed_ = false;
+  bool named_ = false;  // path_ names the file, and is removed unless renamed into place
 };
 
 }  // namespace velmora

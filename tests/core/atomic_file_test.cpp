@@ -63,7 +63,9 @@ TEST(WriteFileAtomically, FailsOnADirectoryAndLeavesItAndNoTemporary) {
 TEST(WriteFileAtomically, WritesContentGivenInPiecesOfAnySize) {
   testing::TempFolder folder;
   constexpr size_t kBlock = size_t{1} << 20;
-  const std::vector<size_t> sizes = {0, 1, 2, kBlock - 3, 5, kBlock, 1, 3 * kBlock + 7, 0, 4096};
+  // 17 MiB: written in stretches, the disk started on each while the next is written.
+  const std::vector<size_t> sizes = {
+      0, 1, 2, kBlock - 3, 5, kBlock, 1, 3 * kBlock + 7, 65535, 65536, 17 * kBlock + 1, 0, 4096};
   std::vector<std::string> pieces;
   std::string whole;
   for (size_t i = 0; i < sizes.size(); ++i) {
@@ -78,8 +80,24 @@ TEST(WriteFileAtomically, WritesContentGivenInPiecesOfAnySize) {
     for (const std::string& piece : pieces) sink.Append(piece);
     for (int small = 0; small < 100000; ++small) sink.Append("1,2\r\n");
   }));
-  EXPECT_EQ(fs::file_size(target), 5 * kBlock + 4109 + 500000);
+  EXPECT_EQ(fs::file_size(target), 22 * kBlock + 4109 + 131071 + 1 + 500000);
   EXPECT_TRUE(ReadWholeFile(target) == whole);
+}
+
+// While the content is written, the folder shows nothing new: a save killed then leaves no
+// file behind where the file system makes files without a name (as the test folder's does).
+TEST(WriteFileAtomically, TheContentBeingWrittenHasNoNameInTheFolder) {
+  testing::TempFolder folder;
+  const fs::path target = folder / "202612.vlm";
+  ASSERT_TRUE(WriteFileAtomically(target, "old\r\n"));
+  size_t entriesWhileWriting = 0;
+  ASSERT_TRUE(WriteFileAtomically(target, [&](ByteSink& sink) {
+    sink.Append("new\r\n");
+    entriesWhileWriting = EntryCount(folder.path());
+  }));
+  EXPECT_EQ(entriesWhileWriting, 1u);
+  EXPECT_EQ(ReadWholeFile(target), "new\r\n");
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
 }
 
 }  // namespace
