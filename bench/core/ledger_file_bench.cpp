@@ -6,13 +6,17 @@
 // on a file of your choice, for side-by-side timing against other tools on the same file:
 //   ledger_file_bench --make FILE [LINES]  writes the sample ledger (a million lines) to FILE
 //   ledger_file_bench --read FILE          reads FILE with names looked up
-//   ledger_file_bench --write FILE OUT     reads FILE and saves the entries to OUT
-//   ledger_file_bench --overwrite FILE OUT reads FILE's bytes and overwrites OUT with them
+//   ledger_file_bench --write FILE OUT [TIMES]      reads FILE and saves the entries to OUT
+//   ledger_file_bench --overwrite FILE OUT [TIMES]  reads FILE's bytes and overwrites OUT with
+//                                                   them
+// TIMES (1 if not given) repeats the save or the overwrite, so that on a small file the
+// writes, not the start of the process and the read, make most of the time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,14 +61,15 @@ const std::string& SampleBytes(size_t lines) {
 }
 
 // In a folder of its own, as a ledger usually is: a save looks through its folder for what
-// killed saves left.
-std::filesystem::path OutputFile() {
+// killed saves left. One file of each kind for each size: the first write of a size then
+// replaces a file of that size, not the 130 MB of the largest one, which costs both sides alike.
+std::filesystem::path OutputFile(size_t lines, std::string_view kind = "ledger") {
   static const std::filesystem::path folder = [] {
     std::filesystem::path made = std::filesystem::temp_directory_path() / "velmora-bench-save";
     std::filesystem::create_directories(made);
     return made;
   }();
-  return folder / "ledger.vlm";
+  return folder / (std::string(kind) + "-" + std::to_string(lines) + ".vlm");
 }
 
 // The yardstick: the same bytes over an existing file, then flushed to the disk.
@@ -118,7 +123,7 @@ void SaveLedger(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   const Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
   for (auto _ : state) {
-    if (WriteLedgerFile(OutputFile(), entries) != SaveOutcome::Saved)
+    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
       state.SkipWithError("not saved");
   }
   CountLines(state, lines, SampleBytes(lines).size());
@@ -133,7 +138,7 @@ void SaveReorderedLedger(benchmark::State& state) {
   for (size_t i = 0; i + 1 < lines; i += 2) std::swap(order[i], order[i + 1]);
   entries.Reorder(order);
   for (auto _ : state) {
-    if (WriteLedgerFile(OutputFile(), entries) != SaveOutcome::Saved)
+    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
       state.SkipWithError("not saved");
   }
   CountLines(state, lines, SampleBytes(lines).size());
@@ -143,9 +148,51 @@ void OverwriteSameBytes(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   const std::string& bytes = SampleBytes(lines);
   for (auto _ : state) {
-    if (!OverwriteDurably(OutputFile(), bytes)) state.SkipWithError("not written");
+    if (!OverwriteDurably(OutputFile(lines), bytes)) state.SkipWithError("not written");
   }
   CountLines(state, lines, bytes.size());
+}
+
+// Has the file system write out what is still pending, as a save does not have to wait for
+// when it follows the last by seconds: a write timed right after another would otherwise pay
+// for part of the other's work (the save frees the file it replaced only after it returns).
+void SettleTheDisk() {
+  const int fd = ::open(OutputFile(0).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+// The save and its yardstick by turns, each on a file of its own of the same size, so that a
+// drift of the machine's speed touches both alike, as it cannot when each runs as a benchmark
+// of its own; before each, the disk is settled. The time is that of all of it; the counters
+// give each write in milliseconds and the ratio of the two.
+void SaveBesideOverwrite(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto lines = static_cast<size_t>(state.range(0));
+  const std::string& bytes = SampleBytes(lines);
+  const Ledger entries = Ledger::Parse(bytes, Table());
+  Clock::duration saving{};
+  Clock::duration overwriting{};
+  for (auto _ : state) {
+    SettleTheDisk();
+    const Clock::time_point start = Clock::now();
+    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
+      state.SkipWithError("not saved");
+    saving += Clock::now() - start;
+    SettleTheDisk();
+    const Clock::time_point restart = Clock::now();
+    if (!OverwriteDurably(OutputFile(lines, "yardstick"), bytes))
+      state.SkipWithError("not written");
+    overwriting += Clock::now() - restart;
+  }
+  const auto milliseconds = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["save_ms"] = milliseconds(saving);
+  state.counters["overwrite_ms"] = milliseconds(overwriting);
+  state.counters["ratio"] =
+      static_cast<double>(saving.count()) / static_cast<double>(overwriting.count());
 }
 
 void SaveSizes(benchmark::internal::Benchmark* benchmark) {
@@ -160,6 +207,7 @@ BENCHMARK(ReadBytesOnly)->Apply(SaveSizes);
 BENCHMARK(SaveLedger)->Apply(SaveSizes);
 BENCHMARK(OverwriteSameBytes)->Apply(SaveSizes);
 BENCHMARK(SaveReorderedLedger)->Apply(SaveSizes);
+BENCHMARK(SaveBesideOverwrite)->Apply(SaveSizes);
 
 int RunMode(int argc, char** argv) {
   const std::string_view mode = argv[1];
@@ -168,19 +216,27 @@ int RunMode(int argc, char** argv) {
                                         kCategories));
     return 0;
   }
-  if (mode == "--overwrite" && argc == 4) {
+  const unsigned long times = argc == 5 ? std::strtoul(argv[4], nullptr, 10) : 1;
+  if (mode == "--overwrite" && (argc == 4 || argc == 5)) {
     const std::optional<std::string> bytes = ReadWholeFile(argv[2]);
-    return bytes && OverwriteDurably(argv[3], *bytes) ? 0 : 1;
+    if (!bytes) return 1;
+    for (unsigned long i = 0; i < times; ++i) {
+      if (!OverwriteDurably(argv[3], *bytes)) return 1;
+    }
+    return 0;
   }
-  if ((mode == "--read" && argc == 3) || (mode == "--write" && argc == 4)) {
+  if (mode == "--read" && argc == 3) return ReadLedgerFile(argv[2], Table()) ? 0 : 1;
+  if (mode == "--write" && (argc == 4 || argc == 5)) {
     const std::optional<Ledger> entries = ReadLedgerFile(argv[2], Table());
     if (!entries) return 1;
-    if (mode == "--read") return 0;
-    return WriteLedgerFile(argv[3], *entries) == SaveOutcome::Saved ? 0 : 1;
+    for (unsigned long i = 0; i < times; ++i) {
+      if (WriteLedgerFile(argv[3], *entries) != SaveOutcome::Saved) return 1;
+    }
+    return 0;
   }
   std::fprintf(stderr,
-               "usage: %s [--make FILE [LINES] | --read FILE | --write FILE OUT |"
-               " --overwrite FILE OUT]\n",
+               "usage: %s [--make FILE [LINES] | --read FILE | --write FILE OUT [TIMES] |"
+               " --overwrite FILE OUT [TIMES]]\n",
                argv[0]);
   return 2;
 }
