@@ -86,10 +86,16 @@ DocumentSave LedgerDocument::SaveAs(const std::filesystem::path& file, const Sav
 }
 
 DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
-  if (choices.backup && KeepBackup(path_) == BackupOutcome::Failed) {
-    return DocumentSave::BackupFailed;
-  }
-  if (WriteLedgerFile(path_, ledger_) != SaveOutcome::Saved) return DocumentSave::WriteFailed;
+  // The backup is made once the new content is durable, just before it replaces the old.
+  bool backupFailed = false;
+  const auto keepBackup = [this, &backupFailed] {
+    backupFailed = KeepBackup(path_) == BackupOutcome::Failed;
+    return !backupFailed;
+  };
+  const SaveOutcome written = choices.backup ? WriteLedgerFile(path_, ledger_, keepBackup)
+                                             : WriteLedgerFile(path_, ledger_);
+  if (backupFailed) return DocumentSave::BackupFailed;
+  if (written != SaveOutcome::Saved) return DocumentSave::WriteFailed;
   disk_ = TakeFingerprint(path_);
   history_.MarkSaved();
   if (journal_) journal_->Clear();

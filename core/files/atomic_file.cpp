@@ -72,7 +72,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target,
-                         const std::function<void(ByteSink&)>& writeContent) {
+                         const std::function<void(ByteSink&)>& writeContent,
+                         const std::function<bool()>& beforeReplacing) {
   const std::filesystem::path file = FollowLinks(target);
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -86,9 +87,12 @@ bool WriteFileAtomically(const std::filesystem::path& target,
   SaveTemporary::RemoveLeftovers(folder, name);
   int error = 0;
   std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, name, error);
-  if (!temporary) return existed && error == EACCES && WriteInPlace(file, writeContent);
+  const auto ready = [&beforeReplacing] { return !beforeReplacing || beforeReplacing(); };
+  if (!temporary) {
+    return existed && error == EACCES && ready() && WriteInPlace(file, writeContent);
+  }
   if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
-  if (!WriteAndSync(temporary->descriptor(), writeContent, false)) return false;
+  if (!WriteAndSync(temporary->descriptor(), writeContent, false) || !ready()) return false;
   const DeferredRelease replaced(file);
   if (!temporary->RenameTo(file)) return false;
   SyncFolder(folder);

@@ -20,8 +20,14 @@ namespace velmora {
 // Where no temporary file may be made in the folder but the file itself may be written, the
 // file is written in place and fsynced instead: then a failure or a crash while it is written
 // leaves the new bytes up to that point followed by the rest of the old ones.
+//
+// `beforeReplacing`, when given, runs just before the new content takes the old one's place,
+// once it is durable; when it returns false the old file stays and so does the result false.
+// A ledger's backup is made there: its rename then goes to the disk with the file's own, in
+// one flush of the folder, and not with the content's flush.
 bool WriteFileAtomically(const std::filesystem::path& target,
-                         const std::function<void(ByteSink&)>& writeContent);
+                         const std::function<void(ByteSink&)>& writeContent,
+                         const std::function<bool()>& beforeReplacing = {});
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content);
 

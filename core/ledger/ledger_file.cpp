@@ -17,10 +17,14 @@ std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file,
   return Ledger::Read(*reader, table);
 }
 
-SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger) {
-  const bool saved = WriteFileAtomically(file, [&ledger](ByteSink& sink) {
-    ledger.ForEachFilePiece([&sink](std::string_view piece) { sink.Append(piece); });
-  });
+SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
+                            const std::function<bool()>& beforeReplacing) {
+  const bool saved = WriteFileAtomically(
+      file,
+      [&ledger](ByteSink& sink) {
+        ledger.ForEachFilePiece([&sink](std::string_view piece) { sink.Append(piece); });
+      },
+      beforeReplacing);
   return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@ std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const Ca
 
 // Writes one line per entry, in order, each ended by CR LF, atomically, streaming the lines
 // from the ledger's own bytes without a copy of the whole file. An empty ledger gives an
-// empty file.
-SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger);
+// empty file. `beforeReplacing` as for WriteFileAtomically.
+SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
+                            const std::function<bool()>& beforeReplacing = {});
 
 // The month check of the automatic load: true when the month (characters 6 and 7 of the
 // last entry's date, read as a whole number) differs from `currentMonth`. False for an

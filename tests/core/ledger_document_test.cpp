@@ -179,6 +179,8 @@ TEST_F(LedgerDocumentTest, ABackupThatCannotBeMadeStopsTheSave) {
   EXPECT_EQ(ReadBytes(ledger), kTwoEntries);
   EXPECT_FALSE(document.IsSaved());
   EXPECT_TRUE(fs::is_directory(folder / "led.vlm.bak" / "inside"));
+  // The new content, already written when the backup fails, leaves nothing behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 }  // namespace
