@@ -3,8 +3,9 @@
 # manager and checks what each asks of the window manager through its hints: never a minimise
 # function or button; for a window of fixed size no maximise either, and no way to resize it;
 # for a resizable one the resizing, and a maximise box only where its window flags ask for one.
-# Also the title that names the ledger shown, and no title-bar icon on the version dialog. With
-# E2E_SCREENSHOTS set to a folder, each window is also photographed there.
+# Also the title that names the ledger shown, the program's icon on the main window and no
+# title-bar icon on the version dialog. With E2E_SCREENSHOTS set to a folder, each window is
+# also photographed there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
@@ -74,6 +75,24 @@ expect_blank_icon() {
   done
 }
 
+# Whether the window's _NET_WM_ICON holds the program's icon: a picture in each size the build
+# renders. Width and height come before each picture's pixels. Openbox gives a window without
+# an icon its own 48 x 48 one, so a picture alone proves nothing.
+icon_has_the_programs_sizes() {
+  local values
+  values=$(xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null) || return 1
+  [[ $values == *=* ]] || return 1
+  values=${values#*= }
+  local numbers
+  IFS=', ' read -r -a numbers <<<"$values"
+  local sides=() at=0
+  while ((at + 1 < ${#numbers[@]})); do
+    sides+=("${numbers[at]}")
+    at=$((at + 2 + numbers[at] * numbers[at + 1]))
+  done
+  [ "$(printf '%s\n' "${sides[@]}" | sort -n | xargs)" = "16 22 24 32 48 64 128 256" ]
+}
+
 window_gone() {
   ! e2e_visible_windows "$1" >/dev/null
 }
@@ -84,6 +103,8 @@ cd "$folder"
 e2e_background ./velmora
 program=$e2e_last_pid
 main_window=$(e2e_find_window '^Velmora$')
+# The program's icon reaches the title bar just after the window's first picture.
+e2e_wait_for "the program's icon on the main window" icon_has_the_programs_sizes "$main_window"
 
 # name, title, sizing, keys that open it from the main window's menu
 windows=(

@@ -10,6 +10,7 @@
 
 #include "ui/main/app_icon.h"
 #include "ui/main/frm_main.h"
+#include "ui/toolkit/after_first_paint.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/qt_process_facts.h"
 #include "ui/toolkit/qt_prompts.h"
@@ -62,7 +63,9 @@ VelmoraApplication::VelmoraApplication(QApplication& application, const QString&
   LoadQtJapaneseTexts(application);
   UseJapaneseFonts(application);
   const QIcon icon = MakeAppIcon();
-  application.setWindowIcon(icon);
+  // The title bars' icon is no part of a window's first picture; it follows as soon as the
+  // first window is on the screen, be it the main window or a message of its start-up.
+  RunAfterFirstPaint(application, [icon] { QApplication::setWindowIcon(icon); });
   // The installed desktop entry's name: a Wayland desktop finds the menu entry and the icon of
   // the program's windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));

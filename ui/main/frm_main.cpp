@@ -55,7 +55,6 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
   document_.SetListener(entries_);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Velmora"));
-  setWindowIcon(mainIcon_);
   BuildMenu();
   BuildControls();
   BuildHistory();

@@ -44,7 +44,8 @@ class frmMain : public QMainWindow {
   // Builds the window and runs the start-up (InitForm, then LoadSettings, then the offer of
   // changes a crash left unsaved); a `startupFile` (named on the command line) is then opened
   // as the Open command opens a file, in place of the automatic load. Any message of the
-  // start-up is shown before the caller shows the window.
+  // start-up is shown before the caller shows the window. `mainIcon` is the version dialog's
+  // picture; the title bar shows the application's icon, as every other window does.
   frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile = QString(),
           QWidget* parent = nullptr);
   ~frmMain() override;
