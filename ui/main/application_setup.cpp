@@ -12,6 +12,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/after_first_paint.h"
 #include "ui/toolkit/app_context.h"
+#include "ui/toolkit/lazy_extension_icons_style.h"
 #include "ui/toolkit/qt_process_facts.h"
 #include "ui/toolkit/qt_prompts.h"
 
@@ -60,6 +61,7 @@ void UseJapaneseFonts(QApplication& application) {
 
 VelmoraApplication::VelmoraApplication(QApplication& application, const QString& startupFile)
     : prompts_(std::make_unique<QtPrompts>()), facts_(std::make_unique<QtProcessFacts>()) {
+  QApplication::setStyle(new LazyExtensionIconsStyle);
   LoadQtJapaneseTexts(application);
   UseJapaneseFonts(application);
   const QIcon icon = MakeAppIcon();
