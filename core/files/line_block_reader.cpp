@@ -12,18 +12,17 @@ namespace {
 // As large as the buffer a plain copy of a file uses, and small enough to stay in the cache.
 constexpr size_t kBlockSize = 128 * 1024;
 
-// The length of the leading bytes that end in a whole line break; 0 when there is none. A CR
-// as the very last byte may be the first half of a CR LF whose LF is still unread, so it does
-// not count.
-size_t WholeLinesLength(const char* bytes, size_t size) {
+}  // namespace
+
+// A CR as the very last byte may be the first half of a CR LF whose LF is still unread, so it
+// does not count.
+size_t LineBlockReader::WholeLinesLength(const char* bytes, size_t size) {
   if (size > 0 && bytes[size - 1] == '\r') --size;
   for (size_t end = size; end > 0; --end) {
     if (bytes[end - 1] == '\n' || bytes[end - 1] == '\r') return end;
   }
   return 0;
 }
-
-}  // namespace
 
 std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path& file) {
   std::optional<RegularFile> opened = RegularFile::Open(file);
@@ -34,15 +33,9 @@ std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path
 LineBlockReader::LineBlockReader(RegularFile file)
     : file_(std::move(file)), buffer_(kBlockSize, '\0') {}
 
-std::string_view LineBlockReader::NextBlock() {
-  std::memmove(buffer_.data(), buffer_.data() + consumed_, filled_ - consumed_);
-  filled_ -= consumed_;
-  consumed_ = 0;
+size_t LineBlockReader::ReadInto(char* into, size_t room) {
   while (!atEnd_ && !failed_) {
-    // A line longer than the buffer makes room for itself.
-    if (filled_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
-    const ssize_t got =
-        ::read(file_.descriptor(), buffer_.data() + filled_, buffer_.size() - filled_);
+    const ssize_t got = ::read(file_.descriptor(), into, room);
     if (got < 0) {
       if (errno != EINTR) failed_ = true;
       continue;
@@ -52,8 +45,22 @@ std::string_view LineBlockReader::NextBlock() {
       failed_ = readTotal_ < file_.size();
       break;
     }
-    filled_ += static_cast<size_t>(got);
     readTotal_ += static_cast<size_t>(got);
+    return static_cast<size_t>(got);
+  }
+  return 0;
+}
+
+std::string_view LineBlockReader::NextBlock() {
+  std::memmove(buffer_.data(), buffer_.data() + consumed_, filled_ - consumed_);
+  filled_ -= consumed_;
+  consumed_ = 0;
+  while (true) {
+    // A line longer than the buffer makes room for itself.
+    if (filled_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
+    const size_t got = ReadInto(buffer_.data() + filled_, buffer_.size() - filled_);
+    if (got == 0) break;
+    filled_ += got;
     const size_t whole = WholeLinesLength(buffer_.data(), filled_);
     if (whole > 0) {
       consumed_ = whole;

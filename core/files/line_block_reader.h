@@ -24,12 +24,21 @@ class LineBlockReader {
   // empty at the end of the file and after a failure. A CR LF is never split between blocks.
   std::string_view NextBlock();
 
+  // For a reader that keeps the whole file: reads the next bytes into `into`, at most `room`
+  // of them, and tells how many it read; 0 at the end of the file and after a failure. The
+  // same reads as NextBlock's, without the block in between.
+  size_t ReadInto(char* into, size_t room);
+
   // The file's size when it was opened.
   size_t ExpectedSize() const { return file_.size(); }
 
   // True once a read has failed or the file has ended short of the size it had when it was
   // opened: what the blocks gave is then not the file's content.
   bool Failed() const { return failed_; }
+
+  // The length of the leading `size` bytes that end in a whole line break (0 when none does):
+  // where NextBlock's blocks end.
+  static size_t WholeLinesLength(const char* bytes, size_t size);
 
  private:
   explicit LineBlockReader(RegularFile file);

@@ -8,8 +8,8 @@
 namespace velmora {
 
 std::string_view Ledger::BytesAt(uint64_t offset, uint32_t length) const {
-  if (offset < loaded_->size()) return std::string_view(*loaded_).substr(offset, length);
-  return std::string_view(added_).substr(offset - loaded_->size(), length);
+  if ((offset & kAdded) == 0) return std::string_view(*loaded_).substr(offset, length);
+  return std::string_view(added_).substr(offset & ~kAdded, length);
 }
 
 std::string_view Ledger::LineBytes(size_t index) const {
@@ -31,11 +31,17 @@ std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldByte
 
 void Ledger::AddRecord(uint64_t offset, std::string_view line, uint32_t name) {
   records_.push_back({offset, static_cast<uint32_t>(line.size()), name});
-  dates_.push_back(PackDate(line));
+  if (datesKept_) dates_.push_back(PackDate(line));
+}
+
+void Ledger::KeepDates() const {
+  dates_.resize(records_.size());
+  for (size_t i = 0; i < records_.size(); ++i) dates_[i] = PackDate(LineBytes(i));
+  datesKept_ = true;
 }
 
 void Ledger::Append(std::string_view line, uint32_t name) {
-  const uint64_t offset = loaded_->size() + added_.size();
+  const uint64_t offset = kAdded | added_.size();
   added_.append(line);
   AddRecord(offset, line, name);
 }
@@ -50,25 +56,27 @@ uint32_t Ledger::NameIndex(std::u16string_view name) {
 void Ledger::Insert(size_t index, std::string_view line, std::u16string_view name) {
   Append(line, NameIndex(name));
   std::rotate(records_.begin() + static_cast<ptrdiff_t>(index), records_.end() - 1, records_.end());
-  std::rotate(dates_.begin() + static_cast<ptrdiff_t>(index), dates_.end() - 1, dates_.end());
+  if (datesKept_) {
+    std::rotate(dates_.begin() + static_cast<ptrdiff_t>(index), dates_.end() - 1, dates_.end());
+  }
 }
 
 void Ledger::Remove(size_t index) {
   records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
-  dates_.erase(dates_.begin() + static_cast<ptrdiff_t>(index));
+  if (datesKept_) dates_.erase(dates_.begin() + static_cast<ptrdiff_t>(index));
 }
 
 void Ledger::Reorder(std::span<const uint32_t> order) {
   std::vector<Record, HugePageAllocator<Record>> reordered;
   std::vector<uint32_t, HugePageAllocator<uint32_t>> reorderedDates;
   reordered.reserve(order.size());
-  reorderedDates.reserve(order.size());
+  if (datesKept_) reorderedDates.reserve(order.size());
   // The records are gathered from anywhere: each is asked for well before it is copied.
   constexpr size_t kAhead = 16;
   for (size_t k = 0; k < order.size(); ++k) {
     if (k + kAhead < order.size()) __builtin_prefetch(&records_[order[k + kAhead]]);
     reordered.push_back(records_[order[k]]);
-    reorderedDates.push_back(dates_[order[k]]);
+    if (datesKept_) reorderedDates.push_back(dates_[order[k]]);
   }
   records_ = std::move(reordered);
   dates_ = std::move(reorderedDates);

@@ -13,6 +13,7 @@
 #include "core/files/line_block_reader.h"
 #include "core/ledger/entry.h"
 #include "core/memory/huge_page_allocator.h"
+#include "core/memory/huge_page_bytes.h"
 
 namespace velmora {
 
@@ -27,8 +28,8 @@ using Permutation = std::vector<uint32_t, HugePageAllocator<uint32_t>>;
 // note, not its bytes. Entries are addressed by their 0-based position.
 class Ledger {
  public:
-  // A loaded file's bytes, in huge pages.
-  using FileBytes = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
+  // A loaded file's bytes, in huge pages, read into place.
+  using FileBytes = HugePageBytes;
 
   Ledger() = default;
 
@@ -56,8 +57,13 @@ class Ledger {
   std::u16string Description(size_t index) const;
   std::u16string Amount(size_t index) const;
   const std::u16string& Name(size_t index) const { return names_[records_[index].name]; }
-  // PackDate of the entry's line, kept beside the lines for the date order.
-  uint32_t PackedDate(size_t index) const { return dates_[index]; }
+  // PackDate of the entry's line, for the date order. A load packs no date, so that it never
+  // waits for them: the first ask packs every entry's at once, and from then on they are kept
+  // beside the records.
+  uint32_t PackedDate(size_t index) const {
+    if (!datesKept_) KeepDates();
+    return dates_[index];
+  }
 
   // Puts in the entry stored as `line` (CP932, without a line break) before the entry at
   // `index`; `index` == size() appends it.
@@ -78,11 +84,14 @@ class Ledger {
   // Small, since a million of them are written at every load: the commas of a line are
   // found again when its fields are asked for.
   struct Record {
-    // Where the line starts: in the loaded bytes, or past their end in the added ones.
+    // Where the line starts: in the loaded bytes, or with kAdded set in the added ones. A flag
+    // and not a place past the loaded bytes, since a line is added while they are still read.
     uint64_t offset = 0;
     uint32_t length = 0;
     uint32_t name = 0;  // into names_
   };
+
+  static constexpr uint64_t kAdded = uint64_t{1} << 63;
 
   class LineIntake;
   void Reserve(size_t fileSize);
@@ -91,15 +100,17 @@ class Ledger {
   void Append(std::string_view line, uint32_t name);
   void AddRecord(uint64_t offset, std::string_view line, uint32_t name);
   uint32_t NameIndex(std::u16string_view name);
+  void KeepDates() const;
 
   // The two large buffers of a loaded ledger, in huge pages. The loaded bytes are shared with
   // whoever reads them off the window thread.
   std::shared_ptr<FileBytes> loaded_ = std::make_shared<FileBytes>();
   std::string added_;
   std::vector<Record, HugePageAllocator<Record>> records_;
-  // The packed date of each record's line, in the records' order: the date order reads these
-  // instead of the lines.
-  std::vector<uint32_t, HugePageAllocator<uint32_t>> dates_;
+  // The packed date of each record's line, in the records' order, once datesKept_: the date
+  // order reads these instead of the lines. Made at the first ask, which may be a const one.
+  mutable std::vector<uint32_t, HugePageAllocator<uint32_t>> dates_;
+  mutable bool datesKept_ = false;
   // Every name an entry has; the first is the empty name of a code in no category.
   std::vector<std::u16string> names_ = {std::u16string()};
 };

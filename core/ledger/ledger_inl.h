@@ -14,7 +14,7 @@ void Ledger::ForEachFilePiece(AppendPiece&& append) const {
   for (size_t i = 0; i < records_.size();) {
     const uint64_t start = records_[i].offset;
     uint64_t end = start + records_[i].length;
-    if (start >= loaded.size() || !followedByBreak(end)) {
+    if ((start & kAdded) != 0 || !followedByBreak(end)) {
       append(BytesAt(start, records_[i].length));
       append(kBreak);
       ++i;

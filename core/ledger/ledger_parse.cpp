@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "core/encoding/cp932.h"
@@ -54,10 +55,10 @@ class Ledger::LineIntake {
     for (const Category& category : table.categories) ledger_.names_.push_back(category.name);
   }
 
-  // Takes the lines of the loaded bytes from `from` on, which end in a whole line.
-  void TakeFrom(size_t from) {
+  // Takes the lines of the loaded bytes in [from, to), which end in a whole line.
+  void Take(size_t from, size_t to) {
     const std::string_view bytes = *ledger_.loaded_;
-    LedgerLineCutter cutter(bytes.substr(from));
+    LedgerLineCutter cutter(bytes.substr(from, to - from));
     for (LedgerLine line; cutter.Next(line);) {
       const std::string_view lineBytes = line.Bytes();
       if (lineBytes.empty()) continue;
@@ -85,31 +86,43 @@ class Ledger::LineIntake {
 
 // Room for lines of 20 bytes and more, the shortest an entry typed in the main window takes;
 // room that is never used costs no memory until it is written to.
-void Ledger::Reserve(size_t fileSize) {
-  records_.reserve(fileSize / 20 + 1);
-  dates_.reserve(fileSize / 20 + 1);
-}
+void Ledger::Reserve(size_t fileSize) { records_.reserve(fileSize / 20 + 1); }
 
 Ledger Ledger::Parse(std::string_view fileBytes, const CategoryTable& table) {
   Ledger ledger;
-  ledger.loaded_->assign(fileBytes);
+  ledger.loaded_->Append(fileBytes);
   ledger.Reserve(fileBytes.size());
-  LineIntake(ledger, table).TakeFrom(0);
+  LineIntake(ledger, table).Take(0, fileBytes.size());
   return ledger;
 }
 
 std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable& table) {
+  // As much as a plain copy of a file reads at once, and small enough for the bytes read to
+  // be cut while they are fresh in the cache.
+  constexpr size_t kReadSize = 128 * 1024;
   Ledger ledger;
-  // Each block is cut while it is fresh in the cache, and the file's bytes are written once.
-  ledger.loaded_->reserve(reader.ExpectedSize());
+  FileBytes& loaded = *ledger.loaded_;
+  // One byte past the file's size, so that the read that finds its end needs no more room.
+  loaded.Room(reader.ExpectedSize() + 1);
   ledger.Reserve(reader.ExpectedSize());
   LineIntake intake(ledger, table);
-  for (std::string_view block = reader.NextBlock(); !block.empty(); block = reader.NextBlock()) {
-    const size_t from = ledger.loaded_->size();
-    ledger.loaded_->append(block);
-    intake.TakeFrom(from);
+  size_t cut = 0;  // the bytes before it are taken
+  while (true) {
+    const size_t room = std::clamp<size_t>(loaded.capacity() - loaded.size(), 1, kReadSize);
+    const size_t got = reader.ReadInto(loaded.Room(room), room);
+    if (got == 0) break;
+    // Only the new bytes are looked at, and the one before them: a CR that ended the last
+    // read may have been waiting for its LF.
+    const size_t from = std::max(cut, loaded.size() - (loaded.size() > 0 ? 1 : 0));
+    loaded.Grow(got);
+    const size_t whole =
+        LineBlockReader::WholeLinesLength(loaded.data() + from, loaded.size() - from);
+    if (whole == 0) continue;
+    intake.Take(cut, from + whole);
+    cut = from + whole;
   }
   if (reader.Failed()) return std::nullopt;
+  intake.Take(cut, loaded.size());
   return ledger;
 }
 

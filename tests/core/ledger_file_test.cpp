@@ -141,6 +141,39 @@ TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
 
 // Loading copies lines without any of these lead bytes as they stand, so no other pair may
 // need rewriting.
+// A file is read in blocks of a few hundred kilobytes: a line rewritten in the first block
+// must keep its own bytes when the blocks after it arrive.
+TEST(LedgerRoundTrip, RewritesALineOfAFileReadInManyBlocks) {
+  testing::TempFolder folder;
+  std::string file = "2026/12/01,101,\x87\x90,1\r\n";
+  for (int i = 0; i < 40'000; ++i) file += "2026/12/02,102,abc,2\r\n";
+  ASSERT_TRUE(WriteFileAtomically(folder / "big.vlm", file));
+  const std::optional<Ledger> entries = ReadLedgerFile(folder / "big.vlm", Table());
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), 40'001u);
+  EXPECT_EQ(entries->LineBytes(0), "2026/12/01,101,\x81\xE0,1");
+  EXPECT_EQ(entries->Name(0), u"食費");
+  EXPECT_EQ(entries->LineBytes(40'000), "2026/12/02,102,abc,2");
+  EXPECT_EQ(entries->Name(40'000), u"交際費");
+}
+
+// The file is read 128 KiB at a time: a CR LF that straddles two reads is one break, and a
+// line longer than a read is one line.
+TEST(ReadLedgerFile, CutsLinesAcrossTheReadsOfTheFile) {
+  constexpr size_t kRead = 128 * 1024;
+  for (const size_t first : {kRead - 2, kRead - 1, kRead, 3 * kRead + 5}) {
+    testing::TempFolder folder;
+    const std::string file = std::string(first, 'x') + "\r\n2026/12/01,101,a,1\r\n\r\nb,2";
+    ASSERT_TRUE(WriteFileAtomically(folder / "cut.vlm", file));
+    const std::optional<Ledger> entries = ReadLedgerFile(folder / "cut.vlm", Table());
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 3u) << first;
+    EXPECT_EQ(entries->LineBytes(0), std::string(first, 'x')) << first;
+    EXPECT_EQ(entries->LineBytes(1), "2026/12/01,101,a,1") << first;
+    EXPECT_EQ(entries->LineBytes(2), "b,2") << first;
+  }
+}
+
 TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) {
   for (int lead = 0x80; lead < 0x100; ++lead) {
     for (int trail = 0; trail < 0x100; ++trail) {
