@@ -7,14 +7,14 @@
 
 namespace velmora {
 
-std::string_view Ledger::BytesAt(uint64_t offset, uint32_t length) const {
-  if ((offset & kAdded) == 0) return std::string_view(*loaded_).substr(offset, length);
-  return std::string_view(added_).substr(offset & ~kAdded, length);
+std::string_view Ledger::BytesAt(uint64_t place, uint32_t length) const {
+  if ((place & kAdded) == 0) return std::string_view(*loaded_).substr(place, length);
+  return std::string_view(added_).substr(place & ~kAdded, length);
 }
 
 std::string_view Ledger::LineBytes(size_t index) const {
   const Record& record = records_[index];
-  return BytesAt(record.offset, record.length);
+  return BytesAt(record.Place(), LengthOf(record));
 }
 
 EntryFieldBytes Ledger::FieldBytes(size_t index) const {
@@ -29,8 +29,13 @@ std::u16string Ledger::Description(size_t index) const {
 }
 std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldBytes(index).amount); }
 
-void Ledger::AddRecord(uint64_t offset, std::string_view line, uint32_t name) {
-  records_.push_back({offset, static_cast<uint32_t>(line.size()), name});
+void Ledger::AddRecord(uint64_t place, std::string_view line, uint32_t name) {
+  const uint64_t length = std::min<uint64_t>(line.size(), Record::kLengthAside);
+  if (length == Record::kLengthAside) longLengths_[place] = static_cast<uint32_t>(line.size());
+  const uint64_t nameBits = std::min<uint64_t>(name, Record::kNameAside);
+  if (nameBits == Record::kNameAside) farNames_[place] = name;
+  records_.push_back({place << (Record::kLengthBits + Record::kNameBits) |
+                      length << Record::kNameBits | nameBits});
   if (datesKept_) dates_.push_back(PackDate(line));
 }
 
@@ -41,9 +46,11 @@ void Ledger::KeepDates() const {
 }
 
 void Ledger::Append(std::string_view line, uint32_t name) {
-  const uint64_t offset = kAdded | added_.size();
+  const uint64_t place = kAdded | added_.size();
   added_.append(line);
-  AddRecord(offset, line, name);
+  // An empty line takes a byte too, so that the next line's place is its own.
+  if (line.empty()) added_.push_back('\0');
+  AddRecord(place, line, name);
 }
 
 uint32_t Ledger::NameIndex(std::u16string_view name) {

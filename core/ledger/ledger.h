@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/categories/category_table.h"
@@ -38,7 +39,8 @@ class Ledger {
   // changes afterwards. Empty lines carry no data and are skipped. A line that holds a
   // character in a form other than the one Windows writes is kept in the Windows form.
   static Ledger Parse(std::string_view fileBytes, const CategoryTable& table);
-  // The same of the bytes the reader gives; nothing when the file cannot be read whole.
+  // The same of the bytes the reader gives; nothing when the file cannot be read whole or
+  // holds more bytes than a record can place (512 GiB).
   static std::optional<Ledger> Read(LineBlockReader& reader, const CategoryTable& table);
 
   // The bytes of the file the ledger was loaded from, as they were read (empty when it was
@@ -56,7 +58,7 @@ class Ledger {
   std::u16string Code(size_t index) const;
   std::u16string Description(size_t index) const;
   std::u16string Amount(size_t index) const;
-  const std::u16string& Name(size_t index) const { return names_[records_[index].name]; }
+  const std::u16string& Name(size_t index) const { return names_[NameOf(records_[index])]; }
   // PackDate of the entry's line, for the date order. A load packs no date, so that it never
   // waits for them: the first ask packs every entry's at once, and from then on they are kept
   // beside the records.
@@ -81,24 +83,43 @@ class Ledger {
   void ForEachFilePiece(AppendPiece&& append) const;
 
  private:
-  // Small, since a million of them are written at every load: the commas of a line are
-  // found again when its fields are asked for.
+  // Eight bytes, since a million of them are written at every load: the commas of a line are
+  // found again when its fields are asked for. The line's place, its length and its name share
+  // one number; the rare length or name too large for its bits is kept aside by the place,
+  // which no two records share.
   struct Record {
-    // Where the line starts: in the loaded bytes, or with kAdded set in the added ones. A flag
-    // and not a place past the loaded bytes, since a line is added while they are still read.
-    uint64_t offset = 0;
-    uint32_t length = 0;
-    uint32_t name = 0;  // into names_
+    static constexpr int kLengthBits = 16;
+    static constexpr int kNameBits = 8;
+    static constexpr uint64_t kLengthAside = (uint64_t{1} << kLengthBits) - 1;
+    static constexpr uint64_t kNameAside = (uint64_t{1} << kNameBits) - 1;
+
+    uint64_t Place() const { return bits >> (kLengthBits + kNameBits); }
+    uint64_t LengthBits() const { return bits >> kNameBits & kLengthAside; }
+    uint64_t NameBits() const { return bits & kNameAside; }
+
+    uint64_t bits = 0;
   };
 
-  static constexpr uint64_t kAdded = uint64_t{1} << 63;
+  // A place in the loaded bytes, or with kAdded set in the added ones: a flag and not a place
+  // past the loaded bytes, since a line is added while they are still read. The places take
+  // the bits the length and name leave.
+  static constexpr uint64_t kAdded = uint64_t{1} << (63 - Record::kLengthBits - Record::kNameBits);
 
   class LineIntake;
   void Reserve(size_t fileSize);
 
-  std::string_view BytesAt(uint64_t offset, uint32_t length) const;
+  std::string_view BytesAt(uint64_t place, uint32_t length) const;
   void Append(std::string_view line, uint32_t name);
-  void AddRecord(uint64_t offset, std::string_view line, uint32_t name);
+  void AddRecord(uint64_t place, std::string_view line, uint32_t name);
+  uint32_t LengthOf(const Record& record) const {
+    const uint64_t length = record.LengthBits();
+    return length == Record::kLengthAside ? longLengths_.at(record.Place())
+                                          : static_cast<uint32_t>(length);
+  }
+  uint32_t NameOf(const Record& record) const {
+    const uint64_t name = record.NameBits();
+    return name == Record::kNameAside ? farNames_.at(record.Place()) : static_cast<uint32_t>(name);
+  }
   uint32_t NameIndex(std::u16string_view name);
   void KeepDates() const;
 
@@ -107,6 +128,9 @@ class Ledger {
   std::shared_ptr<FileBytes> loaded_ = std::make_shared<FileBytes>();
   std::string added_;
   std::vector<Record, HugePageAllocator<Record>> records_;
+  // By place: the lengths and names that do not fit a record's bits.
+  std::unordered_map<uint64_t, uint32_t> longLengths_;
+  std::unordered_map<uint64_t, uint32_t> farNames_;
   // The packed date of each record's line, in the records' order, once datesKept_: the date
   // order reads these instead of the lines. Made at the first ask, which may be a const one.
   mutable std::vector<uint32_t, HugePageAllocator<uint32_t>> dates_;

@@ -12,19 +12,19 @@ void Ledger::ForEachFilePiece(AppendPiece&& append) const {
     return loaded.substr(std::min<uint64_t>(end, loaded.size()), kBreak.size()) == kBreak;
   };
   for (size_t i = 0; i < records_.size();) {
-    const uint64_t start = records_[i].offset;
-    uint64_t end = start + records_[i].length;
+    const uint64_t start = records_[i].Place();
+    uint64_t end = start + LengthOf(records_[i]);
     if ((start & kAdded) != 0 || !followedByBreak(end)) {
-      append(BytesAt(start, records_[i].length));
+      append(BytesAt(start, LengthOf(records_[i])));
       append(kBreak);
       ++i;
       continue;
     }
     // [start, end) ends in a line whose break follows it in the loaded bytes.
-    for (++i; i < records_.size() && records_[i].offset == end + kBreak.size() &&
-              followedByBreak(records_[i].offset + records_[i].length);
+    for (++i; i < records_.size() && records_[i].Place() == end + kBreak.size() &&
+              followedByBreak(records_[i].Place() + LengthOf(records_[i]));
          ++i) {
-      end = records_[i].offset + records_[i].length;
+      end = records_[i].Place() + LengthOf(records_[i]);
     }
     append(loaded.substr(start, end + kBreak.size() - start));
   }

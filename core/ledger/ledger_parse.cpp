@@ -121,7 +121,7 @@ std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable&
     intake.Take(cut, from + whole);
     cut = from + whole;
   }
-  if (reader.Failed()) return std::nullopt;
+  if (reader.Failed() || loaded.size() >= kAdded) return std::nullopt;
   intake.Take(cut, loaded.size());
   return ledger;
 }
