@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace velmora {
@@ -11,19 +13,36 @@ namespace velmora {
 // gets kNotPacked and compares by its bytes.
 inline constexpr uint32_t kNotPacked = UINT32_MAX;  // eight digits give at most 0x99999999
 
-// The packed date of a ledger line: the date is the text before its first comma.
+// The packed date of a ledger line: the date is the text before its first comma. The first
+// time a ledger is ordered it packs a million of them, so the ten bytes are tested together.
 inline uint32_t PackDate(std::string_view line) {
-  if (line.size() < 10 || (line.size() > 10 && line[10] != ',') || line[4] != '/' ||
-      line[7] != '/') {
-    return kNotPacked;
+  if (line.size() < 10 || (line.size() > 10 && line[10] != ',')) return kNotPacked;
+  // Bytes 0 to 7 of the line, byte i in bits 8i to 8i + 7, and the two bytes after them.
+  static_assert(std::endian::native == std::endian::little);
+  uint64_t head = 0;
+  std::memcpy(&head, line.data(), sizeof head);
+  uint16_t tail = 0;
+  std::memcpy(&tail, line.data() + 8, sizeof tail);
+  constexpr uint64_t kSlashPlaces = uint64_t{0xFF} << 32 | uint64_t{0xFF} << 56;
+  constexpr uint64_t kSlashes = uint64_t{'/'} << 32 | uint64_t{'/'} << 56;
+  if ((head & kSlashPlaces) != kSlashes) return kNotPacked;
+  // Eight digits, the slashes taken for zeros: a byte is a digit when it is 0x30 to 0x3F and
+  // stays below 0x40 with 6 added.
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  constexpr uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+  const uint64_t digits = (head & ~kSlashPlaces) | (kZeros & kSlashPlaces);
+  const uint64_t lastDigits = uint64_t{tail} | (kZeros & ~uint64_t{0xFFFF});
+  for (const uint64_t eight : {digits, lastDigits}) {
+    if ((eight & kHighHalves) != kZeros || ((eight + 0x0606060606060606) & kHighHalves) != kZeros) {
+      return kNotPacked;
+    }
   }
-  uint32_t key = 0;
-  for (const size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(line[at]) - '0');
-    if (digit > 9) return kNotPacked;
-    key = key << 4 | digit;
-  }
-  return key;
+  const auto digitAt = [](uint64_t bytes, int at) {
+    return static_cast<uint32_t>(bytes >> (8 * at) & 0x0F);
+  };
+  return digitAt(digits, 0) << 28 | digitAt(digits, 1) << 24 | digitAt(digits, 2) << 20 |
+         digitAt(digits, 3) << 16 | digitAt(digits, 5) << 12 | digitAt(digits, 6) << 8 |
+         digitAt(lastDigits, 0) << 4 | digitAt(lastDigits, 1);
 }
 
 }  // namespace velmora
