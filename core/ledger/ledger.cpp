@@ -6,6 +6,23 @@
 #include "core/ledger/packed_date.h"
 
 namespace velmora {
+namespace {
+
+// `items` in the order `order` gives. They are gathered from anywhere: each is asked for well
+// before it is copied.
+template <typename Items>
+Items Gathered(const Items& items, std::span<const uint32_t> order) {
+  Items gathered;
+  gathered.reserve(order.size());
+  constexpr size_t kAhead = 16;
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) __builtin_prefetch(&items[order[k + kAhead]]);
+    gathered.push_back(items[order[k]]);
+  }
+  return gathered;
+}
+
+}  // namespace
 
 std::string_view Ledger::BytesAt(uint64_t place, uint32_t length) const {
   if ((place & kAdded) == 0) return std::string_view(*loaded_).substr(place, length);
@@ -74,19 +91,8 @@ void Ledger::Remove(size_t index) {
 }
 
 void Ledger::Reorder(std::span<const uint32_t> order) {
-  std::vector<Record, HugePageAllocator<Record>> reordered;
-  std::vector<uint32_t, HugePageAllocator<uint32_t>> reorderedDates;
-  reordered.reserve(order.size());
-  if (datesKept_) reorderedDates.reserve(order.size());
-  // The records are gathered from anywhere: each is asked for well before it is copied.
-  constexpr size_t kAhead = 16;
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kAhead < order.size()) __builtin_prefetch(&records_[order[k + kAhead]]);
-    reordered.push_back(records_[order[k]]);
-    if (datesKept_) reorderedDates.push_back(dates_[order[k]]);
-  }
-  records_ = std::move(reordered);
-  dates_ = std::move(reorderedDates);
+  records_ = Gathered(records_, order);
+  if (datesKept_) dates_ = Gathered(dates_, order);
 }
 
 }  // namespace velmora
