@@ -46,16 +46,6 @@ std::u16string Ledger::Description(size_t index) const {
 }
 std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldBytes(index).amount); }
 
-void Ledger::AddRecord(uint64_t place, std::string_view line, uint32_t name) {
-  const uint64_t length = std::min<uint64_t>(line.size(), Record::kLengthAside);
-  if (length == Record::kLengthAside) longLengths_[place] = static_cast<uint32_t>(line.size());
-  const uint64_t nameBits = std::min<uint64_t>(name, Record::kNameAside);
-  if (nameBits == Record::kNameAside) farNames_[place] = name;
-  records_.push_back({place << (Record::kLengthBits + Record::kNameBits) |
-                      length << Record::kNameBits | nameBits});
-  if (datesKept_) dates_.push_back(PackDate(line));
-}
-
 void Ledger::KeepDates() const {
   dates_.resize(records_.size());
   for (size_t i = 0; i < records_.size(); ++i) dates_[i] = PackDate(LineBytes(i));
