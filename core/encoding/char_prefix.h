@@ -55,11 +55,19 @@ class CharPrefix {
   // packed code of a million lines asks this before it builds a prefix.
   static bool StartsWithAscii(std::string_view bytes, size_t count) {
     if (bytes.size() < count) return false;
-    uint64_t first = 0;
-    uint64_t second = 0;
-    std::memcpy(&first, bytes.data(), count < 8 ? count : 8);
-    if (count > 8) std::memcpy(&second, bytes.data() + 8, count - 8);
-    return ((first | second) & 0x8080808080808080u) == 0;
+    // The count is a constant where it is asked: eight bytes or more are read as two
+    // overlapping words, fewer byte by byte (a copy of a few bytes into a wider number would
+    // wait for the stores of its parts).
+    if (count >= 8) {
+      uint64_t first = 0;
+      uint64_t last = 0;
+      std::memcpy(&first, bytes.data(), 8);
+      std::memcpy(&last, bytes.data() + count - 8, 8);
+      return ((first | last) & 0x8080808080808080u) == 0;
+    }
+    unsigned char high = 0;
+    for (size_t i = 0; i < count; ++i) high |= static_cast<unsigned char>(bytes[i]);
+    return high < 0x80;
   }
 
   std::u16string_view Text() const { return {units_.data(), size_}; }

@@ -36,7 +36,8 @@ EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
 
 // A ledger line, cut once: its end, its first three commas, and whether a byte of it may
 // start a character in a form Windows does not write. Every reader of ledger lines (the
-// ledger, the date order, the reports) cuts them with LedgerLineCutter. The byte 0x2C is never
+// ledger, the date order) cuts them with LedgerLineCutter; the reports cut whole blocks of a
+// file at once with LedgerBlockCutter, by the same rules. The byte 0x2C is never
 // the second byte of a CP932 character, and CR and LF are never part of one, so every comma
 // and break byte is that character and the fields between commas are the bytes of the decoded
 // line's fields.
@@ -45,6 +46,12 @@ class LedgerLine {
   LedgerLine() = default;  // an empty line
   // A line without a break in it, such as an entry's stored line.
   explicit LedgerLine(std::string_view line);
+  // A line whose commas its reader has already found, with other forms not looked for.
+  LedgerLine(std::string_view line, const EntryCommas& commas)
+      : data_(line.data()),
+        size_(static_cast<uint32_t>(line.size())),
+        commas_(commas),
+        otherFormBytes_(true) {}
 
   std::string_view Bytes() const { return {data_, size_}; }
   const EntryCommas& Commas() const { return commas_; }

@@ -43,29 +43,41 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
   }
 
   const CategoryIndex index(*categories);
-  std::vector<int32_t> sums(categories->size(), 0);
-  int32_t incomeTotal = 0;
-  int32_t expenditureTotal = 0;
+  // The sums run in 64 bits, added without a branch on the kind; each must stay within the
+  // 32-bit range after every addition, and the first line that takes one out ends the
+  // drawing, so the 64 bits are never left.
+  std::vector<int64_t> sums(categories->size(), 0);
+  int64_t incomeTotal = 0;
+  int64_t expenditureTotal = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
     if (failed) return;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return;
-    const int64_t amount = ReadLineAmount(line.AmountText());
-    // Every category with this code takes the line, and so does its kind's total, once each.
-    for (const uint32_t k : matches) {
-      int32_t& total = income[k] ? incomeTotal : expenditureTotal;
-      failed =
-          amount == kNoNumber || !AddWithinRange(sums[k], amount) || !AddWithinRange(total, amount);
-      if (failed) return;
+    const int64_t amount = ReadLineAmount(line);
+    if (amount == kNoNumber) {
+      failed = true;
+      return;
     }
+    // Every category with this code takes the line, and so does its kind's total, once each.
+    bool outOfRange = false;
+    for (const uint32_t k : matches) {
+      const int64_t earned = income[k] ? amount : 0;
+      incomeTotal += earned;
+      expenditureTotal += amount - earned;
+      sums[k] += amount;
+      outOfRange |=
+          !WithinInt32(sums[k]) | !WithinInt32(incomeTotal) | !WithinInt32(expenditureTotal);
+    }
+    failed = outOfRange;
   });
   if (!read || failed) return std::nullopt;
 
   std::vector<CategoryShare> shares;
   for (size_t k = 0; k < categories->size(); ++k) {
     const std::optional<int32_t> percent =
-        Percent(sums[k], income[k] ? incomeTotal : expenditureTotal);
+        Percent(static_cast<int32_t>(sums[k]),
+                static_cast<int32_t>(income[k] ? incomeTotal : expenditureTotal));
     if (!percent) return std::nullopt;
     shares.push_back({.name = (*categories)[k].name,
                       .income = income[k],

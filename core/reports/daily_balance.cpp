@@ -18,6 +18,23 @@ int DaysInMonth(int16_t year, int16_t month) {
 
 namespace {
 
+// The day: characters 9 and 10 of the line, read straight from the bytes when the ten
+// characters of the date are single-byte ones, as on nearly every line.
+int64_t ReadDay(std::string_view line) {
+  if (CharPrefix::StartsWithAscii(line, 10)) {
+    if (const int32_t digits = PlainDigits(line.substr(8, 2)); digits >= 0) return digits;
+  }
+  return ReadPositionalNumber(CharPrefix(line, 10).Mid(9, 2));
+}
+
+// The kind: the first character of the code, nearly always a digit byte.
+Kind ReadKind(std::string_view code) {
+  if (!code.empty() && code[0] >= '0' && code[0] <= '9') {
+    return code[0] == '0' ? Kind::Income : Kind::Expenditure;
+  }
+  return KindOf(CharPrefix(code, 1).Text());
+}
+
 // The day sums of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
 // when the ledger could not be read whole.
 template <typename ForEachLine>
@@ -27,9 +44,9 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
     if (failed) return;
-    const CharPrefix date(line.Bytes(), 10);
     if (firstLine) {
       firstLine = false;
+      const CharPrefix date(line.Bytes(), 10);
       const int64_t year = ReadPositionalNumber(date.Mid(1, 4));
       const int64_t month = ReadPositionalNumber(date.Mid(6, 2));
       if (year == kNoNumber || month == kNoNumber) {
@@ -39,9 +56,9 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
       // Four characters and two hold no number beyond the 16-bit range.
       sums.daysInMonth = DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
     }
-    const int64_t day = ReadPositionalNumber(date.Mid(9, 2));
-    const Kind kind = KindOf(CharPrefix(line.AfterFirstComma(), 1).Text());
-    const int64_t amount = ReadLineAmount(line.AmountText());
+    const int64_t day = ReadDay(line.Bytes());
+    const Kind kind = ReadKind(line.AfterFirstComma());
+    const int64_t amount = ReadLineAmount(line);
     // kNoNumber is below every day.
     if (day < 0 || day >= static_cast<int64_t>(sums.byDay.size()) || kind == Kind::NoNumber ||
         amount == kNoNumber) {

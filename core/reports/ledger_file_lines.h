@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/files/line_block_reader.h"
-#include "core/ledger/ledger_line.h"
+#include "core/reports/ledger_block_cutter.h"
 
 namespace velmora {
 
@@ -16,8 +16,9 @@ template <typename Visit>
 bool ForEachLedgerLineOfFile(const std::filesystem::path& file, Visit&& visit) {
   std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
   if (!reader) return false;
+  LedgerBlockCutter cutter;
   for (std::string_view block = reader->NextBlock(); !block.empty(); block = reader->NextBlock()) {
-    ForEachLedgerLine(block, visit, LedgerLineCutter::OtherForms::NotLooked);
+    cutter.ForEachLine(block, visit);
   }
   return !reader->Failed();
 }

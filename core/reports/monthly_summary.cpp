@@ -15,8 +15,11 @@ namespace velmora {
 namespace {
 
 // The kind for the totals: the 12th character of the line, a double-byte character counting
-// as one.
-bool TwelfthCharIsOne(std::string_view line) { return CharPrefix(line, 12).Mid(12, 1) == u"1"; }
+// as one; nearly every line has only single-byte characters before it.
+bool TwelfthCharIsOne(std::string_view line) {
+  if (CharPrefix::StartsWithAscii(line, 12)) return line[11] == '1';
+  return CharPrefix(line, 12).Mid(12, 1) == u"1";
+}
 
 // The summary of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
 // when the ledger could not be read whole.
@@ -27,34 +30,43 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   if (!categories) return summary;
 
   const CategoryIndex index(*categories);
-  std::vector<int32_t> sums(categories->size(), 0);
-  int32_t income = 0;
-  int32_t expenditure = 0;
+  // The sums run in 64 bits, held in registers and added without a branch on the line's kind;
+  // each must stay within the 32-bit range after every line, and the first line that takes
+  // one out ends the summary, so the 64 bits are never left.
+  std::vector<int64_t> sums(categories->size(), 0);
+  int64_t income = 0;
+  int64_t expenditure = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
     if (failed) return;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return;
-    const uint32_t found = matches.front();
-    const int64_t amount = ReadLineAmount(line.AmountText());
+    const int64_t amount = ReadLineAmount(line);
+    if (amount == kNoNumber) {
+      failed = true;
+      return;
+    }
     // The kind for the totals comes from the line itself, not from the category it matched.
-    int32_t& total = TwelfthCharIsOne(line.Bytes()) ? expenditure : income;
-    failed = amount == kNoNumber || !AddWithinRange(total, amount) ||
-             !AddWithinRange(sums[found], amount);
+    const int64_t spent = TwelfthCharIsOne(line.Bytes()) ? amount : 0;
+    expenditure += spent;
+    income += amount - spent;
+    int64_t& sum = sums[matches.front()];
+    sum += amount;
+    failed = !WithinInt32(income) | !WithinInt32(expenditure) | !WithinInt32(sum);
   });
   if (!read || failed) return summary;
 
   for (size_t k = 0; k < categories->size(); ++k) {
     const ReportCategory& category = (*categories)[k];
-    if (category.code[0] == u'0') summary.incomeRows.push_back({category.name, sums[k]});
-    if (category.code[0] == u'1') summary.expenditureRows.push_back({category.name, sums[k]});
+    const auto sum = static_cast<int32_t>(sums[k]);
+    if (category.code[0] == u'0') summary.incomeRows.push_back({category.name, sum});
+    if (category.code[0] == u'1') summary.expenditureRows.push_back({category.name, sum});
   }
-  summary.incomeTotal = income;
-  summary.expenditureTotal = expenditure;
+  summary.incomeTotal = static_cast<int32_t>(income);
+  summary.expenditureTotal = static_cast<int32_t>(expenditure);
   summary.stage = MonthlySummary::Stage::DifferenceFailed;
-  int32_t difference = income;
-  if (!AddWithinRange(difference, -static_cast<int64_t>(expenditure))) return summary;
-  summary.difference = difference;
+  if (!WithinInt32(income - expenditure)) return summary;
+  summary.difference = static_cast<int32_t>(income - expenditure);
   summary.stage = MonthlySummary::Stage::Complete;
   return summary;
 }

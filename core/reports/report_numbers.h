@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "core/ledger/ledger_line.h"
 #include "core/text/number_conversion.h"
 
 namespace velmora {
@@ -41,8 +43,31 @@ inline int64_t ReadPositionalNumber(std::u16string_view field) {
   return ReadWholeNumber(field).value_or(kNoNumber);
 }
 
-// The amount conversion of the amount text's bytes: a signed 32-bit number, or kNoNumber.
-inline int64_t ReadLineAmount(std::string_view amountText) {
+// One to eight plain digits at the end of a line of at least eight bytes, read from the
+// line's last eight bytes at once instead of digit by digit; -1 for any other text.
+inline int32_t TrailingPlainDigits(std::string_view line, size_t count) {
+  if (count - 1 >= 8 || line.size() < 8) return -1;
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, line.data() + line.size() - 8, 8);
+  // The bytes before the digits become leading zeros (the first byte is the lowest).
+  const uint64_t before = count == 8 ? 0 : ~uint64_t{0} >> (8 * count);
+  bytes = (bytes & ~before) | (0x3030303030303030u & before);
+  const bool digits =
+      ((bytes & 0xF0F0F0F0F0F0F0F0u) |
+       (((bytes + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) == 0x3333333333333333u;
+  if (!digits) return -1;
+  // Pairs, then fours, then all eight digits, each step by one multiplication.
+  uint64_t value = ((bytes & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+  value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+  return static_cast<int32_t>(((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32);
+}
+
+// The amount conversion of the line's amount text: a signed 32-bit number, or kNoNumber.
+inline int64_t ReadLineAmount(const LedgerLine& line) {
+  const std::string_view amountText = line.AmountText();
+  if (const int32_t digits = TrailingPlainDigits(line.Bytes(), amountText.size()); digits >= 0) {
+    return digits;
+  }
   if (const int32_t digits = PlainDigits(amountText); digits >= 0) return digits;
   const std::optional<int32_t> amount = ReadAmount(amountText);
   return amount ? *amount : kNoNumber;

@@ -1,0 +1,65 @@
+#include "core/reports/ledger_block_cutter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/text/byte_window.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array<char, 1> kCr = {'\r'};
+constexpr std::array<char, 1> kLf = {'\n'};
+constexpr std::array<char, 1> kComma = {','};
+
+}  // namespace
+
+// Inlined into the marking loop, which keeps the stretch in registers.
+[[gnu::always_inline]] inline LedgerBlockCutter::StretchMarks LedgerBlockCutter::MarksAt(
+    const char* at, const char* end) {
+  if (at >= end) return {};
+  const ByteWindow window(at, end);
+  return {window.Marks<kCr>(), window.Marks<kLf>(), window.Marks<kComma>()};
+}
+
+void LedgerBlockCutter::Begin(std::string_view block) {
+  block_ = block;
+  stretches_ = (block.size() + kStretch - 1) / kStretch;
+  marked_ = 0;
+  // One more stretch of no commas for CommasFrom near the end.
+  if (commas_.size() < stretches_ + 1) commas_.resize(stretches_ + 1);
+  commas_[stretches_] = 0;
+  next_ = MarksAt(block.data(), block.data() + block.size());
+}
+
+bool LedgerBlockCutter::MarkChunk() {
+  if (marked_ == stretches_) return false;
+  const char* const end = block_.data() + block_.size();
+  const size_t last = std::min(stretches_, marked_ + kChunkStretches);
+  breakCount_ = 0;
+  for (; marked_ < last; ++marked_) {
+    const StretchMarks marks = next_;
+    next_ = MarksAt(block_.data() + (marked_ + 1) * kStretch, end);
+    commas_[marked_] = marks.commas;
+    const uint64_t lfAfter = marks.lf >> 1 | next_.lf << (kStretch - 1);
+    uint64_t breakEnds = marks.lf | (marks.cr & ~lfAfter);
+    const auto base = static_cast<uint32_t>(marked_ * kStretch);
+    // Four records are written unconditionally, which covers a stretch of ordinary lines
+    // without a branch on how many of them end in it; the count keeps only the real ones.
+    uint32_t* const out = breakEnds_.data() + breakCount_;
+    size_t count = 0;
+    for (int i = 0; i < 4; ++i) {
+      // The top bit keeps the count of zeros defined, and branch-free, once no end is left.
+      out[i] = base + static_cast<uint32_t>(__builtin_ctzll(breakEnds | uint64_t{1} << 63));
+      count += breakEnds != 0 ? 1 : 0;
+      breakEnds &= breakEnds - 1;
+    }
+    for (; breakEnds != 0; breakEnds &= breakEnds - 1) {
+      out[count++] = base + static_cast<uint32_t>(__builtin_ctzll(breakEnds));
+    }
+    breakCount_ += count;
+  }
+  return true;
+}
+
+}  // namespace velmora
