@@ -1,10 +1,9 @@
 // The three report computations on a million-line ledger and a 20-category code file.
 //
-// Besides the benchmarks, the program has two modes for timing whole processes side by side
-// with other tools on the same files:
+// Besides the benchmarks, the program writes the sample files for timing whole processes
+// (bench_reports_probe) side by side with other tools on the same files:
 //   bench_reports_bench --write-samples FOLDER [LINES]    writes vlmcode.ini, ledger.vlm and
 //                                                         ledger-in-range.vlm (of LINES lines)
-//   bench_reports_bench --run summary|daily|shares CODE LEDGER   runs one computation once
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,31 +137,6 @@ BENCHMARK_CAPTURE(BM_ComputeShares, in_range, &SampleFiles::inRangeLedgerFile)
     ->Arg(4'000'000)
     ->Unit(benchmark::kMillisecond);
 
-// One computation on the given files; the exit status says whether it got a result.
-int RunOnce(std::string_view which, const std::filesystem::path& codeFile,
-            const std::filesystem::path& ledgerFile) {
-  if (which == "summary") {
-    const MonthlySummary summary = Summarize(codeFile, ledgerFile);
-    std::printf("income %d expenditure %d difference %d\n", summary.incomeTotal,
-                summary.expenditureTotal, summary.difference);
-    return summary.stage == MonthlySummary::Stage::Complete ? 0 : 1;
-  }
-  if (which == "daily") {
-    const std::optional<DailySums> sums = ReadDailySums(ledgerFile);
-    if (!sums) return 1;
-    std::printf("days %d last balance %d\n", sums->daysInMonth, RunningBalances(*sums).back());
-    return 0;
-  }
-  if (which == "shares") {
-    const std::optional<std::vector<CategoryShare>> shares = ComputeShares(codeFile, ledgerFile);
-    if (!shares) return 1;
-    std::printf("categories %zu first share %d\n", shares->size(), shares->front().percent);
-    return 0;
-  }
-  std::fprintf(stderr, "unknown computation %.*s\n", static_cast<int>(which.size()), which.data());
-  return 2;
-}
-
 }  // namespace
 }  // namespace velmora::bench
 
@@ -173,9 +147,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n%s\n%s\n", files.codeFile.c_str(), files.ledgerFile.c_str(),
                 files.inRangeLedgerFile.c_str());
     return 0;
-  }
-  if (argc == 5 && std::strcmp(argv[1], "--run") == 0) {
-    return velmora::bench::RunOnce(argv[2], argv[3], argv[4]);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
