@@ -25,7 +25,8 @@ std::optional<int32_t> Percent(int32_t sum, int32_t total) {
   return static_cast<int32_t>(share);
 }
 
-// The shares of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
+// The shares of the lines that `forEachLine` hands to a visitor, which returns false once
+// the shares have failed: the rest of the file cannot change that. `forEachLine` returns false
 // when the ledger could not be read whole.
 template <typename ForEachLine>
 std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFile,
@@ -51,13 +52,13 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
   int64_t expenditureTotal = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return;
+    if (failed) return false;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
-    if (matches.empty()) return;
+    if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
     if (amount == kNoNumber) {
       failed = true;
-      return;
+      return false;
     }
     // Every category with this code takes the line, and so does its kind's total, once each.
     bool outOfRange = false;
@@ -70,6 +71,7 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
           !WithinInt32(sums[k]) | !WithinInt32(incomeTotal) | !WithinInt32(expenditureTotal);
     }
     failed = outOfRange;
+    return !failed;
   });
   if (!read || failed) return std::nullopt;
 

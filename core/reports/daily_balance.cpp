@@ -35,7 +35,8 @@ Kind ReadKind(std::string_view code) {
   return KindOf(CharPrefix(code, 1).Text());
 }
 
-// The day sums of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
+// The day sums of the lines that `forEachLine` hands to a visitor, which returns false once
+// the sums have failed: the rest of the file cannot change that. `forEachLine` returns false
 // when the ledger could not be read whole.
 template <typename ForEachLine>
 std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
@@ -43,7 +44,7 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
   bool firstLine = true;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return;
+    if (failed) return false;
     if (firstLine) {
       firstLine = false;
       const CharPrefix date(line.Bytes(), 10);
@@ -51,7 +52,7 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
       const int64_t month = ReadPositionalNumber(date.Mid(6, 2));
       if (year == kNoNumber || month == kNoNumber) {
         failed = true;
-        return;
+        return false;
       }
       // Four characters and two hold no number beyond the 16-bit range.
       sums.daysInMonth = DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
@@ -63,10 +64,11 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
     if (day < 0 || day >= static_cast<int64_t>(sums.byDay.size()) || kind == Kind::NoNumber ||
         amount == kNoNumber) {
       failed = true;
-      return;
+      return false;
     }
     const int64_t change = kind == Kind::Income ? amount : -amount;
     failed = !AddWithinRange(sums.byDay[static_cast<size_t>(day)], change);
+    return !failed;
   });
   if (!read || firstLine || failed) return std::nullopt;
   return sums;

@@ -48,6 +48,7 @@ bool LedgerBlockCutter::MarkChunk() {
     // without a branch on how many of them end in it; the count keeps only the real ones.
     uint32_t* const out = breakEnds_.data() + breakCount_;
     size_t count = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       // The top bit keeps the count of zeros defined, and branch-free, once no end is left.
       out[i] = base + static_cast<uint32_t>(__builtin_ctzll(breakEnds | uint64_t{1} << 63));

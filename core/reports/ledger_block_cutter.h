@@ -18,11 +18,11 @@ namespace velmora {
 // for the next block.
 class LedgerBlockCutter {
  public:
-  // Calls `visit` with each line of the block, cut; other forms are not looked for.
-  // Everything a line's visit calls is inlined into the loop: the visits are small, and a
-  // million calls of them cost more than their work.
+  // Calls `visit` with each line of the block, cut, until it returns false; other forms are
+  // not looked for. False when a visit ended it. Everything a line's visit calls is inlined
+  // into the loop: the visits are small, and a million calls of them cost more than their work.
   template <typename Visit>
-  [[gnu::flatten]] void ForEachLine(std::string_view block, Visit&& visit);
+  [[gnu::flatten]] bool ForEachLine(std::string_view block, Visit&& visit);
 
  private:
   static constexpr size_t kStretch = 64;
@@ -83,7 +83,7 @@ class LedgerBlockCutter {
 };
 
 template <typename Visit>
-void LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
+bool LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
   Begin(block);
   const char* const bytes = block.data();
   size_t start = 0;
@@ -93,15 +93,16 @@ void LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
       // A break that ends in LF began one byte earlier when a CR stands there in the line.
       const bool crLf = bytes[breakEnd] == '\n' && breakEnd > start && bytes[breakEnd - 1] == '\r';
       const std::string_view line(bytes + start, breakEnd - start - (crLf ? 1 : 0));
-      visit(LedgerLine(line, CommasOf(line, start)));
+      if (!visit(LedgerLine(line, CommasOf(line, start)))) return false;
       start = breakEnd + 1;
     }
   }
   // The last line of a file may have no break.
   if (start < block.size()) {
     const std::string_view line(bytes + start, block.size() - start);
-    visit(LedgerLine(line, CommasOf(line, start)));
+    return visit(LedgerLine(line, CommasOf(line, start)));
   }
+  return true;
 }
 
 }  // namespace velmora

@@ -9,16 +9,16 @@
 
 namespace velmora {
 
-// Calls `visit` with each line of the ledger file, cut, as the file's blocks arrive. False
-// when the file cannot be read whole: missing, no regular file, a failed read, or shortened
-// while it was read.
+// Calls `visit` with each line of the ledger file, cut, as the file's blocks arrive, until it
+// returns false; the file is then read no further. False when the lines visited are not the
+// file's: missing, no regular file, a failed read, or shortened while it was read.
 template <typename Visit>
 bool ForEachLedgerLineOfFile(const std::filesystem::path& file, Visit&& visit) {
   std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
   if (!reader) return false;
   LedgerBlockCutter cutter;
   for (std::string_view block = reader->NextBlock(); !block.empty(); block = reader->NextBlock()) {
-    cutter.ForEachLine(block, visit);
+    if (!cutter.ForEachLine(block, visit)) break;
   }
   return !reader->Failed();
 }

@@ -21,7 +21,8 @@ bool TwelfthCharIsOne(std::string_view line) {
   return CharPrefix(line, 12).Mid(12, 1) == u"1";
 }
 
-// The summary of the lines that `forEachLine` hands to a visitor; `forEachLine` returns false
+// The summary of the lines that `forEachLine` hands to a visitor, which returns false once
+// the summary has failed: the rest of the file cannot change that. `forEachLine` returns false
 // when the ledger could not be read whole.
 template <typename ForEachLine>
 MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLine) {
@@ -38,13 +39,13 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   int64_t expenditure = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return;
+    if (failed) return false;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
-    if (matches.empty()) return;
+    if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
     if (amount == kNoNumber) {
       failed = true;
-      return;
+      return false;
     }
     // The kind for the totals comes from the line itself, not from the category it matched.
     const int64_t spent = TwelfthCharIsOne(line.Bytes()) ? amount : 0;
@@ -53,6 +54,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
     int64_t& sum = sums[matches.front()];
     sum += amount;
     failed = !WithinInt32(income) | !WithinInt32(expenditure) | !WithinInt32(sum);
+    return !failed;
   });
   if (!read || failed) return summary;
 

@@ -26,7 +26,10 @@ std::string Describe(const LedgerLine& line) {
 std::vector<std::string> BlockLines(std::string_view block) {
   LedgerBlockCutter cutter;
   std::vector<std::string> lines;
-  cutter.ForEachLine(block, [&lines](const LedgerLine& line) { lines.push_back(Describe(line)); });
+  cutter.ForEachLine(block, [&lines](const LedgerLine& line) {
+    lines.push_back(Describe(line));
+    return true;
+  });
   return lines;
 }
 
@@ -67,6 +70,24 @@ TEST(LedgerBlockCutterTest, CutsByTheLineRules) {
   for (const Case& c : cases) EXPECT_EQ(BlockLines(c.block), c.lines) << c.name;
 }
 
+TEST(LedgerBlockCutterTest, StopsAtTheVisitThatSaysSo) {
+  LedgerBlockCutter cutter;
+  std::vector<std::string> lines;
+  const auto visitUpToB = [&lines](const LedgerLine& line) {
+    lines.push_back(std::string(line.Bytes()));
+    return line.Bytes() != "b";
+  };
+  EXPECT_FALSE(cutter.ForEachLine("a\r\nb\r\nc\r\n", visitUpToB));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+  lines.clear();
+  // The last line, without a break, too.
+  EXPECT_FALSE(cutter.ForEachLine("a\r\nb", visitUpToB));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+  lines.clear();
+  EXPECT_TRUE(cutter.ForEachLine("a\r\nc", visitUpToB));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST(LedgerBlockCutterTest, AgreesWithTheLineCutterOnAnyBytes) {
   // Breaks, commas and a lead byte in every mixture, on blocks of up to three chunks of marks.
   constexpr char kBytes[] = {'a', 'a', 'a', 'a', ',', '\r', '\n', '\x82'};
@@ -85,8 +106,10 @@ TEST(LedgerBlockCutterTest, AgreesWithTheLineCutterOnAnyBytes) {
         block, [&expected](const LedgerLine& line) { expected.push_back(Describe(line)); },
         LedgerLineCutter::OtherForms::NotLooked);
     std::vector<std::string> lines;
-    cutter.ForEachLine(block,
-                       [&lines](const LedgerLine& line) { lines.push_back(Describe(line)); });
+    cutter.ForEachLine(block, [&lines](const LedgerLine& line) {
+      lines.push_back(Describe(line));
+      return true;
+    });
     ASSERT_EQ(lines, expected) << "seed " << seed;
   }
 }
