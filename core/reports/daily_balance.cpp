@@ -22,7 +22,9 @@ namespace {
 // characters of the date are single-byte ones, as on nearly every line.
 int64_t ReadDay(std::string_view line) {
   if (CharPrefix::StartsWithAscii(line, 10)) {
-    if (const int32_t digits = PlainDigits(line.substr(8, 2)); digits >= 0) return digits;
+    const auto tens = static_cast<uint32_t>(static_cast<unsigned char>(line[8]) - '0');
+    const auto ones = static_cast<uint32_t>(static_cast<unsigned char>(line[9]) - '0');
+    if (tens <= 9 && ones <= 9) return tens * 10 + ones;
   }
   return ReadPositionalNumber(CharPrefix(line, 10).Mid(9, 2));
 }

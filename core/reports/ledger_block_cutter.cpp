@@ -34,32 +34,41 @@ void LedgerBlockCutter::Begin(std::string_view block) {
 
 bool LedgerBlockCutter::MarkChunk() {
   if (marked_ == stretches_) return false;
-  const char* const end = block_.data() + block_.size();
+  // The loop works on copies in registers: its stores of marks could otherwise be the
+  // members' own bytes, for all the compiler knows, and it would reload them each time.
+  const char* const bytes = block_.data();
+  const char* const end = bytes + block_.size();
   const size_t last = std::min(stretches_, marked_ + kChunkStretches);
-  breakCount_ = 0;
-  for (; marked_ < last; ++marked_) {
-    const StretchMarks marks = next_;
-    next_ = MarksAt(block_.data() + (marked_ + 1) * kStretch, end);
-    commas_[marked_] = marks.commas;
-    const uint64_t lfAfter = marks.lf >> 1 | next_.lf << (kStretch - 1);
-    uint64_t breakEnds = marks.lf | (marks.cr & ~lfAfter);
-    const auto base = static_cast<uint32_t>(marked_ * kStretch);
+  uint64_t* const commas = commas_.data();
+  uint32_t* const breakEnds = breakEnds_.data();
+  StretchMarks next = next_;
+  size_t breakCount = 0;
+  for (size_t k = marked_; k < last; ++k) {
+    const StretchMarks marks = next;
+    next = MarksAt(bytes + (k + 1) * kStretch, end);
+    commas[k] = marks.commas;
+    const uint64_t lfAfter = marks.lf >> 1 | next.lf << (kStretch - 1);
+    uint64_t ends = marks.lf | (marks.cr & ~lfAfter);
+    const auto base = static_cast<uint32_t>(k * kStretch);
     // Four records are written unconditionally, which covers a stretch of ordinary lines
     // without a branch on how many of them end in it; the count keeps only the real ones.
-    uint32_t* const out = breakEnds_.data() + breakCount_;
+    uint32_t* const out = breakEnds + breakCount;
     size_t count = 0;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       // The top bit keeps the count of zeros defined, and branch-free, once no end is left.
-      out[i] = base + static_cast<uint32_t>(__builtin_ctzll(breakEnds | uint64_t{1} << 63));
-      count += breakEnds != 0 ? 1 : 0;
-      breakEnds &= breakEnds - 1;
+      out[i] = base + static_cast<uint32_t>(__builtin_ctzll(ends | uint64_t{1} << 63));
+      count += ends != 0 ? 1 : 0;
+      ends &= ends - 1;
     }
-    for (; breakEnds != 0; breakEnds &= breakEnds - 1) {
-      out[count++] = base + static_cast<uint32_t>(__builtin_ctzll(breakEnds));
+    for (; ends != 0; ends &= ends - 1) {
+      out[count++] = base + static_cast<uint32_t>(__builtin_ctzll(ends));
     }
-    breakCount_ += count;
+    breakCount += count;
   }
+  marked_ = last;
+  next_ = next;
+  breakCount_ = breakCount;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,14 @@ class LedgerBlockCutter {
   static constexpr size_t kStretch = 64;
   // Stretches marked before their lines are read: 4 KiB, which stays in the nearest cache.
   static constexpr size_t kChunkStretches = 64;
+
+  // The two bytes CR LF as TwoBytesAt reads them.
+  static constexpr uint16_t kCrLf = '\r' | '\n' << 8;
+  static uint16_t TwoBytesAt(const char* at) {
+    uint16_t bytes = 0;
+    std::memcpy(&bytes, at, 2);
+    return bytes;
+  }
 
   // The marks of one stretch that the breaks' ends need: a CR ends a break unless an LF
   // follows it, and that LF may stand in the next stretch.
@@ -90,8 +99,9 @@ bool LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
   while (MarkChunk()) {
     for (size_t i = 0; i < breakCount_; ++i) {
       const size_t breakEnd = breakEnds_[i];
-      // A break that ends in LF began one byte earlier when a CR stands there in the line.
-      const bool crLf = bytes[breakEnd] == '\n' && breakEnd > start && bytes[breakEnd - 1] == '\r';
+      // A break that ends in LF began one byte earlier when a CR stands there: that CR is
+      // then no break's end, so it belongs to this line, and the two bytes are read as one.
+      const bool crLf = breakEnd > 0 && TwoBytesAt(bytes + breakEnd - 1) == kCrLf;
       const std::string_view line(bytes + start, breakEnd - start - (crLf ? 1 : 0));
       if (!visit(LedgerLine(line, CommasOf(line, start)))) return false;
       start = breakEnd + 1;
