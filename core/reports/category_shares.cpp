@@ -67,8 +67,7 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
       incomeTotal += earned;
       expenditureTotal += amount - earned;
       sums[k] += amount;
-      outOfRange |=
-          !WithinInt32(sums[k]) | !WithinInt32(incomeTotal) | !WithinInt32(expenditureTotal);
+      outOfRange |= !WithinInt32(sums[k], incomeTotal, expenditureTotal);
     }
     failed = outOfRange;
     return !failed;

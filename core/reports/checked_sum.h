@@ -5,9 +5,14 @@
 
 namespace velmora {
 
-// True when a sum lies within the signed 32-bit range, which every sum of the reports must keep.
-inline bool WithinInt32(int64_t sum) {
-  return sum >= std::numeric_limits<int32_t>::min() && sum <= std::numeric_limits<int32_t>::max();
+// True when every sum lies within the signed 32-bit range, which every sum of the reports must
+// keep. A sum lies within it when its distance from the range's lowest value fits in 32 bits;
+// the distances' bits are joined, so that several sums take one test and no branch.
+template <typename... Sums>
+bool WithinInt32(Sums... sums) {
+  constexpr auto kLowest = static_cast<uint64_t>(int64_t{std::numeric_limits<int32_t>::min()});
+  return ((static_cast<uint64_t>(int64_t{sums}) - kLowest) | ...) <=
+         std::numeric_limits<uint32_t>::max();
 }
 
 // Adds to a sum that must stay within the signed 32-bit range; false, with the sum unchanged,

@@ -53,7 +53,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
     income += amount - spent;
     int64_t& sum = sums[matches.front()];
     sum += amount;
-    failed = !WithinInt32(income) | !WithinInt32(expenditure) | !WithinInt32(sum);
+    failed = !WithinInt32(income, expenditure, sum);
     return !failed;
   });
   if (!read || failed) return summary;
