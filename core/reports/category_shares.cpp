@@ -63,7 +63,7 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
     // Every category with this code takes the line, and so does its kind's total, once each.
     bool outOfRange = false;
     for (const uint32_t k : matches) {
-      const int64_t earned = income[k] ? amount : 0;
+      const int64_t earned = AmountIf(income[k], amount);
       incomeTotal += earned;
       expenditureTotal += amount - earned;
       sums[k] += amount;

@@ -15,6 +15,12 @@ bool WithinInt32(Sums... sums) {
          std::numeric_limits<uint32_t>::max();
 }
 
+// `amount` when `taken`, otherwise 0, without a branch: which of a million lines are income
+// and which expenditure follows no pattern that a branch predictor could learn.
+inline int64_t AmountIf(bool taken, int64_t amount) {
+  return amount & -static_cast<int64_t>(taken);
+}
+
 // Adds to a sum that must stay within the signed 32-bit range; false, with the sum unchanged,
 // when it would leave it.
 inline bool AddWithinRange(int32_t& sum, int64_t amount) {

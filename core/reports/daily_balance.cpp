@@ -68,7 +68,8 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
       failed = true;
       return false;
     }
-    const int64_t change = kind == Kind::Income ? amount : -amount;
+    const bool earned = kind == Kind::Income;
+    const int64_t change = AmountIf(earned, amount) - AmountIf(!earned, amount);
     failed = !AddWithinRange(sums.byDay[static_cast<size_t>(day)], change);
     return !failed;
   });

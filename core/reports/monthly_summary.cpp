@@ -48,7 +48,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
       return false;
     }
     // The kind for the totals comes from the line itself, not from the category it matched.
-    const int64_t spent = TwelfthCharIsOne(line.Bytes()) ? amount : 0;
+    const int64_t spent = AmountIf(TwelfthCharIsOne(line.Bytes()), amount);
     expenditure += spent;
     income += amount - spent;
     int64_t& sum = sums[matches.front()];
