@@ -61,15 +61,15 @@ class LedgerLine {
   // The reports read with FindNthPos. The text from FindNthPos(line, ",", 1) + 1 on: after the
   // first comma, or the whole line when it has none.
   std::string_view AfterFirstComma() const {
-    return commas_.first == size_ ? Bytes() : Bytes().substr(commas_.first + 1);
+    return commas_.first == size_ ? Bytes() : After(commas_.first);
   }
 
   // The text from FindNthPos(line, ",", 3) + 1 on. With fewer than three commas that search
   // starts over: one comma gives the text after it, none or two the whole line.
   std::string_view AmountText() const {
     if (commas_.first == size_) return Bytes();
-    if (commas_.second == size_) return Bytes().substr(commas_.first + 1);
-    return commas_.third == size_ ? Bytes() : Bytes().substr(commas_.third + 1);
+    if (commas_.second == size_) return After(commas_.first);
+    return commas_.third == size_ ? Bytes() : After(commas_.third);
   }
 
   // False when no byte of the line is a lead byte of a form Windows does not write; true
@@ -78,6 +78,10 @@ class LedgerLine {
 
  private:
   friend class LedgerLineCutter;
+
+  // The bytes after a comma of the line; unlike substr, with no check that a million lines
+  // would pay for, since a comma always stands inside the line.
+  std::string_view After(uint32_t comma) const { return {data_ + comma + 1, size_ - comma - 1}; }
 
   const char* data_ = nullptr;
   uint32_t size_ = 0;
