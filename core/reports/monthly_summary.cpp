@@ -31,7 +31,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   if (!categories) return summary;
 
   const CategoryIndex index(*categories);
-  // The sums run in 64 bits, held in registers and added without a branch on the line's kind;
+  // The sums run in 64 bits and are added without a branch on the line's kind;
   // each must stay within the 32-bit range after every line, and the first line that takes
   // one out ends the summary, so the 64 bits are never left.
   std::vector<int64_t> sums(categories->size(), 0);
