@@ -52,7 +52,6 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
   int64_t expenditureTotal = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return false;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
@@ -100,10 +99,8 @@ std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::p
 
 std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
                                                           std::string_view ledger) {
-  return SharesOfLines(codeFile, [ledger](auto&& visit) {
-    ForEachLedgerLine(ledger, visit, LedgerLineCutter::OtherForms::NotLooked);
-    return true;
-  });
+  return SharesOfLines(codeFile,
+                       [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); });
 }
 
 }  // namespace velmora

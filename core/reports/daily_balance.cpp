@@ -46,7 +46,6 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
   bool firstLine = true;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return false;
     if (firstLine) {
       firstLine = false;
       const CharPrefix date(line.Bytes(), 10);
@@ -85,10 +84,8 @@ std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile) 
 }
 
 std::optional<DailySums> DailySumsFromBytes(std::string_view ledger) {
-  return DailySumsOfLines([ledger](auto&& visit) {
-    ForEachLedgerLine(ledger, visit, LedgerLineCutter::OtherForms::NotLooked);
-    return true;
-  });
+  return DailySumsOfLines(
+      [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); });
 }
 
 std::vector<int32_t> RunningBalances(const DailySums& sums) {

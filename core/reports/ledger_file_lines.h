@@ -23,4 +23,12 @@ bool ForEachLedgerLineOfFile(const std::filesystem::path& file, Visit&& visit) {
   return !reader->Failed();
 }
 
+// The same on a ledger's bytes, read whole: true once `visit` has had every line or has
+// ended the reading.
+template <typename Visit>
+bool ForEachLedgerLineOfBytes(std::string_view ledger, Visit&& visit) {
+  LedgerBlockCutter().ForEachLine(ledger, visit);
+  return true;
+}
+
 }  // namespace velmora

@@ -39,7 +39,6 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   int64_t expenditure = 0;
   bool failed = false;
   const bool read = forEachLine([&](const LedgerLine& line) {
-    if (failed) return false;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
@@ -90,10 +89,8 @@ MonthlySummary Summarize(const std::filesystem::path& codeFile,
 }
 
 MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger) {
-  return SummarizeLines(codeFile, [ledger](auto&& visit) {
-    ForEachLedgerLine(ledger, visit, LedgerLineCutter::OtherForms::NotLooked);
-    return true;
-  });
+  return SummarizeLines(codeFile,
+                        [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); });
 }
 
 }  // namespace velmora
