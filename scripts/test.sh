@@ -32,7 +32,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fuzz_ledger_reader | fuzz_cp932_decode | fuzz_completion_index) seeds=tests/fixtures/ledger ;;
     fuzz_fixed_entries) seeds=tests/fixtures/fixed_entries ;;
     fuzz_category_reader) seeds=tests/fixtures/categories ;;
-    fuzz_settings_reader | fuzz_placement_and_path) seeds=tests/fixtures/settings ;;
+    fuzz_settings_reader | fuzz_settings_writer | fuzz_placement_and_path) seeds=tests/fixtures/settings ;;
     fuzz_reports) seeds=tests/fixtures/reports ;;
     fuzz_yearly_reader) seeds=tests/fixtures/yearly ;;
     fuzz_budget_reader) seeds=tests/fixtures/budgets ;;

@@ -160,7 +160,9 @@ bool ProfileFile::NameIs(const Line& line, std::u16string_view name) const {
   // ASCII decodes to itself, so the bytes are the characters.
   if (bytes.size() != name.size()) return false;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (FoldAsciiCase(static_cast<char16_t>(bytes[i])) != FoldAsciiCase(name[i])) return false;
+    const auto unit = static_cast<char16_t>(bytes[i]);
+    // Names are mostly written as the program writes them: only differing letters are folded.
+    if (unit != name[i] && FoldAsciiCase(unit) != FoldAsciiCase(name[i])) return false;
   }
   return true;
 }

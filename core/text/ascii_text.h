@@ -17,7 +17,9 @@ constexpr bool IsBlank(Char c) {
 // The character, or its small letter when it is an ASCII capital.
 template <typename Char>
 constexpr Char FoldAsciiCase(Char c) {
-  return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
+  // One comparison: a character below 'A' wraps round to a large distance.
+  const uint32_t fromCapitalA = static_cast<uint32_t>(c) - uint32_t{'A'};
+  return fromCapitalA < 26 ? static_cast<Char>(c - Char('A') + Char('a')) : c;
 }
 
 // The text without the blanks at its start and end. The bytes of a CP932 text take the same
