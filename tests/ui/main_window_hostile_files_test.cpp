@@ -1,6 +1,6 @@
-// The main window facing files that are no ledger, settings or category file, a huge line,
-// and a path the settings' first key cannot hold: it comes up, says what it says for any file
-// it cannot open, and loses nothing.
+// The main window facing files that are no ledger, settings or category file, a huge line, a
+// description too long for its box, and a path the settings' first key cannot hold: it comes
+// up, says what it says for any file it cannot open, and loses nothing.
 #include <sys/stat.h>
 
 #include <QAction>
@@ -65,6 +65,53 @@ TEST_F(MainWindowHostileFilesTest, AHugeDescriptionIsShownCutAndSavedWhole) {
   prompts.AnswerNextFileDialog(QString::fromStdString((folder / "copy.vlm").string()));
   Run("mnuSaveAs");
   EXPECT_TRUE(ReadFile(folder / "copy.vlm") == ledger);
+}
+
+// A description one character longer than txtContents holds: the entry is not put into the
+// input frame, which would keep only its start for a modify to save, but stays whole on disk
+// and can still be deleted.
+TEST_F(MainWindowHostileFilesTest, AnEntryTooLongForTheDescriptionBoxIsRefusedAndKeptWhole) {
+  const std::string ledger =
+      "2002/10/01,101,a,1\r\n2002/10/02,102," + std::string(32'768, 'x') + ",500\r\n";
+  WriteFile(folder / "long.vlm", ledger);
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "long.vlm").string()));
+  Run("mnuOpen");
+  ClickRow(1);
+  ASSERT_EQ(window->intEditIndex(), 1);
+
+  ClickRow(2);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("この項目の内訳は入力欄に入りきらないほど長いため、修正できません。"
+                           "削除はできます。内訳は省略されずにそのまま保存されます。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("内訳が長すぎます"));
+  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(window->intEditIndex(), 0);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
+  EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QString());
+  EXPECT_EQ(List().SelectedIndex(), 2);
+  EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
+
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "copy.vlm").string()));
+  Run("mnuSaveAs");
+  EXPECT_TRUE(ReadFile(folder / "copy.vlm") == ledger);
+  Get<QPushButton>("cmdDelete").click();
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/01", "101", "食費", "a", "1"}}));
+}
+
+TEST_F(MainWindowHostileFilesTest, ADescriptionAsLongAsTheBoxHoldsIsPutIntoTheFrame) {
+  WriteFile(folder / "long.vlm", "2002/10/02,102," + std::string(32'767, 'x') + ",500\r\n");
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "long.vlm").string()));
+  Run("mnuOpen");
+  ClickRow(1);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString(32'767, u'x'));
+  EXPECT_EQ(window->intEditIndex(), 1);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 }
 
 // The path of a ledger in a folder named with a character CP932 has not is used again at the

@@ -140,12 +140,14 @@ void frmMain::BuildControls() {
 void frmMain::lvList_ItemClick(int index) {
   const Ledger& ledger = document_.ledger();
   const auto entry = static_cast<size_t>(index - 1);
+  const std::u16string description = ledger.Description(entry);
+  if (RefuseLongDescription(index, description.size())) return;
   txtDate->setText(ToQString(ledger.Date(entry)));
   dateYear_ = YearOfDate(ledger.Date(entry));
   if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
-  txtContents->setText(ToQString(ledger.Description(entry)));
+  txtContents->setText(ToQString(description));
   txtPrice->setText(ToQString(ledger.Amount(entry)));
   intEditIndex_ = index;
   cmdDelete->setEnabled(true);

@@ -116,6 +116,9 @@ class frmMain : public QMainWindow {
   void ReturnToAdding();
   // Ready for the next entry: first category, empty description and amount, focus in txtDate.
   void ResetInputFrame();
+  // An entry whose description of `length` units is longer than txtContents holds is not put
+  // into the frame: the user is told, and only deleting it is offered. False for any other.
+  bool RefuseLongDescription(int index, size_t length);
   // At start-up: offers the changes a crash left unsaved, then journals every change.
   void RecoverUnsavedChanges();
   // After every change of the document: the history items follow, and the journal reaches the
