@@ -42,7 +42,7 @@ class BudgetWindowsTest : public ReportWindowTest {
 };
 
 TEST_F(BudgetWindowsTest, BothWindowsHaveOnlyTheCloseBox) {
-  frmBudgetEdit editor(context, BudgetFile());
+  frmBudgetEdit editor(context, BudgetFile(), Preferences());
   frmBudgetReport report(context, october, BudgetFile());
   for (QDialog* window : std::vector<QDialog*>{&editor, &report}) {
     EXPECT_FALSE(window->windowFlags() &
@@ -55,7 +55,7 @@ TEST_F(BudgetWindowsTest, BothWindowsHaveOnlyTheCloseBox) {
 
 TEST_F(BudgetWindowsTest, TheEditorListsExpenditureCategoriesWithTheirBudgets) {
   WriteBytes(BudgetFile(), "102,8000\r\nmemo\r\n999,5\r\n");
-  frmBudgetEdit window(context, BudgetFile());
+  frmBudgetEdit window(context, BudgetFile(), Preferences());
   EXPECT_EQ(window.windowTitle(), "予算の編集");
   auto& grid = Control<QTableWidget>(window, "grdBudget");
   EXPECT_EQ(Cells(grid, 0), (std::vector<std::string>{"食費", "光熱費", "娯楽"}));
@@ -66,7 +66,7 @@ TEST_F(BudgetWindowsTest, TheEditorListsExpenditureCategoriesWithTheirBudgets) {
 
 TEST_F(BudgetWindowsTest, OkWritesTheBudgetsKeepingJunkAndUnknownCodes) {
   WriteBytes(BudgetFile(), "102,8000\r\nmemo\r\n999,5\r\n");
-  frmBudgetEdit window(context, BudgetFile());
+  frmBudgetEdit window(context, BudgetFile(), Preferences());
   window.show();
   auto& grid = Control<QTableWidget>(window, "grdBudget");
   grid.item(0, 1)->setText("30,000");
@@ -82,7 +82,7 @@ TEST_F(BudgetWindowsTest, AnAmountThatDoesNotReadIsRefusedAndNothingWritten) {
   WriteBytes(BudgetFile(), "102,8000\r\n");
   for (const char* text : {"abc", "-100", "3万", "1,"}) {
     prompts.messages.clear();
-    frmBudgetEdit window(context, BudgetFile());
+    frmBudgetEdit window(context, BudgetFile(), Preferences());
     window.show();
     auto& grid = Control<QTableWidget>(window, "grdBudget");
     grid.item(2, 1)->setText(QString::fromUtf8(text));
@@ -98,9 +98,26 @@ TEST_F(BudgetWindowsTest, AnAmountThatDoesNotReadIsRefusedAndNothingWritten) {
   }
 }
 
+// With no input error messages wanted, the same amount is refused as silently as the main
+// window refuses its input.
+TEST_F(BudgetWindowsTest, WithoutInputMessagesAnAmountThatDoesNotReadIsRefusedSilently) {
+  WriteBytes(BudgetFile(), "102,8000\r\n");
+  Preferences quiet;
+  quiet.nonMsg = true;
+  frmBudgetEdit window(context, BudgetFile(), quiet);
+  window.show();
+  auto& grid = Control<QTableWidget>(window, "grdBudget");
+  grid.item(2, 1)->setText("abc");
+  Control<QPushButton>(window, "cmdOK").click();
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(grid.currentRow(), 2);
+  EXPECT_EQ(ReadBytes(BudgetFile()), "102,8000\r\n");
+}
+
 TEST_F(BudgetWindowsTest, TheEditorWithoutTheCodeFileSaysSoAndCannotSave) {
   std::filesystem::remove(folder / "vlmcode.ini");
-  frmBudgetEdit window(context, BudgetFile());
+  frmBudgetEdit window(context, BudgetFile(), Preferences());
   EXPECT_EQ(Control<QTableWidget>(window, "grdBudget").rowCount(), 0);
   EXPECT_FALSE(Control<QPushButton>(window, "cmdOK").isEnabled());
   EXPECT_EQ(Problems(window), "区分コードファイル vlmcode.ini がありません。");
@@ -108,7 +125,7 @@ TEST_F(BudgetWindowsTest, TheEditorWithoutTheCodeFileSaysSoAndCannotSave) {
 
 TEST_F(BudgetWindowsTest, ABudgetFileThatCannotBeReadIsNeverOverwritten) {
   std::filesystem::create_directory(BudgetFile());
-  frmBudgetEdit window(context, BudgetFile());
+  frmBudgetEdit window(context, BudgetFile(), Preferences());
   EXPECT_FALSE(Control<QPushButton>(window, "cmdOK").isEnabled());
   EXPECT_EQ(Problems(window), "予算ファイル vlmbudget.ini を読めませんでした。");
 }

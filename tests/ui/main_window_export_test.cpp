@@ -113,5 +113,19 @@ TEST_F(MainWindowExportTest, TheBudgetWindowsUseTheFileBesideTheSettings) {
             (std::vector<QString>{"frmBudgetEdit", "frmBudgetReport", "frmYearly"}));
 }
 
+// The budget editor follows the preference of the settings file for input error messages.
+TEST_F(MainWindowExportTest, TheBudgetEditorShowsNoInputMessageWhenNoneAreWanted) {
+  WriteFile(SettingsFile(), "[Setting]\r\nNonMsg=True\r\n");
+  StartWithCategories();
+  prompts.HandleNextModal([](QDialog& editor) {
+    auto* table = qobject_cast<QTableWidget*>(&Control<QWidget>(editor, "grdBudget"));
+    table->item(0, 1)->setText("abc");
+    Control<QPushButton>(editor, "cmdOK").click();
+  });
+  Run("mnuBudgetEdit");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder / "vlmbudget.ini"));
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -25,8 +25,12 @@ constexpr int kAmountColumn = 1;
 
 }  // namespace
 
-frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFile, QWidget* parent)
-    : QDialog(parent), context_(context), budgetFile_(std::move(budgetFile)) {
+frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFile,
+                             const Preferences& preferences, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      budgetFile_(std::move(budgetFile)),
+      nonMsg_(preferences.nonMsg) {
   setObjectName(QStringLiteral("frmBudgetEdit"));
   setWindowTitle(QStringLiteral("予算の編集"));
   setWindowIcon(SettingsIcon());
@@ -94,9 +98,7 @@ void frmBudgetEdit::cmdOK_Click() {
     const std::optional<int32_t> amount = ReadBudgetInput(text);
     if (!amount) {
       grdBudget->setCurrentCell(row, kAmountColumn);
-      const WarningText warning = InvalidInputWarning();
-      context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
-                                   MessageButtons::Ok);
+      ShowInputWarning(context_.prompts, this, InvalidInputWarning(), nonMsg_);
       return;
     }
     budgets.push_back({categories_[static_cast<size_t>(row)].code, *amount});

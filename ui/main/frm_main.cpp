@@ -213,9 +213,7 @@ void frmMain::TakeSuggestion(const QString& description, const QString& code) {
 }
 
 void frmMain::ShowInputMessage(const WarningText& warning) {
-  if (preferences.nonMsg) return;
-  context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
-                               MessageButtons::Ok);
+  ShowInputWarning(context_.prompts, this, warning, preferences.nonMsg);
 }
 
 void frmMain::ReturnToAdding() {

@@ -51,7 +51,7 @@ void frmMain::mnuSetting_Click() {
 }
 
 void frmMain::mnuBudgetEdit_Click() {
-  frmBudgetEdit window(context_, BudgetFilePath(), this);
+  frmBudgetEdit window(context_, BudgetFilePath(), preferences, this);
   context_.prompts.ShowModal(window);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ui/toolkit/prompts.h"
+
 namespace velmora {
 
 // The text and title of a warning message box.
@@ -19,6 +21,15 @@ inline WarningText MissingInputWarning() {
 
 inline WarningText InvalidInputWarning() {
   return {QStringLiteral("入力値が不正です"), QStringLiteral("入力エラー")};
+}
+
+// Shows the warning with an OK button, unless the user chose to see no input error messages
+// (`nonMsg`): then what was typed is silently not taken.
+inline void ShowInputWarning(Prompts& prompts, QWidget* parent, const WarningText& warning,
+                             bool nonMsg) {
+  if (nonMsg) return;
+  prompts.ShowMessage(parent, warning.text, warning.title, MessageIcon::Warning,
+                      MessageButtons::Ok);
 }
 
 }  // namespace velmora
