@@ -206,6 +206,20 @@ TEST_F(DescriptionCompletionTest, ALedgerWithoutTheMonthFormOffersOnlyItsOwnEntr
   EXPECT_EQ(Offered(), QStringList({"スイミング"}));
 }
 
+// A description one character longer than the box holds is not offered: taking it would put
+// only its start into the box.
+TEST_F(DescriptionCompletionTest, ADescriptionTooLongForTheBoxIsNotOffered) {
+  const std::string tooLong = std::string(32'768, 'x');
+  WriteFile(folder / "200210.vlm", "2002/10/01,101," + tooLong + ",1\r\n2002/10/02,101," + tooLong +
+                                       ",1\r\n2002/10/03,102,xa,2\r\n");
+  WriteFile(SettingsFile(), "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" +
+                                (folder / "200210.vlm").string() + "\r\n");
+  StartWithCategories();
+  Description().setFocus();
+  TypeAndWaitForTheList(QStringLiteral("x"));
+  EXPECT_EQ(Offered(), QStringList({"xa"}));
+}
+
 TEST_F(DescriptionCompletionTest, OpeningAnotherLedgerOffersWhatThatOneKnows) {
   StartWithLedgers();
   TypeAndWaitForTheList(QStringLiteral("ス"));

@@ -92,6 +92,9 @@ void DescriptionCompleter::Offer() {
   QStringList descriptions;
   offeredCodes_.clear();
   for (const Suggestion& suggestion : suggestions) {
+    // The box would keep only the start of a longer description, and measuring one of
+    // millions of characters for the list's width alone would hold the window for seconds.
+    if (suggestion.description.size() > static_cast<size_t>(box_.maxLength())) continue;
     descriptions.push_back(ToQString(suggestion.description));
     offeredCodes_.push_back(suggestion.code);
   }
