@@ -1,5 +1,6 @@
 #include "core/text/escaped_utf8.h"
 
+#include <array>
 #include <cstdint>
 
 namespace velmora {
@@ -7,7 +8,8 @@ namespace {
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
-bool IsKeptAsItIs(uint32_t byte) { return byte > u' ' && byte <= u'~' && byte != u'%'; }
+// "!" to "~" but "%"; a byte below "!" wraps round to a large distance.
+bool IsKeptAsItIs(uint32_t byte) { return byte - u'!' <= uint32_t{u'~' - u'!'} && byte != u'%'; }
 
 void AppendByte(uint32_t byte, std::u16string& out) {
   if (IsKeptAsItIs(byte)) {
@@ -40,29 +42,37 @@ void AppendCodePoint(uint32_t point, std::u16string& out) {
   }
 }
 
-std::optional<uint32_t> HexValue(char16_t digit) {
-  if (digit >= u'0' && digit <= u'9') return digit - u'0';
-  if (digit >= u'A' && digit <= u'F') return digit - u'A' + 10;
-  return std::nullopt;
-}
+// The value of each digit of kHexDigits by its character, and 16 for every other ASCII one.
+constexpr std::array<uint8_t, 128> kHexValues = [] {
+  std::array<uint8_t, 128> values{};
+  values.fill(16);
+  for (uint8_t value = 0; value < 16; ++value) values[kHexDigits[value]] = value;
+  return values;
+}();
+
+// The value of a hex digit as EscapeAsUtf8 writes it (no small letters), or 16.
+uint32_t HexValue(char16_t digit) { return digit < kHexValues.size() ? kHexValues[digit] : 16; }
 
 std::optional<std::string> Unescaped(std::u16string_view escaped) {
   std::string bytes;
   bytes.reserve(escaped.size());
-  for (size_t i = 0; i < escaped.size(); ++i) {
-    if (IsKeptAsItIs(escaped[i])) {
-      bytes += static_cast<char>(escaped[i]);
+  const char16_t* at = escaped.data();
+  const char16_t* const end = at + escaped.size();
+  while (at < end) {
+    const char16_t unit = *at++;
+    if (IsKeptAsItIs(unit)) {
+      bytes += static_cast<char>(unit);
       continue;
     }
-    if (escaped[i] != u'%' || escaped.size() - i < 3) return std::nullopt;
-    const std::optional<uint32_t> high = HexValue(escaped[i + 1]);
-    const std::optional<uint32_t> low = HexValue(escaped[i + 2]);
-    if (!high || !low) return std::nullopt;
-    const uint32_t byte = *high << 4 | *low;
+    if (unit != u'%' || end - at < 2) return std::nullopt;
+    const uint32_t high = HexValue(at[0]);
+    const uint32_t low = HexValue(at[1]);
+    if ((high | low) >= 16) return std::nullopt;  // not two hex digits
+    const uint32_t byte = high << 4 | low;
     // The escaped form writes these bytes as they are, never escaped.
     if (IsKeptAsItIs(byte)) return std::nullopt;
     bytes += static_cast<char>(byte);
-    i += 2;
+    at += 2;
   }
   return bytes;
 }
