@@ -192,10 +192,17 @@ std::optional<size_t> ProfileFile::FindKey(std::u16string_view section,
 
 std::optional<std::u16string> ProfileFile::Get(std::u16string_view section,
                                                std::u16string_view key) const {
+  const std::optional<std::string_view> bytes = GetBytes(section, key);
+  if (!bytes) return std::nullopt;
+  return DecodeCp932(*bytes);
+}
+
+std::optional<std::string_view> ProfileFile::GetBytes(std::u16string_view section,
+                                                      std::u16string_view key) const {
   const std::optional<size_t> line = FindKey(section, key);
   if (!line) return std::nullopt;
   const std::string_view text = Bytes(lines_[*line]);
-  return DecodeCp932(text.substr(text.find('=') + 1));
+  return text.substr(text.find('=') + 1);
 }
 
 bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,

@@ -33,6 +33,10 @@ class ProfileFile {
   // The value stored under the key, or nothing when the section or key is missing. When a
   // section or key occurs more than once, the first key line in file order counts.
   std::optional<std::u16string> Get(std::u16string_view section, std::u16string_view key) const;
+  // The same value as its CP932 bytes, for a reader that needs no text (a flag, a number);
+  // valid until the next Set.
+  std::optional<std::string_view> GetBytes(std::u16string_view section,
+                                           std::u16string_view key) const;
 
   // Stores the value, adding the section or key when missing. Refuses (false, nothing changed)
   // a section, key or value holding a line break, which would make other keys or sections,

@@ -15,19 +15,20 @@ namespace {
 constexpr std::u16string_view kSetting = u"Setting";
 constexpr std::u16string_view kAdjust = u"Adjust";
 
+// Flags and numbers are ASCII words, which their CP932 bytes read as they stand.
 bool ReadFlag(const ProfileFile& profile, std::u16string_view key, bool fallback) {
-  const std::optional<std::u16string> text = profile.Get(kSetting, key);
-  if (!text) return fallback;
-  const std::u16string_view word = TrimBlanks(*text);
-  if (EqualsIgnoringAsciiCase(word, u"True")) return true;
-  if (EqualsIgnoringAsciiCase(word, u"False")) return false;
+  const std::optional<std::string_view> bytes = profile.GetBytes(kSetting, key);
+  if (!bytes) return fallback;
+  const std::string_view word = TrimBlanks(*bytes);
+  if (EqualsIgnoringAsciiCase(word, "True")) return true;
+  if (EqualsIgnoringAsciiCase(word, "False")) return false;
   return fallback;
 }
 
 std::optional<int64_t> ReadNumber(const ProfileFile& profile, std::u16string_view key) {
-  const std::optional<std::u16string> text = profile.Get(kAdjust, key);
-  if (!text) return std::nullopt;
-  return ReadWholeNumber(*text);
+  const std::optional<std::string_view> bytes = profile.GetBytes(kAdjust, key);
+  if (!bytes) return std::nullopt;
+  return ReadWholeNumber(*bytes);
 }
 
 int32_t ReadTwips(const ProfileFile& profile, std::u16string_view key, int32_t fallback) {

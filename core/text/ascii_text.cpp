@@ -10,6 +10,15 @@ std::basic_string_view<Char> TrimBlanksOf(std::basic_string_view<Char> text) {
   return text;
 }
 
+template <typename Char>
+bool EqualsIgnoringAsciiCaseOf(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::u16string_view TrimBlanks(std::u16string_view text) { return TrimBlanksOf(text); }
@@ -17,11 +26,11 @@ std::u16string_view TrimBlanks(std::u16string_view text) { return TrimBlanksOf(t
 std::string_view TrimBlanks(std::string_view text) { return TrimBlanksOf(text); }
 
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCaseOf(a, b);
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return EqualsIgnoringAsciiCaseOf(a, b);
 }
 
 std::optional<int32_t> ReadPlainDigits(std::u16string_view text, size_t most) {

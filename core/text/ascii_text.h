@@ -27,8 +27,10 @@ constexpr Char FoldAsciiCase(Char c) {
 std::u16string_view TrimBlanks(std::u16string_view text);
 std::string_view TrimBlanks(std::string_view text);
 
-// True when the texts are equal once ASCII letters are taken without regard to case.
+// True when the texts are equal once ASCII letters are taken without regard to case. CP932
+// bytes compare as their characters do: a byte beyond ASCII equals only itself.
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // The number of a text of one to `most` ASCII digits and nothing else (no blank, no sign);
 // `most` is at most 9.

@@ -96,9 +96,8 @@ std::optional<int32_t> ReadAmountOf(std::basic_string_view<Char> text) {
   return Signed<int32_t>(parts->negative, magnitude);
 }
 
-}  // namespace
-
-std::optional<int64_t> ReadWholeNumber(std::u16string_view text) {
+template <typename Char>
+std::optional<int64_t> ReadWholeNumberOf(std::basic_string_view<Char> text) {
   const std::optional<DecimalParts> parts = ScanDecimal(text, false);
   if (!parts) return std::nullopt;
   // Rounding down moves a negative number with a fraction one further from zero.
@@ -108,6 +107,14 @@ std::optional<int64_t> ReadWholeNumber(std::u16string_view text) {
     ++magnitude;
   }
   return Signed<int64_t>(parts->negative, magnitude);
+}
+
+}  // namespace
+
+std::optional<int64_t> ReadWholeNumber(std::u16string_view text) { return ReadWholeNumberOf(text); }
+
+std::optional<int64_t> ReadWholeNumber(std::string_view cp932Bytes) {
+  return ReadWholeNumberOf(cp932Bytes);
 }
 
 std::optional<int32_t> ReadAmount(std::u16string_view text) { return ReadAmountOf(text); }

@@ -9,7 +9,9 @@ namespace velmora {
 // The whole-number conversion: a decimal number with optional blanks around it, a sign and a
 // fraction, rounded down (2002.9 -> 2002, -1.5 -> -2). Gives nothing for text that is no
 // number or lies outside the 64-bit range. No digit grouping and no exponent.
+// The byte form reads CP932 text, whose digits, signs, blanks and point are plain ASCII.
 std::optional<int64_t> ReadWholeNumber(std::u16string_view text);
+std::optional<int64_t> ReadWholeNumber(std::string_view cp932Bytes);
 
 // The amount conversion that the reports use: blanks around, a leading sign, "," digit-group
 // separators and a fraction rounded half to even (12.5 -> 12, 13.5 -> 14), exactly from its

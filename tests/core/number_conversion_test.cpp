@@ -38,6 +38,8 @@ TEST(ReadWholeNumber, RoundsDownTowardMinusInfinity) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadWholeNumber(Widen(c.text)), std::optional<int64_t>(c.expected)) << c.text;
+    EXPECT_EQ(ReadWholeNumber(std::string_view(c.text)), std::optional<int64_t>(c.expected))
+        << c.text;
   }
 }
 
@@ -64,8 +66,12 @@ TEST(ReadWholeNumber, FailsOnTextThatIsNoNumberOrBeyondSixtyFourBits) {
       "-9223372036854775808.5",
       "99999999999999999999999",
   };
-  for (const char* text : cases) EXPECT_EQ(ReadWholeNumber(Widen(text)), std::nullopt) << text;
+  for (const char* text : cases) {
+    EXPECT_EQ(ReadWholeNumber(Widen(text)), std::nullopt) << text;
+    EXPECT_EQ(ReadWholeNumber(std::string_view(text)), std::nullopt) << text;
+  }
   EXPECT_EQ(ReadWholeNumber(u"１２"), std::nullopt);
+  EXPECT_EQ(ReadWholeNumber(std::string_view("\x82\x50\x82\x51")), std::nullopt);  // １２
 }
 
 TEST(ReadAmount, RoundsHalfToEvenFromTheDecimalDigits) {

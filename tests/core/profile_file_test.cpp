@@ -93,6 +93,14 @@ TEST(ProfileFile, ReadsLongValuesWholeAndJapaneseTextBackExactly) {
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"", file), path);
 }
 
+TEST(ProfileFile, GivesAValueAsItsBytesAsTheyStand) {
+  const ProfileFile profile =
+      ProfileFile::Parse("[Path]\r\nLastSaveFile= C:\\\x89\xc6\x8c\x76=\x81\r\nEmpty=\r\n");
+  EXPECT_EQ(profile.GetBytes(u"path", u"LastSaveFile"), " C:\\\x89\xc6\x8c\x76=\x81");
+  EXPECT_EQ(profile.GetBytes(u"Path", u"Empty"), "");
+  EXPECT_EQ(profile.GetBytes(u"Path", u"Missing"), std::nullopt);
+}
+
 TEST(ProfileFile, RefusesLineBreaksUnwritableTextAndUnreadableNamesAndKeepsTheOldValue) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder / "vlm.ini";

@@ -90,6 +90,9 @@ TEST(LoadSettingsFile, InvalidTextsTakeTheKeysDefault) {
       {"", "-2147483648", "1.5", true, INT32_MIN, WindowState::Minimized},
       {"Falsey", "1,000", "65538", true, 0, WindowState::Normal},
       {"\tfalse\t", " 15 ", " 2 ", false, 15, WindowState::Maximized},
+      // Ｆａｌｓｅ, １５ and ２ in full-width CP932 letters and digits
+      {"\x82\x65\x82\x81\x82\x8c\x82\x93\x82\x85", "\x82\x50\x82\x54", "\x82\x51", true, 0,
+       WindowState::Normal},
   };
   for (const auto& c : cases) {
     const std::string text = "[Setting]\r\nSaveWindowSize=True\r\nCheckSave=" + c.checkSave +
