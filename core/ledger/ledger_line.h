@@ -35,9 +35,9 @@ EntryCommas FindEntryCommas(std::string_view line);
 EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
 
 // A ledger line, cut once: its end, its first three commas, and whether a byte of it may
-// start a character in a form Windows does not write. Every reader of ledger lines (the
-// ledger, the date order) cuts them with LedgerLineCutter; the reports cut whole blocks of a
-// file at once with LedgerBlockCutter, by the same rules. The byte 0x2C is never
+// start a character in a form Windows does not write. A file's bytes are cut a whole block at
+// once with LedgerBlockCutter (the ledger's load, the reports); single lines and small texts
+// with LedgerLineCutter, by the same rules. The byte 0x2C is never
 // the second byte of a CP932 character, and CR and LF are never part of one, so every comma
 // and break byte is that character and the fields between commas are the bytes of the decoded
 // line's fields.
@@ -46,12 +46,13 @@ class LedgerLine {
   LedgerLine() = default;  // an empty line
   // A line without a break in it, such as an entry's stored line.
   explicit LedgerLine(std::string_view line);
-  // A line whose commas its reader has already found, with other forms not looked for.
-  LedgerLine(std::string_view line, const EntryCommas& commas)
+  // A line whose commas its reader has already found, and whether it may hold another form
+  // (true when that was not looked for).
+  LedgerLine(std::string_view line, const EntryCommas& commas, bool mayHoldOtherForm)
       : data_(line.data()),
         size_(static_cast<uint32_t>(line.size())),
         commas_(commas),
-        otherFormBytes_(true) {}
+        otherFormBytes_(mayHoldOtherForm) {}
 
   std::string_view Bytes() const { return {data_, size_}; }
   const EntryCommas& Commas() const { return commas_; }

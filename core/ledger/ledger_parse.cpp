@@ -4,6 +4,7 @@
 #include "core/encoding/cp932.h"
 #include "core/encoding/windows_form.h"
 #include "core/ledger/ledger.h"
+#include "core/ledger/ledger_block_cutter.h"
 #include "core/ledger/ledger_line.h"
 
 namespace velmora {
@@ -58,14 +59,13 @@ class Ledger::LineIntake {
   // Takes the lines of the loaded bytes in [from, to), which end in a whole line.
   void Take(size_t from, size_t to) {
     const std::string_view bytes = *ledger_.loaded_;
-    LedgerLineCutter cutter(bytes.substr(from, to - from));
-    for (LedgerLine line; cutter.Next(line);) {
+    cutter_.ForEachLine(bytes.substr(from, to - from), [this, bytes](const LedgerLine& line) {
       const std::string_view lineBytes = line.Bytes();
-      if (lineBytes.empty()) continue;
+      if (lineBytes.empty()) return true;
       if (line.MayHoldOtherForm()) {
         if (const std::optional<std::string_view> rewritten = rewriter_.Rewrite(lineBytes)) {
           ledger_.Append(*rewritten, names_.NameOf(LedgerLine(*rewritten).Fields().code));
-          continue;
+          return true;
         }
       }
       const EntryCommas& commas = line.Commas();
@@ -75,13 +75,15 @@ class Ledger::LineIntake {
               : std::string_view();
       ledger_.AddRecord(static_cast<uint64_t>(lineBytes.data() - bytes.data()), lineBytes,
                         names_.NameOf(code));
-    }
+      return true;
+    });
   }
 
  private:
   Ledger& ledger_;
   NameLookup names_;
   WindowsFormRewriter rewriter_;
+  LedgerBlockCutter cutter_{LedgerLineCutter::OtherForms::Looked};
 };
 
 // Room for lines of 20 bytes and more, the shortest an entry typed in the main window takes;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/files/line_block_reader.h"
-#include "core/reports/ledger_block_cutter.h"
+#include "core/ledger/ledger_block_cutter.h"
 
 namespace velmora {
 

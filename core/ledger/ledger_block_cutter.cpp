@@ -1,8 +1,9 @@
-#include "core/reports/ledger_block_cutter.h"
+#include "core/ledger/ledger_block_cutter.h"
 
 #include <algorithm>
 #include <array>
 
+#include "core/encoding/windows_form.h"
 #include "core/text/byte_window.h"
 
 namespace velmora {
@@ -16,10 +17,11 @@ constexpr std::array<char, 1> kComma = {','};
 
 // Inlined into the marking loop, which keeps the stretch in registers.
 [[gnu::always_inline]] inline LedgerBlockCutter::StretchMarks LedgerBlockCutter::MarksAt(
-    const char* at, const char* end) {
+    const char* at, const char* end) const {
   if (at >= end) return {};
   const ByteWindow window(at, end);
-  return {window.Marks<kCr>(), window.Marks<kLf>(), window.Marks<kComma>()};
+  return {window.Marks<kCr>(), window.Marks<kLf>(), window.Marks<kComma>(),
+          looksForOtherForms_ ? window.Marks<kOtherFormLeads>() : 0};
 }
 
 void LedgerBlockCutter::Begin(std::string_view block) {
@@ -29,6 +31,10 @@ void LedgerBlockCutter::Begin(std::string_view block) {
   // One more stretch of no commas for CommasFrom near the end.
   if (commas_.size() < stretches_ + 1) commas_.resize(stretches_ + 1);
   commas_[stretches_] = 0;
+  if (looksForOtherForms_) {
+    if (otherForms_.size() < stretches_ + 1) otherForms_.resize(stretches_ + 1);
+    otherForms_[stretches_] = 0;
+  }
   next_ = MarksAt(block.data(), block.data() + block.size());
 }
 
@@ -40,6 +46,7 @@ bool LedgerBlockCutter::MarkChunk() {
   const char* const end = bytes + block_.size();
   const size_t last = std::min(stretches_, marked_ + kChunkStretches);
   uint64_t* const commas = commas_.data();
+  uint64_t* const otherForms = otherForms_.data();
   uint32_t* const breakEnds = breakEnds_.data();
   StretchMarks next = next_;
   size_t breakCount = 0;
@@ -47,6 +54,7 @@ bool LedgerBlockCutter::MarkChunk() {
     const StretchMarks marks = next;
     next = MarksAt(bytes + (k + 1) * kStretch, end);
     commas[k] = marks.commas;
+    if (looksForOtherForms_) otherForms[k] = marks.otherForms;
     const uint64_t lfAfter = marks.lf >> 1 | next.lf << (kStretch - 1);
     uint64_t ends = marks.lf | (marks.cr & ~lfAfter);
     const auto base = static_cast<uint32_t>(k * kStretch);

@@ -16,12 +16,17 @@ namespace velmora {
 // that finds each line's end from the one before it, no line waits for the scan of the
 // previous line's bytes, and no branch depends on how the lines fall in the 64-byte
 // stretches. The records take a few bytes for every 64 of the largest block and are kept
-// for the next block.
+// for the next block. The reports read lines as they stand; the ledger, which rewrites a line
+// that may hold another form, has the stretches marked for those lead bytes too.
 class LedgerBlockCutter {
  public:
-  // Calls `visit` with each line of the block, cut, until it returns false; other forms are
-  // not looked for. False when a visit ended it. Everything a line's visit calls is inlined
-  // into the loop: the visits are small, and a million calls of them cost more than their work.
+  explicit LedgerBlockCutter(
+      LedgerLineCutter::OtherForms otherForms = LedgerLineCutter::OtherForms::NotLooked)
+      : looksForOtherForms_(otherForms == LedgerLineCutter::OtherForms::Looked) {}
+
+  // Calls `visit` with each line of the block, cut, until it returns false. False when a visit
+  // ended it. Everything a line's visit calls is inlined into the loop: the visits are small,
+  // and a million calls of them cost more than their work.
   template <typename Visit>
   [[gnu::flatten]] bool ForEachLine(std::string_view block, Visit&& visit);
 
@@ -44,10 +49,11 @@ class LedgerBlockCutter {
     uint64_t cr = 0;
     uint64_t lf = 0;
     uint64_t commas = 0;
+    uint64_t otherForms = 0;  // only when looked for
   };
 
   // The marks of the stretch at `at`; none past the end.
-  static StretchMarks MarksAt(const char* at, const char* end);
+  StretchMarks MarksAt(const char* at, const char* end) const;
 
   // Makes room for the block's records and marks its first stretch.
   void Begin(std::string_view block);
@@ -55,13 +61,25 @@ class LedgerBlockCutter {
   // them in breakEnds_[0, breakCount_); false when the block has no stretch left.
   bool MarkChunk();
 
-  // The comma marks of the 64 bytes from `position` on, of which those past the stretches
-  // marked so far are not yet known.
-  uint64_t CommasFrom(size_t position) const {
+  // The marks of the 64 bytes from `position` on, of which those past the stretches marked so
+  // far are not yet known.
+  static uint64_t MarksFrom(const std::vector<uint64_t>& marks, size_t position) {
     const size_t stretch = position / kStretch;
     const unsigned offset = position % kStretch;
     // Two shifts keep an offset of 0 from shifting by the whole width.
-    return commas_[stretch] >> offset | commas_[stretch + 1] << 1 << (kStretch - 1 - offset);
+    return marks[stretch] >> offset | marks[stretch + 1] << 1 << (kStretch - 1 - offset);
+  }
+
+  // Whether a byte of a line at `start` may lead a form Windows does not write; true when they
+  // are not looked for.
+  bool MayHoldOtherForm(std::string_view line, size_t start) const {
+    if (!looksForOtherForms_) return true;
+    for (size_t at = 0; at < line.size(); at += kStretch) {
+      const size_t left = line.size() - at;
+      const uint64_t inLine = left >= kStretch ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+      if ((MarksFrom(otherForms_, start + at) & inLine) != 0) return true;
+    }
+    return false;
   }
 
   // The first three commas of a line at `start` of the bytes marked so far.
@@ -70,7 +88,7 @@ class LedgerBlockCutter {
     // The bit past the line stands for each comma it lacks (its position is the line's
     // length), and keeps every count of zeros below from meeting an empty mask.
     const uint64_t end = uint64_t{1} << line.size();
-    uint64_t marks = (CommasFrom(start) & (end - 1)) | end;
+    uint64_t marks = (MarksFrom(commas_, start) & (end - 1)) | end;
     EntryCommas commas;
     commas.first = static_cast<uint32_t>(__builtin_ctzll(marks));
     marks = (marks & (marks - 1)) | end;
@@ -85,6 +103,9 @@ class LedgerBlockCutter {
   size_t marked_ = 0;             // stretches marked so far
   StretchMarks next_;             // the marks of stretch marked_
   std::vector<uint64_t> commas_;  // bit i of entry k: byte 64 k + i is a comma
+  // The same for the lead bytes of other forms, when looked for.
+  std::vector<uint64_t> otherForms_;
+  bool looksForOtherForms_;
   // The position of the last byte of each line break of the chunk; room for four records
   // more than the chunk has bytes, which its marking writes whether it has them or not.
   std::vector<uint32_t> breakEnds_ = std::vector<uint32_t>(kChunkStretches * kStretch + 4);
@@ -103,14 +124,16 @@ bool LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
       // then no break's end, so it belongs to this line, and the two bytes are read as one.
       const bool crLf = breakEnd > 0 && TwoBytesAt(bytes + breakEnd - 1) == kCrLf;
       const std::string_view line(bytes + start, breakEnd - start - (crLf ? 1 : 0));
-      if (!visit(LedgerLine(line, CommasOf(line, start)))) return false;
+      if (!visit(LedgerLine(line, CommasOf(line, start), MayHoldOtherForm(line, start)))) {
+        return false;
+      }
       start = breakEnd + 1;
     }
   }
   // The last line of a file may have no break.
   if (start < block.size()) {
     const std::string_view line(bytes + start, block.size() - start);
-    return visit(LedgerLine(line, CommasOf(line, start)));
+    return visit(LedgerLine(line, CommasOf(line, start), MayHoldOtherForm(line, start)));
   }
   return true;
 }
