@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "core/encoding/cp932.h"
 #include "core/encoding/windows_form.h"
@@ -17,11 +19,22 @@ class NameLookup {
  public:
   explicit NameLookup(const CategoryTable& table) : table_(table) {}
 
-  uint32_t NameOf(std::string_view codeBytes) {
+  // `commaFollows`: the byte after the code is a comma of the same line, so that four bytes
+  // may be read from the code's start.
+  uint32_t NameOf(std::string_view codeBytes, bool commaFollows = false) {
     if (codeBytes.size() > 3) return Find(codeBytes);
     auto key = static_cast<uint32_t>(codeBytes.size() + 1);
-    for (size_t i = 0; i < codeBytes.size(); ++i) {
-      key |= static_cast<uint32_t>(static_cast<unsigned char>(codeBytes[i])) << (8 * (i + 1));
+    if (codeBytes.size() == 3 && commaFollows) {
+      // The program's own codes: one load instead of a loop on every line, the shift dropping
+      // the comma, which the little-endian load puts in the top byte.
+      static_assert(std::endian::native == std::endian::little);
+      uint32_t fourBytes = 0;
+      std::memcpy(&fourBytes, codeBytes.data(), sizeof fourBytes);
+      key |= fourBytes << 8;
+    } else {
+      for (size_t i = 0; i < codeBytes.size(); ++i) {
+        key |= static_cast<uint32_t>(static_cast<unsigned char>(codeBytes[i])) << (8 * (i + 1));
+      }
     }
     Slot& slot = slots_[(key * 2654435761u) >> (32 - kSlotBits)];
     if (slot.key != key) slot = {key, Find(codeBytes)};
@@ -74,7 +87,7 @@ class Ledger::LineIntake {
               ? lineBytes.substr(commas.first + 1, commas.second - commas.first - 1)
               : std::string_view();
       ledger_.AddRecord(static_cast<uint64_t>(lineBytes.data() - bytes.data()), lineBytes,
-                        names_.NameOf(code));
+                        names_.NameOf(code, commas.second < lineBytes.size()));
       return true;
     });
   }
