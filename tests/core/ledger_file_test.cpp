@@ -139,6 +139,21 @@ TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
   EXPECT_EQ(entries.Description(0), u"≒");
 }
 
+// The name of a code is looked up once and then remembered by the code's bytes: codes that
+// differ in one byte, in their length, or in what follows them (a comma or the line's end)
+// must each keep their own name.
+TEST(LedgerRoundTrip, LooksUpEachCodeByAllOfItsBytes) {
+  const Ledger entries = Ledger::Parse(
+      "2026/12/01,101,a,1\r\n2026/12/01,102,a,1\r\n2026/12/01,10,a,1\r\n"
+      "2026/12/01,1011,a,1\r\n2026/12/01,103\r\n2026/12/01,001,a,1\r\n2026/12/01,,a,1\r\n"
+      "2026/12/01,101\r\n2026/12/01,102,a,1\r\n",
+      Table());
+  std::vector<std::u16string> names;
+  for (size_t i = 0; i < entries.size(); ++i) names.push_back(entries.Name(i));
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"食費", u"交際費", u"", u"", u"交通費", u"給料",
+                                                u"", u"食費", u"交際費"}));
+}
+
 // Loading copies lines without any of these lead bytes as they stand, so no other pair may
 // need rewriting.
 // A file is read in blocks of a few hundred kilobytes: a line rewritten in the first block
