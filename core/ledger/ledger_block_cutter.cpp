@@ -28,7 +28,7 @@ void LedgerBlockCutter::Begin(std::string_view block) {
   block_ = block;
   stretches_ = (block.size() + kStretch - 1) / kStretch;
   marked_ = 0;
-  // One more stretch of no commas for CommasFrom near the end.
+  // One more stretch of no marks for MarksFrom near the end.
   if (commas_.size() < stretches_ + 1) commas_.resize(stretches_ + 1);
   commas_[stretches_] = 0;
   if (looksForOtherForms_) {

@@ -57,8 +57,9 @@ class LedgerBlockCutter {
 
   // Makes room for the block's records and marks its first stretch.
   void Begin(std::string_view block);
-  // Marks the next chunk of stretches: their commas in commas_, the ends of the breaks in
-  // them in breakEnds_[0, breakCount_); false when the block has no stretch left.
+  // Marks the next chunk of stretches: their commas in commas_ (and the other forms' leads in
+  // otherForms_, when looked for), the ends of the breaks in them in breakEnds_[0,
+  // breakCount_); false when the block has no stretch left.
   bool MarkChunk();
 
   // The marks of the 64 bytes from `position` on, of which those past the stretches marked so
