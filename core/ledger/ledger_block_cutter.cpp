@@ -35,6 +35,10 @@ void LedgerBlockCutter::Begin(std::string_view block) {
     if (otherForms_.size() < stretches_ + 1) otherForms_.resize(stretches_ + 1);
     otherForms_[stretches_] = 0;
   }
+  // A record for each byte of a chunk at most, and four written past the last: no more than
+  // the block needs, since a cutter may be made for a few lines only.
+  const size_t chunkBytes = std::min(stretches_, kChunkStretches) * kStretch;
+  if (breakEnds_.size() < chunkBytes + 4) breakEnds_.resize(chunkBytes + 4);
   next_ = MarksAt(block.data(), block.data() + block.size());
 }
 

@@ -109,7 +109,7 @@ class LedgerBlockCutter {
   bool looksForOtherForms_;
   // The position of the last byte of each line break of the chunk; room for four records
   // more than the chunk has bytes, which its marking writes whether it has them or not.
-  std::vector<uint32_t> breakEnds_ = std::vector<uint32_t>(kChunkStretches * kStretch + 4);
+  std::vector<uint32_t> breakEnds_;
   size_t breakCount_ = 0;
 };
 
