@@ -5,6 +5,7 @@
 
 #include "core/encoding/cp932.h"
 #include "core/encoding/windows_form.h"
+#include "core/files/read_ahead.h"
 #include "core/ledger/ledger.h"
 #include "core/ledger/ledger_block_cutter.h"
 #include "core/ledger/ledger_line.h"
@@ -115,6 +116,8 @@ std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable&
   // As much as a plain copy of a file reads at once, and small enough for the bytes read to
   // be cut while they are fresh in the cache.
   constexpr size_t kReadSize = 128 * 1024;
+  // Below it a thread to read ahead costs more than the cutting it overlaps.
+  constexpr size_t kReadAheadFrom = 4 * 1024 * 1024;
   Ledger ledger;
   FileBytes& loaded = *ledger.loaded_;
   // One byte past the file's size, so that the read that finds its end needs no more room.
@@ -122,19 +125,30 @@ std::optional<Ledger> Ledger::Read(LineBlockReader& reader, const CategoryTable&
   ledger.Reserve(reader.ExpectedSize());
   LineIntake intake(ledger, table);
   size_t cut = 0;  // the bytes before it are taken
-  while (true) {
-    const size_t room = std::clamp<size_t>(loaded.capacity() - loaded.size(), 1, kReadSize);
-    const size_t got = reader.ReadInto(loaded.Room(room), room);
-    if (got == 0) break;
+  const auto takeRead = [&](size_t got) {
     // Only the new bytes are looked at, and the one before them: a CR that ended the last
     // read may have been waiting for its LF.
     const size_t from = std::max(cut, loaded.size() - (loaded.size() > 0 ? 1 : 0));
     loaded.Grow(got);
     const size_t whole =
         LineBlockReader::WholeLinesLength(loaded.data() + from, loaded.size() - from);
-    if (whole == 0) continue;
+    if (whole == 0) return;
     intake.Take(cut, from + whole);
     cut = from + whole;
+  };
+  if (reader.ExpectedSize() >= kReadAheadFrom) {
+    // The file's size as it was opened, into room that is already there, so that the bytes
+    // never move while they are read; what a growing file has beyond it is read below.
+    const ReadAhead ahead(reader, loaded.Room(reader.ExpectedSize()), reader.ExpectedSize());
+    for (size_t read; (read = ahead.Wait(loaded.size())) > loaded.size();) {
+      takeRead(std::min(read - loaded.size(), kReadSize));
+    }
+  }
+  while (true) {
+    const size_t room = std::clamp<size_t>(loaded.capacity() - loaded.size(), 1, kReadSize);
+    const size_t got = reader.ReadInto(loaded.Room(room), room);
+    if (got == 0) break;
+    takeRead(got);
   }
   if (reader.Failed() || loaded.size() >= kAdded) return std::nullopt;
   intake.Take(cut, loaded.size());
