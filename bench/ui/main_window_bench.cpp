@@ -71,6 +71,26 @@ struct SampleContext {
   AppContext context{prompts, facts};
 };
 
+// A document shown in the main window's list, sized as a small window, already painted once.
+struct ShownDocument {
+  ShownDocument() {
+    document.SetListener(&model);
+    view.setModel(&model);
+    view.SetColumnWidths(EntryListModel::Columns());
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+  }
+  // The list as the user next sees it.
+  void Repaint() {
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  LedgerDocument document;
+  EntryListModel model{document};
+  ReportListView view;
+};
+
 struct Sample {
   std::filesystem::path folder;
   std::filesystem::path ledger;
@@ -110,23 +130,14 @@ BENCHMARK(BM_CoreReadsTheLedger)->Unit(benchmark::kMillisecond);
 // and the shown list laid out and painted.
 void BM_OpenTheLedgerIntoTheList(benchmark::State& state) {
   const Sample& sample = TheSample();
-  LedgerDocument document;
-  EntryListModel model(document);
-  document.SetListener(&model);
-  ReportListView view;
-  view.setModel(&model);
-  view.SetColumnWidths(EntryListModel::Columns());
-  view.resize(400, 300);
-  view.show();
-  QApplication::processEvents();
+  ShownDocument shown;
   for (auto _ : state) {
     state.PauseTiming();
-    document.New();
+    shown.document.New();
     QApplication::processEvents();
     state.ResumeTiming();
-    document.Open(sample.ledger, sample.table);
-    view.viewport()->repaint();
-    QApplication::processEvents();
+    shown.document.Open(sample.ledger, sample.table);
+    shown.Repaint();
   }
 }
 BENCHMARK(BM_OpenTheLedgerIntoTheList)->Unit(benchmark::kMillisecond);
@@ -154,24 +165,14 @@ void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   const Sample& sample = TheSample();
   const std::filesystem::path unordered = WriteSample(
       sample.folder / "unordered.vlm", ShuffledLines(MakeLedgerFile(kEntries, kCategories)));
-  LedgerDocument document;
-  EntryListModel model(document);
-  document.SetListener(&model);
-  ReportListView view;
-  view.setModel(&model);
-  view.SetColumnWidths(EntryListModel::Columns());
-  view.resize(400, 300);
-  view.show();
-  QApplication::processEvents();
+  ShownDocument shown;
   for (auto _ : state) {
     state.PauseTiming();
-    document.Open(unordered, sample.table);
-    view.viewport()->repaint();
-    QApplication::processEvents();
+    shown.document.Open(unordered, sample.table);
+    shown.Repaint();
     state.ResumeTiming();
-    document.Add("2026/12/15,101,x,1280", u"");
-    view.viewport()->repaint();
-    QApplication::processEvents();
+    shown.document.Add("2026/12/15,101,x,1280", u"");
+    shown.Repaint();
   }
 }
 BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
@@ -180,23 +181,15 @@ BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
 // and back: each page is drawn from the entries' fields, decoded as they are shown.
 void BM_ScrollAMillionEntries(benchmark::State& state) {
   const Sample& sample = TheSample();
-  LedgerDocument document;
-  EntryListModel model(document);
-  document.SetListener(&model);
-  document.Open(sample.ledger, sample.table);
-  ReportListView view;
-  view.setModel(&model);
-  view.SetColumnWidths(EntryListModel::Columns());
-  view.resize(400, 300);
-  view.show();
+  ShownDocument shown;
+  shown.document.Open(sample.ledger, sample.table);
   QApplication::processEvents();
-  QScrollBar& bar = *view.verticalScrollBar();
+  QScrollBar& bar = *shown.view.verticalScrollBar();
   int step = bar.pageStep();
   for (auto _ : state) {
     if (bar.value() + step > bar.maximum() || bar.value() + step < 0) step = -step;
     bar.setValue(bar.value() + step);
-    view.viewport()->repaint();
-    QApplication::processEvents();
+    shown.Repaint();
   }
 }
 BENCHMARK(BM_ScrollAMillionEntries)->Unit(benchmark::kMillisecond);
