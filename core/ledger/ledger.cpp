@@ -4,6 +4,7 @@
 
 #include "core/encoding/cp932.h"
 #include "core/ledger/packed_date.h"
+#include "core/ledger/stable_radix_sort.h"
 
 namespace velmora {
 namespace {
@@ -48,7 +49,17 @@ std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldByte
 
 void Ledger::KeepDates() const {
   dates_.resize(records_.size());
-  for (size_t i = 0; i < records_.size(); ++i) dates_[i] = PackDate(LineBytes(i));
+  const std::string_view loaded = *loaded_;
+  for (size_t i = 0; i < records_.size(); ++i) {
+    const Record record = records_[i];
+    const uint64_t place = record.Place();
+    const uint64_t length = record.LengthBits();
+    // A date needs the line's first eleven bytes at most: any line that is not a loaded one
+    // or shorter than that takes the long way.
+    dates_[i] = (place & kAdded) == 0 && length >= 11 && length != Record::kLengthAside
+                    ? PackDate(std::string_view(loaded.data() + place, 11))
+                    : PackDate(LineBytes(i));
+  }
   datesKept_ = true;
 }
 
@@ -83,6 +94,34 @@ void Ledger::Remove(size_t index) {
 void Ledger::Reorder(std::span<const uint32_t> order) {
   records_ = Gathered(records_, order);
   if (datesKept_) dates_ = Gathered(dates_, order);
+}
+
+Permutation Ledger::SortByPackedDate() {
+  if (!datesKept_) KeepDates();
+  // A record travels with its date and where it came from, so that the sort reads each of
+  // them once from start to end and writes the new order straight.
+  struct Item {
+    Record record;
+    uint32_t key;
+    uint32_t from;
+  };
+  const size_t count = records_.size();
+  decltype(records_) records(count);
+  decltype(dates_) dates(count);
+  Permutation order(count);
+  StableRadixSort<Item>(
+      count, [this](size_t i) { return dates_[i]; },
+      [this](size_t i) {
+        return Item{records_[i], dates_[i], static_cast<uint32_t>(i)};
+      },
+      [&](size_t k, const Item& item) {
+        records[k] = item.record;
+        dates[k] = item.key;
+        order[k] = item.from;
+      });
+  records_.swap(records);
+  dates_.swap(dates);
+  return order;
 }
 
 }  // namespace velmora

@@ -74,6 +74,10 @@ class Ledger {
   // Puts the entries in the order `order` gives: the entry at order[k] goes to position k.
   // `order` holds every position once; positions are 32-bit, as the lengths of the lines are.
   void Reorder(std::span<const uint32_t> order);
+  // Puts the entries in the order of their PackedDate, stably, and gives the reordering
+  // applied: as kNotPacked is above every packed date, the entries without one go last, in the
+  // order they had.
+  Permutation SortByPackedDate();
 
   // Calls `append` with the pieces of bytes that make the ledger's file, in order: each
   // entry's line followed by CR LF. A run of lines that stands in the loaded bytes as it is

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/encoding/cp932.h"
 
@@ -77,6 +80,34 @@ TEST(EntryOrderTest, SortsAcrossYearsMonthsAndDays) {
                           {u"2100/02/01", u"g"}});
   SortByDate(entries);
   EXPECT_EQ(Tags(entries), u"dbcafeg");
+}
+
+// Many entries of few dates, as a ledger has, against a stable sort of the dates' bytes: dates
+// that differ in one byte of the packed date or in several, with dates that are not packed
+// among them; the reordering given says where each entry came from.
+TEST(EntryOrderTest, SortAgreesWithAStableSortOfTheDatesBytes) {
+  const std::u16string_view dateForms[] = {u"2026/12/01", u"2026/12/31", u"2026/12/15",
+                                           u"2026/11/30", u"2025/12/15", u"1999/01/01",
+                                           u"2026/12/1",  u"",           u"2026-12-15"};
+  for (const size_t forms : {3, 4, 6, 9}) {
+    std::mt19937 random(static_cast<unsigned>(forms));
+    Ledger entries;
+    std::vector<std::pair<std::string, size_t>> expected;
+    for (size_t i = 0; i < 3000; ++i) {
+      const std::u16string_view date = dateForms[random() % forms];
+      entries.Insert(i, Line(date, u"x"), u"");
+      expected.emplace_back(EncodeCp932(date).value(), i);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Ledger before = entries;
+    const Permutation order = SortByDate(entries);
+    ASSERT_EQ(order.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_EQ(order[k], expected[k].second) << "forms " << forms << " at " << k;
+      ASSERT_EQ(entries.LineBytes(k), before.LineBytes(order[k]));
+    }
+  }
 }
 
 TEST(EntryOrderTest, EqualDatesCountAsInOrder) {
