@@ -8,10 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 e2e_deadline 120 "$0" "$@"
 
-e2e_make_scratch
-folder=$e2e_scratch
-cp "$1" "$folder/velmora"
-cp "$here/save_new_ledger/vlmcode.ini" "$folder/vlmcode.ini"
+e2e_program_folder "$1" "$here/save_new_ledger/vlmcode.ini"
 printf '[Setting]\r\nSaveWindowSize=True\r\n[Adjust]\r\nTop=1500\r\nLeft=1500\r\nWidth=8775\r\nHeight=5475\r\nWindowState=0\r\n' > "$folder/vlm.ini"
 
 # 1500, 1500, 8775 and 5475 twips at 15 twips a pixel.
@@ -26,10 +23,8 @@ e2e_describe_failure() {
 
 e2e_start_display
 e2e_start_window_manager
-cd "$folder"
 for run in 1 2 3; do
-  e2e_background ./velmora
-  program=$e2e_last_pid
+  e2e_start_program
   window=$(e2e_find_window '^Velmora$')
   e2e_wait_for "start $run: the framed window at 100,100 585x365" outer_stands_restored "$window"
   e2e_activate "$window"

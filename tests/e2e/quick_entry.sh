@@ -8,17 +8,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 e2e_deadline 120 "$0" "$@"
 
-e2e_make_scratch
-folder=$e2e_scratch
-
 # The ledger is of the month the program runs in, so that it makes no new ledger at start-up.
 month=$(date +%Y/%m)
 this=$(date +%Y%m)
 previous=$(date -d "$(date +%Y-%m-01) -1 month" +%Y%m)
 previous_month=$(date -d "$(date +%Y-%m-01) -1 month" +%Y/%m)
 
-cp "$1" "$folder/velmora"
-cp "$here/quick_entry/vlmcode.ini" "$folder/vlmcode.ini"
+e2e_program_folder "$1" "$here/quick_entry/vlmcode.ini"
 # Last month: スーパー three times (食費 last), 給料 once.
 printf '%s/02,101,\x83X\x81[\x83p\x81[,900\r\n%s/10,102,\x83X\x81[\x83p\x81[,700\r\n%s/20,101,\x83X\x81[\x83p\x81[,1500\r\n%s/25,001,\x8b\x8b\x97\xbf,280000\r\n' \
   "$previous_month" "$previous_month" "$previous_month" "$previous_month" > "$folder/$previous.vlm"
@@ -27,9 +23,7 @@ printf '[Setting]\r\nCheckSave=True\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=%
   "$folder/$this.vlm" > "$folder/vlm.ini"
 
 e2e_start_display
-cd "$folder"
-e2e_background ./velmora
-program=$e2e_last_pid
+e2e_start_program
 
 # The suggestion list is a window of its own, mapped while it is open.
 shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }

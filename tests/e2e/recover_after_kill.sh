@@ -7,15 +7,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 e2e_deadline 120 "$0" "$@"
 
-e2e_make_scratch
-folder=$e2e_scratch
-cp "$1" "$folder/velmora"
-cp "$here/save_new_ledger/vlmcode.ini" "$folder/vlmcode.ini"
+e2e_program_folder "$1" "$here/save_new_ledger/vlmcode.ini"
 
 e2e_start_display
-cd "$folder"
-e2e_background ./velmora
-program=$e2e_last_pid
+e2e_start_program
 main_window=$(e2e_find_window '^Velmora$')
 e2e_focus "$main_window"
 
@@ -46,8 +41,7 @@ remaining=()
 for pid in "${e2e_pids[@]}"; do if [ "$pid" != "$program" ]; then remaining+=("$pid"); fi; done
 e2e_pids=("${remaining[@]}")
 
-e2e_background ./velmora
-program=$e2e_last_pid
+e2e_start_program
 no_question() { ! e2e_visible_windows '^確認$' >/dev/null; }
 # The recovery question comes before the main window; Return answers its default, Yes.
 question=$(e2e_find_window '^確認$')

@@ -11,10 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 e2e_deadline 120 "$0" "$@"
 
-e2e_make_scratch
-folder=$e2e_scratch
-cp "$1" "$folder/velmora"
-cp "$here/../fixtures/reports/vlmcode.ini" "$folder/vlmcode.ini"
+e2e_program_folder "$1" "$here/../fixtures/reports/vlmcode.ini"
 # An empty ledger: its month can never differ from today's, so no question stands in the way.
 : > "$folder/202612.vlm"
 printf '[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=%s/202612.vlm\r\n' "$folder" > "$folder/vlm.ini"
@@ -99,9 +96,7 @@ window_gone() {
 
 e2e_start_display
 e2e_start_window_manager
-cd "$folder"
-e2e_background ./velmora
-program=$e2e_last_pid
+e2e_start_program
 main_window=$(e2e_find_window '^Velmora$')
 # The program's icon reaches the title bar just after the window's first picture.
 e2e_wait_for "the program's icon on the main window" icon_has_the_programs_sizes "$main_window"

@@ -74,6 +74,23 @@ e2e_make_scratch() {
   e2e_scratch=$(mktemp -d)
 }
 
+# e2e_program_folder PROGRAM CATEGORIES: makes the scratch folder the program runs in, in
+# `folder`, with a copy of PROGRAM and the category file CATEGORIES as its vlmcode.ini.
+e2e_program_folder() {
+  e2e_make_scratch
+  folder=$e2e_scratch
+  cp "$1" "$folder/velmora"
+  cp "$2" "$folder/vlmcode.ini"
+}
+
+# e2e_start_program: starts the copy of the program in `folder`, from there, in the background;
+# its process id is in `program`.
+e2e_start_program() {
+  cd "$folder"
+  e2e_background ./velmora
+  program=$e2e_last_pid
+}
+
 e2e_clean_up() {
   local index
   for ((index = ${#e2e_pids[@]} - 1; index >= 0; index--)); do
