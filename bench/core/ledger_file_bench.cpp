@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/document/ledger_document.h"
 #include "core/files/line_file.h"
 #include "core/ledger/ledger_file.h"
 #include "support/sample_files.h"
@@ -166,18 +168,16 @@ void SettleTheDisk() {
 // drift of the machine's speed touches both alike, as it cannot when each runs as a benchmark
 // of its own; before each, the disk is settled. The time is that of all of it; the counters
 // give each write in milliseconds and the ratio of the two.
-void SaveBesideOverwrite(benchmark::State& state) {
+void TimeBesideOverwrite(benchmark::State& state, const std::function<bool()>& save) {
   using Clock = std::chrono::steady_clock;
   const auto lines = static_cast<size_t>(state.range(0));
   const std::string& bytes = SampleBytes(lines);
-  const Ledger entries = Ledger::Parse(bytes, Table());
   Clock::duration saving{};
   Clock::duration overwriting{};
   for (auto _ : state) {
     SettleTheDisk();
     const Clock::time_point start = Clock::now();
-    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
-      state.SkipWithError("not saved");
+    if (!save()) state.SkipWithError("not saved");
     saving += Clock::now() - start;
     SettleTheDisk();
     const Clock::time_point restart = Clock::now();
@@ -195,6 +195,26 @@ void SaveBesideOverwrite(benchmark::State& state) {
       static_cast<double>(saving.count()) / static_cast<double>(overwriting.count());
 }
 
+void SaveBesideOverwrite(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  const Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
+  TimeBesideOverwrite(state, [&entries, lines] {
+    return WriteLedgerFile(OutputFile(lines), entries) == SaveOutcome::Saved;
+  });
+}
+
+// The save the user asks for: the document checks that no one else changed the file, keeps
+// the old version as the backup, writes, and notes what it wrote.
+void SaveDocumentBesideOverwrite(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  const std::filesystem::path file = OutputFile(lines, "document");
+  WriteSample(file, SampleBytes(lines));
+  LedgerDocument document;
+  if (!document.Open(file, Table())) state.SkipWithError("not opened");
+  TimeBesideOverwrite(
+      state, [&document] { return document.Save({.backup = true}) == DocumentSave::Saved; });
+}
+
 void SaveSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(4'000'000);
   // The first writes of a process take fresh pages from the system and run slower than the
@@ -208,6 +228,7 @@ BENCHMARK(SaveLedger)->Apply(SaveSizes);
 BENCHMARK(OverwriteSameBytes)->Apply(SaveSizes);
 BENCHMARK(SaveReorderedLedger)->Apply(SaveSizes);
 BENCHMARK(SaveBesideOverwrite)->Apply(SaveSizes);
+BENCHMARK(SaveDocumentBesideOverwrite)->Apply(SaveSizes);
 
 int RunMode(int argc, char** argv) {
   const std::string_view mode = argv[1];

@@ -1,9 +1,11 @@
 #include "core/document/ledger_document.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/encoding/cp932.h"
 #include "core/files/backup_file.h"
+#include "core/files/deferred_release.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_order.h"
 #include "core/ledger/ledger_file.h"
@@ -86,10 +88,12 @@ DocumentSave LedgerDocument::SaveAs(const std::filesystem::path& file, const Sav
 }
 
 DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
-  // The backup is made once the new content is durable, just before it replaces the old.
+  // The backup is made once the new content is durable, just before it replaces the old; the
+  // backup it replaces is let go of once the save is done.
+  std::optional<DeferredRelease> previousBackup;
   bool backupFailed = false;
-  const auto keepBackup = [this, &backupFailed] {
-    backupFailed = KeepBackup(path_) == BackupOutcome::Failed;
+  const auto keepBackup = [this, &backupFailed, &previousBackup] {
+    backupFailed = KeepBackup(path_, previousBackup) == BackupOutcome::Failed;
     return !backupFailed;
   };
   const SaveOutcome written = choices.backup ? WriteLedgerFile(path_, ledger_, keepBackup)

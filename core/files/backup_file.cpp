@@ -59,11 +59,12 @@ void RemoveLeftoverLinks(const std::filesystem::path& backup) {
   }
 }
 
-bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+                std::optional<DeferredRelease>& previousBackup) {
   RemoveLeftoverLinks(backup);
   std::filesystem::path linked;
   if (!LinkUnderFreshName(file, backup, linked)) return false;
-  const DeferredRelease previousBackup(backup);
+  previousBackup.emplace(backup);
   if (::rename(linked.c_str(), backup.c_str()) != 0) {
     ::unlink(linked.c_str());
     return false;
@@ -93,7 +94,8 @@ std::filesystem::path BackupPath(const std::filesystem::path& file) {
   return backup;
 }
 
-BackupOutcome KeepBackup(const std::filesystem::path& file) {
+BackupOutcome KeepBackup(const std::filesystem::path& file,
+                         std::optional<DeferredRelease>& previousBackup) {
   struct stat status {};
   if (::stat(file.c_str(), &status) != 0) {
     return errno == ENOENT ? BackupOutcome::NothingToKeep : BackupOutcome::Failed;
@@ -102,7 +104,9 @@ BackupOutcome KeepBackup(const std::filesystem::path& file) {
   if (!S_ISREG(status.st_mode)) return BackupOutcome::NothingToKeep;
   const std::filesystem::path backup = BackupPath(file);
   if (IsSecondName(backup, status)) return BackupOutcome::Kept;
-  if (LinkBackup(file, backup) || CopyBackup(file, backup)) return BackupOutcome::Kept;
+  if (LinkBackup(file, backup, previousBackup) || CopyBackup(file, backup)) {
+    return BackupOutcome::Kept;
+  }
   return BackupOutcome::Failed;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "core/files/deferred_release.h"
 
 namespace velmora {
 
@@ -18,6 +21,11 @@ enum class BackupOutcome {
 // large ledger is not copied; the writers of the program replace a file instead of changing it
 // in place, so the backup keeps the old content when the ledger is written next. Elsewhere the
 // content is copied. A link at `file` is followed: the backup holds what it points to.
-BackupOutcome KeepBackup(const std::filesystem::path& file);
+//
+// The backup it replaces is held in `previousBackup` and let go of when that ends: a save
+// that ends it after its last flush keeps the freeing of the old backup out of the flush it
+// waits for, which would otherwise take twice as long.
+BackupOutcome KeepBackup(const std::filesystem::path& file,
+                         std::optional<DeferredRelease>& previousBackup);
 
 }  // namespace velmora
