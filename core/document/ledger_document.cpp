@@ -96,11 +96,14 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
     backupFailed = KeepBackup(path_, previousBackup) == BackupOutcome::Failed;
     return !backupFailed;
   };
-  const SaveOutcome written = choices.backup ? WriteLedgerFile(path_, ledger_, keepBackup)
-                                             : WriteLedgerFile(path_, ledger_);
+  // What was written, as the file stands under its name now: a change made by someone else
+  // from now on is noticed at the next save.
+  std::optional<FileFingerprint> fingerprint;
+  const SaveOutcome written = WriteLedgerFile(
+      path_, ledger_, choices.backup ? keepBackup : std::function<bool()>(), &fingerprint);
   if (backupFailed) return DocumentSave::BackupFailed;
   if (written != SaveOutcome::Saved) return DocumentSave::WriteFailed;
-  disk_ = TakeFingerprint(path_);
+  disk_ = fingerprint;
   history_.MarkSaved();
   if (journal_) journal_->Clear();
   return DocumentSave::Saved;

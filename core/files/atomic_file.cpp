@@ -51,12 +51,18 @@ bool WriteAndSync(int fd, const std::function<void(ByteSink&)>& writeContent, bo
 // the rest cut off, then flushed. A crash on the way leaves the new bytes up to where it
 // came, followed by what is left of the old ones.
 bool WriteInPlace(const std::filesystem::path& file,
-                  const std::function<void(ByteSink&)>& writeContent) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+                  const std::function<void(ByteSink&)>& writeContent,
+                  std::optional<FileFingerprint>* fingerprint) {
+  constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  // Read as well where it may be, for the fingerprint; a file the user may only write is
+  // still written.
+  int fd = ::open(file.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | kFlags);
   if (fd < 0) return false;
   struct stat status {};
   const bool written =
       ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAndSync(fd, writeContent, true);
+  if (written && fingerprint) *fingerprint = FingerprintOf(fd);
   return ::close(fd) == 0 && written;
 }
 
@@ -73,7 +79,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& writeContent,
-                         const std::function<bool()>& beforeReplacing) {
+                         const std::function<bool()>& beforeReplacing,
+                         std::optional<FileFingerprint>* written) {
   const std::filesystem::path file = FollowLinks(target);
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -89,10 +96,12 @@ bool WriteFileAtomically(const std::filesystem::path& target,
   std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, name, error);
   const auto ready = [&beforeReplacing] { return !beforeReplacing || beforeReplacing(); };
   if (!temporary) {
-    return existed && error == EACCES && ready() && WriteInPlace(file, writeContent);
+    return existed && error == EACCES && ready() && WriteInPlace(file, writeContent, written);
   }
   if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
   if (!WriteAndSync(temporary->descriptor(), writeContent, false) || !ready()) return false;
+  // The rename keeps the file's size, time and bytes.
+  if (written) *written = FingerprintOf(temporary->descriptor());
   const DeferredRelease replaced(file);
   if (!temporary->RenameTo(file)) return false;
   SyncFolder(folder);

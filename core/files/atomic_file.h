@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/files/byte_sink.h"
+#include "core/files/file_fingerprint.h"
 
 namespace velmora {
 
@@ -25,9 +27,13 @@ namespace velmora {
 // once it is durable; when it returns false the old file stays and so does the result false.
 // A ledger's backup is made there: its rename then goes to the disk with the file's own, in
 // one flush of the folder, and not with the content's flush.
+//
+// `written`, when given, gets the fingerprint of the new file, taken from the file as written
+// rather than looked up again by its name; nothing where it could not be read.
 bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& writeContent,
-                         const std::function<bool()>& beforeReplacing = {});
+                         const std::function<bool()>& beforeReplacing = {},
+                         std::optional<FileFingerprint>* written = nullptr);
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content);
 

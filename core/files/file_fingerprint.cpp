@@ -42,8 +42,12 @@ std::optional<std::string_view> ReadAt(int fd, uint64_t offset, size_t length,
 std::optional<FileFingerprint> TakeFingerprint(const std::filesystem::path& file) {
   const std::optional<RegularFile> opened = RegularFile::Open(file);
   if (!opened) return std::nullopt;
+  return FingerprintOf(opened->descriptor());
+}
+
+std::optional<FileFingerprint> FingerprintOf(int fd) {
   struct stat status {};
-  if (::fstat(opened->descriptor(), &status) != 0) return std::nullopt;
+  if (::fstat(fd, &status) != 0) return std::nullopt;
   FileFingerprint fingerprint;
   fingerprint.size = static_cast<uint64_t>(status.st_size);
   fingerprint.modifiedNanoseconds =
@@ -52,8 +56,7 @@ std::optional<FileFingerprint> TakeFingerprint(const std::filesystem::path& file
   uint64_t hash = 0xcbf29ce484222325ULL;
   const uint64_t tailStart = fingerprint.size > kSampleBytes ? fingerprint.size - kSampleBytes : 0;
   for (const uint64_t offset : {uint64_t{0}, tailStart}) {
-    const std::optional<std::string_view> sample =
-        ReadAt(opened->descriptor(), offset, kSampleBytes, buffer);
+    const std::optional<std::string_view> sample = ReadAt(fd, offset, kSampleBytes, buffer);
     if (!sample) return std::nullopt;
     hash = Hash(hash, *sample);
   }

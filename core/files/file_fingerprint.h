@@ -21,4 +21,7 @@ struct FileFingerprint {
 // Nothing when no regular file can be read at `file`.
 std::optional<FileFingerprint> TakeFingerprint(const std::filesystem::path& file);
 
+// The same of the file open for reading at `fd`; nothing when it cannot be read.
+std::optional<FileFingerprint> FingerprintOf(int fd);
+
 }  // namespace velmora

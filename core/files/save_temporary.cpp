@@ -68,7 +68,7 @@ int OpenUnnamed(const std::filesystem::path& folder) {
     errno = EOPNOTSUPP;
     return -1;
   }
-  return ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+  return ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0666);
 }
 
 // The descriptor itself where the system allows it (the superuser, and since Linux 6.10 the
@@ -101,7 +101,7 @@ std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& 
   // A clash with an existing name is all but impossible; a few tries make it impossible.
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::filesystem::path path = folder / (prefix + Hex(RandomNumber()) + std::string(kEnd));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       error = errno;
       if (error == EEXIST) continue;

@@ -19,8 +19,8 @@ namespace velmora {
 // the flush that makes the content durable has no new name in the folder to write as well.
 class SaveTemporary {
  public:
-  // Creates a new temporary file for `target` in `folder`, locked and open for writing, with
-  // the permissions the umask gives a new file. Nothing when it cannot be created; `error` is
+  // Creates a new temporary file for `target` in `folder`, locked and open for writing and reading,
+  // with the permissions the umask gives a new file. Nothing when it cannot be created; `error` is
   // then the cause.
   static std::optional<SaveTemporary> Create(const std::filesystem::path& folder,
                                              std::string_view targetName, int& error);

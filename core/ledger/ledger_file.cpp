@@ -18,13 +18,14 @@ std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file,
 }
 
 SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
-                            const std::function<bool()>& beforeReplacing) {
+                            const std::function<bool()>& beforeReplacing,
+                            std::optional<FileFingerprint>* written) {
   const bool saved = WriteFileAtomically(
       file,
       [&ledger](ByteSink& sink) {
         ledger.ForEachFilePiece([&sink](std::string_view piece) { sink.Append(piece); });
       },
-      beforeReplacing);
+      beforeReplacing, written);
   return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
 }
 

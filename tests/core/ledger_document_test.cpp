@@ -145,6 +145,20 @@ TEST_F(LedgerDocumentTest, SaveRefusesToWriteOverAChangeMadeByAnotherProgram) {
   }
 }
 
+// The document notes what it wrote from the file it wrote: a change made after the save is
+// a change all the same.
+TEST_F(LedgerDocumentTest, AChangeMadeAfterASaveIsNoticedAtTheNextSave) {
+  for (const bool backup : {false, true}) {
+    OpenTwoEntries();
+    document.Add("2002/10/02,101,b,2", u"食費");
+    ASSERT_EQ(document.Save({.backup = backup}), DocumentSave::Saved) << backup;
+    WriteBytes(ledger, "2002/10/09,101,z,9\r\n");
+    document.Add("2002/10/05,101,e,5", u"食費");
+    EXPECT_EQ(document.Save({.backup = backup}), DocumentSave::ChangedOnDisk) << backup;
+    EXPECT_EQ(ReadBytes(ledger), "2002/10/09,101,z,9\r\n") << backup;
+  }
+}
+
 TEST_F(LedgerDocumentTest, SavingKeepsThePreviousVersionAsTheBackup) {
   OpenTwoEntries();
   document.Add("2002/10/02,101,b,2", u"食費");
