@@ -80,6 +80,14 @@ bool LinkDescriptor(int fd, const std::filesystem::path& path) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
+// Whether the file open at `fd` still stands at `path`.
+bool StillNamed(int fd, const std::filesystem::path& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 // The errors with which a file system says it makes no files without a name.
 bool HasNoUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
@@ -107,8 +115,9 @@ std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& 
       if (error == EEXIST) continue;
       return std::nullopt;
     }
-    // A save that cleans up could just have found the new file unlocked and removed it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A save that cleans up could just have found the new file unlocked: it holds the lock
+    // while it removes the file, or has removed it already when the lock is had.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, path)) {
       ::close(fd);
       error = EEXIST;
       continue;
