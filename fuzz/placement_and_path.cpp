@@ -15,6 +15,7 @@
 #include "core/settings/last_ledger_path.h"
 #include "core/settings/placement_fit.h"
 #include "core/settings/profile_file.h"
+#include "core/text/ascii_words.h"
 #include "core/text/escaped_utf8.h"
 
 namespace {
@@ -89,13 +90,28 @@ void CheckPlacementFit(Input& input) {
   if (!empty && WithinAny(placement, screens) && !Same(fitted, placement)) __builtin_trap();
 }
 
+// True when every unit is "!" to "~", four units at a time: a lane of a word is below 0x8000
+// and, with 0x7FDF added, reaches 0x8000 ("!" and above) while with 0x7F81 added it does not
+// ("~" and below). The lanes past the text's end hold "!".
+bool IsPrintableAscii(std::u16string_view text) {
+  constexpr uint64_t kLanes = 0x0001000100010001u;
+  constexpr uint64_t kHighBits = 0x8000 * kLanes;
+  for (size_t at = 0; at < text.size(); at += velmora::kUnitsPerWord) {
+    const size_t count = std::min(velmora::kUnitsPerWord, text.size() - at);
+    uint64_t word = u'!' * kLanes;
+    std::memcpy(&word, text.data() + at, count * sizeof(char16_t));
+    const uint64_t fromBang = (word + 0x7FDF * kLanes) & kHighBits;
+    const uint64_t pastTilde = (word + 0x7F81 * kLanes) & kHighBits;
+    if (((word & kHighBits) | (fromBang ^ kHighBits) | pastTilde) != 0) return false;
+  }
+  return true;
+}
+
 void CheckPathKeys(Input& input) {
   const bool intoParsedProfile = input.Take8() & 1;
   const std::u16string path = input.Rest16();
   const std::u16string escaped = velmora::EscapeAsUtf8(path);
-  for (const char16_t unit : escaped) {
-    if (unit <= u' ' || unit > u'~') __builtin_trap();
-  }
+  if (!IsPrintableAscii(escaped)) __builtin_trap();
   if (velmora::UnescapeUtf8(escaped) != path) __builtin_trap();
 
   // The settings file the path is stored into is the input read as one, or an empty one.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/text/ascii_words.h"
+
 namespace velmora {
 namespace {
 
@@ -93,26 +95,27 @@ uint16_t FormAfterLead(int lead, char16_t character) {
   return 0;
 }
 
-// Gives `put` the form of each character in turn (one byte below 0x100, else two); false at
+// Gives `put` the form of each character in turn (one byte below 0x100, else two), and
+// `putAscii` runs of four ASCII units as a word of them (see ascii_words.h) instead; false at
 // the first character CP932 cannot represent in its place. An invalid-byte mark written
 // right before a byte that would pair with it cannot be read back, so the text around it
 // either takes another form or is refused.
-template <typename Put>
-bool EncodeForms(std::u16string_view text, Put&& put) {
+template <typename Put, typename PutAscii>
+bool EncodeForms(std::u16string_view text, Put&& put, PutAscii&& putAscii) {
   int previousMark = -1;
   const char16_t* cursor = text.data();
   const char16_t* const end = cursor + text.size();
   while (cursor < end) {
     // ASCII is written as itself, four units at a time while it lasts, unless a mark before
     // it needs the check below.
-    if (previousMark < 0 && end - cursor >= 4) {
-      uint64_t word;
-      std::memcpy(&word, cursor, sizeof word);
-      if ((word & 0xFF80FF80FF80FF80u) == 0) {
-        for (int i = 0; i < 4; ++i) put(static_cast<uint16_t>(cursor[i]));
+    if (previousMark < 0) {
+      while (end - cursor >= 4) {
+        const uint64_t word = UnitsWord(cursor, 4);
+        if ((word & kBeyondAsciiLanes) != 0) break;
+        putAscii(word);
         cursor += 4;
-        continue;
       }
+      if (cursor == end) break;
     }
     const char16_t unit = *cursor++;
     uint16_t form = kEncode[unit];
@@ -150,7 +153,9 @@ void DecodeCp932Into(std::string_view bytes, std::u16string& out) {
         uint64_t word;
         std::memcpy(&word, in, sizeof word);
         if ((word & 0x8080808080808080u) != 0) break;
-        for (int i = 0; i < 8; ++i) cursor[i] = in[i];
+        const uint64_t units[2] = {BytesWord(reinterpret_cast<const char*>(in), 4),
+                                   BytesWord(reinterpret_cast<const char*>(in) + 4, 4)};
+        std::memcpy(cursor, units, sizeof units);
         in += 8;
         cursor += 8;
       }
@@ -186,10 +191,17 @@ bool EncodeCp932Into(std::u16string_view text, std::string& out) {
   const size_t start = out.size();
   out.resize(start + 2 * text.size());
   char* cursor = out.data() + start;
-  const bool encoded = EncodeForms(text, [&cursor](uint16_t form) {
-    if (form >= 0x100) *cursor++ = static_cast<char>(form >> 8);
-    *cursor++ = static_cast<char>(form & 0xFF);
-  });
+  const bool encoded = EncodeForms(
+      text,
+      [&cursor](uint16_t form) {
+        if (form >= 0x100) *cursor++ = static_cast<char>(form >> 8);
+        *cursor++ = static_cast<char>(form & 0xFF);
+      },
+      [&cursor](uint64_t units) {
+        const uint32_t bytes = AsciiUnitsAsBytes(units);
+        std::memcpy(cursor, &bytes, sizeof bytes);
+        cursor += sizeof bytes;
+      });
   out.resize(encoded ? static_cast<size_t>(cursor - out.data()) : start);
   return encoded;
 }
@@ -217,10 +229,15 @@ bool PairsAreInWindowsForm(std::string_view bytes) {
 }
 
 bool IsCp932Encodable(std::u16string_view text) {
-  return EncodeForms(text, [](uint16_t) {});
+  return EncodeForms(
+      text, [](uint16_t) {}, [](uint64_t) {});
 }
 
 size_t FindCp932Character(std::string_view bytes, char c) {
+  // Before the first byte equal to it there is mostly no lead byte that could take it along,
+  // and memchr finds that byte without a branch per byte.
+  const size_t first = bytes.find(c);
+  if (first == std::string_view::npos || IsAsciiBytes(bytes.substr(0, first))) return first;
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t size = bytes.size();
   size_t at = 0;

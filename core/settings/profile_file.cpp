@@ -1,13 +1,17 @@
 #include "core/settings/profile_file.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <system_error>
-#include <type_traits>
 
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
 #include "core/text/ascii_text.h"
+#include "core/text/ascii_words.h"
+#include "core/text/byte_window.h"
 
 namespace velmora {
 namespace {
@@ -18,25 +22,59 @@ bool HasLineBreak(std::string_view bytes) {
   return bytes.find('\r') != std::string_view::npos || bytes.find('\n') != std::string_view::npos;
 }
 
-// FNV-1a over the names' characters with ASCII letters folded to small letters, each name
-// closed by a unit no such character is. A name with a character beyond ASCII hashes as one
-// unit in place of its characters: such names are compared decoded, and the program's own
-// names are all ASCII.
+// A hash over the names' characters four at a time with ASCII letters folded to small letters,
+// each name closed by its length. A name with a character beyond ASCII hashes as a mark in
+// place of its characters: such names are compared decoded, and the program's own names are all
+// ASCII.
 constexpr uint64_t kHashStart = 14695981039346656037u;
-constexpr char16_t kNameEnd = 0xFFFE;
-constexpr char16_t kBeyondAscii = 0xFFFF;
+constexpr uint64_t kBeyondAscii = 0xFFFF;
 
-uint64_t Mix(uint64_t hash, char16_t unit) { return (hash ^ unit) * 1099511628211u; }
+uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+  return hash ^ hash >> 29;
+}
 
-template <typename Unit>
-uint64_t HashName(std::basic_string_view<Unit> name, uint64_t hash) {
-  const uint64_t start = hash;
-  for (const Unit unit : name) {
-    const auto value = static_cast<std::make_unsigned_t<Unit>>(unit);
-    if (value >= 0x80) return Mix(Mix(start, kBeyondAscii), kNameEnd);
-    hash = Mix(hash, FoldAsciiCase(static_cast<char16_t>(value)));
+uint64_t HashBeyondAscii(uint64_t hash) { return Mix(Mix(hash, kBeyondAscii), 0); }
+
+// The name's characters from `at` on as a word of four units: a text's units, or the units
+// that the bytes of an ASCII name decode to.
+uint64_t NameWord(std::u16string_view name, size_t at) {
+  return UnitsWord(name.data() + at, std::min(kUnitsPerWord, name.size() - at));
+}
+uint64_t NameWord(std::string_view asciiName, size_t at) {
+  return BytesWord(asciiName.data() + at, std::min(kUnitsPerWord, asciiName.size() - at));
+}
+
+// The hash of a name known to be ASCII.
+template <typename Name>
+uint64_t HashAsciiName(Name name, uint64_t hash) {
+  for (size_t at = 0; at < name.size(); at += kUnitsPerWord) {
+    hash = Mix(hash, FoldAsciiLetters(NameWord(name, at)));
   }
-  return Mix(hash, kNameEnd);
+  return Mix(hash, name.size());
+}
+
+// HashAsciiName for any text, in the same pass that finds whether it is ASCII.
+uint64_t HashName(std::u16string_view name, uint64_t hash) {
+  const uint64_t start = hash;
+  for (size_t at = 0; at < name.size(); at += kUnitsPerWord) {
+    const uint64_t word = NameWord(name, at);
+    if ((word & kBeyondAsciiLanes) != 0) return HashBeyondAscii(start);
+    hash = Mix(hash, FoldAsciiLetters(word));
+  }
+  return Mix(hash, name.size());
+}
+
+// At most the number of lines of the bytes: one more than their line breaks, each CR and LF
+// counted, found a window of bytes at a time.
+size_t MostLines(std::string_view bytes) {
+  constexpr std::array<char, 2> kBreaks = {'\r', '\n'};
+  size_t breaks = 0;
+  const char* const end = bytes.data() + bytes.size();
+  for (const char* at = bytes.data(); at < end; at += ByteWindow::kSize) {
+    breaks += static_cast<size_t>(std::popcount(ByteWindow(at, end).Marks<kBreaks>()));
+  }
+  return breaks + 1;
 }
 
 }  // namespace
@@ -68,29 +106,30 @@ ProfileFile ProfileFile::FromBytes(std::string bytes) {
   // Room for the lines read and for as many as storing the program's settings adds, so that
   // the lines and the index are allocated once.
   constexpr size_t kLinesAWriteAdds = 16;
-  size_t lines = kLinesAWriteAdds;
-  ForEachLine(profile.bytes_, [&lines](std::string_view) { ++lines; });
+  const size_t lines = kLinesAWriteAdds + MostLines(profile.bytes_);
   profile.lines_.reserve(lines);
   profile.index_.reserve(lines);
   const char* const start = profile.bytes_.data();
   size_t section = kNoLine;
   ForEachLine(profile.bytes_, [&](std::string_view text) {
     const size_t line = profile.LinkLine(static_cast<size_t>(text.data() - start), text.size(),
-                                         profile.last_, section);
-    if (profile.lines_[line].kind == Kind::Section) section = line;
-  });
-  for (size_t line = 0; line < profile.lines_.size(); ++line) {
-    if (profile.IsIndexed(profile.lines_[line])) {
-      profile.index_.push_back({profile.lines_[line].hash, line});
+                                         NameOf(text), profile.last_, section);
+    const Line& put = profile.lines_[line];
+    if (IsIndexed(put)) profile.index_.push_back({put.hash, line});
+    if (put.kind == Kind::Section) {
+      section = line;
+    } else if (put.kind != Kind::Blank && section != kNoLine) {
+      profile.lines_[section].lastFilled = line;
     }
-  }
+  });
   std::sort(profile.index_.begin(), profile.index_.end());
   return profile;
 }
 
 ProfileFile::LineName ProfileFile::NameOf(std::string_view line) {
   const std::string_view trimmed = TrimBlanks(line);
-  if (!trimmed.empty() && trimmed.front() == '[') {
+  if (trimmed.empty()) return {Kind::Blank, {}};
+  if (trimmed.front() == '[') {
     // A line missing its closing bracket still opens a section, named by the rest of it.
     const std::string_view rest = trimmed.substr(1);
     return {Kind::Section, TrimBlanks(rest.substr(0, FindCp932Character(rest, ']')))};
@@ -101,32 +140,31 @@ ProfileFile::LineName ProfileFile::NameOf(std::string_view line) {
   return {};
 }
 
-bool ProfileFile::ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size) {
-  const LineName name = NameOf(line);
+bool ProfileFile::ReadsBackAs(std::string_view line, const LineName& name, Kind kind, size_t start,
+                              size_t size) {
   return size > 0 && !HasLineBreak(line) && name.kind == kind &&
          name.name.data() == line.data() + start && name.name.size() == size;
 }
 
-void ProfileFile::Classify(Line& line) const {
-  const LineName name = NameOf(Bytes(line));
+void ProfileFile::Classify(Line& line, const LineName& name) const {
   line.kind = name.kind;
   line.nameBegin = static_cast<size_t>(name.name.data() - bytes_.data());
   line.nameSize = name.name.size();
-  line.asciiName = std::all_of(name.name.begin(), name.name.end(),
-                               [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  line.asciiName = IsAsciiBytes(name.name);
 }
 
-size_t ProfileFile::LinkLine(size_t begin, size_t size, size_t after, size_t section) {
+size_t ProfileFile::LinkLine(size_t begin, size_t size, const LineName& name, size_t after,
+                             size_t section) {
   const size_t added = lines_.size();
   Line& line = lines_.emplace_back();
   line.begin = begin;
   line.size = size;
-  Classify(line);
+  Classify(line, name);
   if (line.kind == Kind::Key) line.section = section;
-  if (line.kind == Kind::Section) {
-    line.hash = HashName(NameBytes(line), kHashStart);
-  } else if (IsIndexed(line)) {
-    line.hash = HashName(NameBytes(line), lines_[section].hash);
+  if (line.kind == Kind::Section) line.lastFilled = added;
+  if (IsIndexed(line)) {
+    const uint64_t start = line.kind == Kind::Section ? kHashStart : lines_[section].hash;
+    line.hash = line.asciiName ? HashAsciiName(NameBytes(line), start) : HashBeyondAscii(start);
   }
   size_t& previousLink = after == kNoLine ? first_ : lines_[after].next;
   line.next = previousLink;
@@ -135,8 +173,9 @@ size_t ProfileFile::LinkLine(size_t begin, size_t size, size_t after, size_t sec
   return added;
 }
 
-size_t ProfileFile::PutLine(size_t begin, size_t size, size_t after, size_t section) {
-  const size_t added = LinkLine(begin, size, after, section);
+size_t ProfileFile::PutLine(size_t begin, size_t size, const LineName& name, size_t after,
+                            size_t section) {
+  const size_t added = LinkLine(begin, size, name, after, section);
   const IndexEntry entry{lines_[added].hash, added};
   index_.insert(std::upper_bound(index_.begin(), index_.end(), entry), entry);
   return added;
@@ -146,12 +185,13 @@ bool ProfileFile::IsIndexed(const Line& line) {
   return line.kind == Kind::Section || (line.kind == Kind::Key && line.section != kNoLine);
 }
 
+// A line's stretches lie within `bytes_` by construction.
 std::string_view ProfileFile::Bytes(const Line& line) const {
-  return std::string_view(bytes_).substr(line.begin, line.size);
+  return std::string_view(bytes_.data() + line.begin, line.size);
 }
 
 std::string_view ProfileFile::NameBytes(const Line& line) const {
-  return std::string_view(bytes_).substr(line.nameBegin, line.nameSize);
+  return std::string_view(bytes_.data() + line.nameBegin, line.nameSize);
 }
 
 bool ProfileFile::NameIs(const Line& line, std::u16string_view name) const {
@@ -159,10 +199,15 @@ bool ProfileFile::NameIs(const Line& line, std::u16string_view name) const {
   if (!line.asciiName) return EqualsIgnoringAsciiCase(DecodeCp932(bytes), name);
   // ASCII decodes to itself, so the bytes are the characters.
   if (bytes.size() != name.size()) return false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const auto unit = static_cast<char16_t>(bytes[i]);
-    // Names are mostly written as the program writes them: only differing letters are folded.
-    if (unit != name[i] && FoldAsciiCase(unit) != FoldAsciiCase(name[i])) return false;
+  for (size_t at = 0; at < bytes.size(); at += kUnitsPerWord) {
+    const uint64_t lineWord = NameWord(bytes, at);
+    const uint64_t nameWord = NameWord(name, at);
+    // Names are mostly written as the program writes them: only words that differ are folded.
+    if (lineWord == nameWord) continue;
+    if ((nameWord & kBeyondAsciiLanes) != 0 ||
+        FoldAsciiLetters(lineWord) != FoldAsciiLetters(nameWord)) {
+      return false;
+    }
   }
   return true;
 }
@@ -221,10 +266,12 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
   const std::string_view all(bytes_);
   const std::string_view keyLine = all.substr(keyBegin, sectionBegin - keyBegin);
   const std::string_view sectionLine = all.substr(sectionBegin);
+  const LineName keyName = NameOf(keyLine);
+  const LineName sectionName = NameOf(sectionLine);
   // The section's line is checked whether or not it is put in: a name that cannot stand in
   // it could not be found again.
-  if (!encoded || !ReadsBackAs(keyLine, Kind::Key, 0, keySize) ||
-      !ReadsBackAs(sectionLine, Kind::Section, 1, sectionLine.size() - 2)) {
+  if (!encoded || !ReadsBackAs(keyLine, keyName, Kind::Key, 0, keySize) ||
+      !ReadsBackAs(sectionLine, sectionName, Kind::Section, 1, sectionLine.size() - 2)) {
     bytes_.resize(keyBegin);
     return false;
   }
@@ -234,38 +281,39 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
     Line& changed = lines_[*found];
     changed.begin = keyBegin;
     changed.size = keyLine.size();
-    Classify(changed);
+    Classify(changed, keyName);
     return true;
   }
   const std::optional<size_t> header = FindSection(section);
   if (!header) {
-    const size_t added = PutLine(sectionBegin, sectionLine.size(), last_, kNoLine);
-    PutLine(keyBegin, keyLine.size(), added, added);
+    const size_t added = PutLine(sectionBegin, sectionLine.size(), sectionName, last_, kNoLine);
+    const size_t keyAdded = PutLine(keyBegin, keyLine.size(), keyName, added, added);
+    lines_[added].lastFilled = keyAdded;
     return true;
   }
   bytes_.resize(sectionBegin);
   // A new key goes after the section's last non-blank line, so that blank lines separating
   // it from the next section stay where they are.
-  size_t after = *header;
-  for (size_t line = lines_[*header].next; line != kNoLine && lines_[line].kind != Kind::Section;
-       line = lines_[line].next) {
-    if (!TrimBlanks(Bytes(lines_[line])).empty()) after = line;
-  }
-  PutLine(keyBegin, keyLine.size(), after, *header);
+  const size_t added =
+      PutLine(keyBegin, keyLine.size(), keyName, lines_[*header].lastFilled, *header);
+  lines_[*header].lastFilled = added;
   return true;
 }
 
 std::string ProfileFile::ToBytes() const {
-  size_t size = 0;
-  for (size_t line = first_; line != kNoLine; line = lines_[line].next) {
-    size += lines_[line].size + 2;
+  // The lines are stretches of `bytes_` apart from each other, so their bytes and line
+  // breaks fit in this room, which is cut to what they take afterwards.
+  std::string bytes(bytes_.size() + 2 * lines_.size(), '\0');
+  char* cursor = bytes.data();
+  for (size_t line = first_; line != kNoLine;) {
+    const Line& put = lines_[line];
+    std::memcpy(cursor, bytes_.data() + put.begin, put.size);
+    cursor[put.size] = '\r';
+    cursor[put.size + 1] = '\n';
+    cursor += put.size + 2;
+    line = put.next;
   }
-  std::string bytes;
-  bytes.reserve(size);
-  for (size_t line = first_; line != kNoLine; line = lines_[line].next) {
-    bytes += Bytes(lines_[line]);
-    bytes += "\r\n";
-  }
+  bytes.resize(static_cast<size_t>(cursor - bytes.data()));
   return bytes;
 }
 

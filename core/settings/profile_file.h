@@ -54,7 +54,8 @@ class ProfileFile {
  private:
   static constexpr size_t kNoLine = SIZE_MAX;
 
-  enum class Kind : uint8_t { Other, Section, Key };
+  // Blank: a line of blanks only, or empty.
+  enum class Kind : uint8_t { Other, Blank, Section, Key };
 
   // What a line is to the lookups: the name of the section it opens or of the key it sets,
   // as a stretch of the line, or neither.
@@ -63,8 +64,10 @@ class ProfileFile {
     std::string_view name;
   };
   static LineName NameOf(std::string_view line);
-  // True when the line, read back, is of the kind and names the `size` bytes at `start`.
-  static bool ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size);
+  // True when the line, whose name is `name`, is of the kind and names the `size` bytes at
+  // `start`.
+  static bool ReadsBackAs(std::string_view line, const LineName& name, Kind kind, size_t start,
+                          size_t size);
 
   // A line of the profile: a stretch of `bytes_`, and what it is to the lookups, found once
   // when the line is put in. Lines are never moved once put in, so that the index can name
@@ -80,7 +83,9 @@ class ProfileFile {
     bool asciiName = true;
     size_t next = kNoLine;
     size_t section = kNoLine;  // a key line's section line; none before the first section
-    uint64_t hash = 0;         // the hash of its names, for a line in the index
+    // A section line's last line that is not blank, where a new key goes; itself when none.
+    size_t lastFilled = kNoLine;
+    uint64_t hash = 0;  // the hash of its names, for a line in the index
   };
 
   // A section line or a key line in a section, by the hash of its names. Sorted by hash and
@@ -92,14 +97,14 @@ class ProfileFile {
   };
 
   static ProfileFile FromBytes(std::string bytes);
-  // Finds what the line's bytes make of it.
-  void Classify(Line& line) const;
-  // Puts in the line of `bytes_` at `begin` after the line `after` (first when kNoLine), a
-  // key line in the section of the line `section`; gives the new line. The index is left to
-  // the caller.
-  size_t LinkLine(size_t begin, size_t size, size_t after, size_t section);
+  // Keeps what the line's bytes make of it: `name`, NameOf its bytes.
+  void Classify(Line& line, const LineName& name) const;
+  // Puts in the line of `bytes_` at `begin`, named `name` (NameOf its bytes), after the line
+  // `after` (first when kNoLine), a key line in the section of the line `section`; gives the
+  // new line. The index and the sections' last lines are left to the caller.
+  size_t LinkLine(size_t begin, size_t size, const LineName& name, size_t after, size_t section);
   // Puts in a line by LinkLine and indexes it.
-  size_t PutLine(size_t begin, size_t size, size_t after, size_t section);
+  size_t PutLine(size_t begin, size_t size, const LineName& name, size_t after, size_t section);
   static bool IsIndexed(const Line& line);
   std::string_view Bytes(const Line& line) const;
   std::string_view NameBytes(const Line& line) const;

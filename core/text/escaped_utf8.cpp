@@ -11,20 +11,22 @@ constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 // "!" to "~" but "%"; a byte below "!" wraps round to a large distance.
 bool IsKeptAsItIs(uint32_t byte) { return byte - u'!' <= uint32_t{u'~' - u'!'} && byte != u'%'; }
 
-void AppendByte(uint32_t byte, std::u16string& out) {
+// Writes the byte's form at `out` and moves past it.
+void AppendByte(uint32_t byte, char16_t*& out) {
   if (IsKeptAsItIs(byte)) {
-    out += static_cast<char16_t>(byte);
+    *out++ = static_cast<char16_t>(byte);
     return;
   }
-  out += u'%';
-  out += kHexDigits[byte >> 4];
-  out += kHexDigits[byte & 15];
+  out[0] = u'%';
+  out[1] = kHexDigits[byte >> 4 & 15];
+  out[2] = kHexDigits[byte & 15];
+  out += 3;
 }
 
 bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
-void AppendCodePoint(uint32_t point, std::u16string& out) {
+void AppendCodePoint(uint32_t point, char16_t*& out) {
   if (point < 0x80) {
     AppendByte(point, out);
   } else if (point < 0x800) {
@@ -50,30 +52,38 @@ constexpr std::array<uint8_t, 128> kHexValues = [] {
   return values;
 }();
 
-// The value of a hex digit as EscapeAsUtf8 writes it (no small letters), or 16.
-uint32_t HexValue(char16_t digit) { return digit < kHexValues.size() ? kHexValues[digit] : 16; }
+// The byte two hex digits as EscapeAsUtf8 writes them (no small letters) stand for, or a
+// value past 0xFF when they are no such digits.
+uint32_t HexByte(char16_t high, char16_t low) {
+  const uint32_t highValue = kHexValues[high & 127];
+  const uint32_t lowValue = kHexValues[low & 127];
+  // A unit past ASCII or a value of 16 sets bits past the byte, without a branch of its own.
+  const uint32_t notDigits = ((highValue | lowValue) >> 4 | static_cast<uint32_t>(high | low) >> 7)
+                             << 8;
+  return ((highValue << 4 | lowValue) & 0xFF) | notDigits;
+}
 
 std::optional<std::string> Unescaped(std::u16string_view escaped) {
-  std::string bytes;
-  bytes.reserve(escaped.size());
+  // Each byte takes at least one unit; the room is cut to the bytes afterwards.
+  std::string bytes(escaped.size(), '\0');
+  char* out = bytes.data();
   const char16_t* at = escaped.data();
   const char16_t* const end = at + escaped.size();
   while (at < end) {
     const char16_t unit = *at++;
     if (IsKeptAsItIs(unit)) {
-      bytes += static_cast<char>(unit);
+      *out++ = static_cast<char>(unit);
       continue;
     }
     if (unit != u'%' || end - at < 2) return std::nullopt;
-    const uint32_t high = HexValue(at[0]);
-    const uint32_t low = HexValue(at[1]);
-    if ((high | low) >= 16) return std::nullopt;  // not two hex digits
-    const uint32_t byte = high << 4 | low;
+    const uint32_t byte = HexByte(at[0], at[1]);
+    if (byte > 0xFF) return std::nullopt;  // not two hex digits
     // The escaped form writes these bytes as they are, never escaped.
     if (IsKeptAsItIs(byte)) return std::nullopt;
-    bytes += static_cast<char>(byte);
+    *out++ = static_cast<char>(byte);
     at += 2;
   }
+  bytes.resize(static_cast<size_t>(out - bytes.data()));
   return bytes;
 }
 
@@ -113,17 +123,19 @@ std::optional<uint32_t> TakeCodePoint(std::string_view& bytes) {
 }  // namespace
 
 std::u16string EscapeAsUtf8(std::u16string_view text) {
-  std::u16string out;
-  // Paths are mostly ASCII, kept as it is.
-  out.reserve(text.size());
+  // A unit takes at most three bytes of three units each (a pair of units four bytes); the
+  // room is cut to the form afterwards.
+  std::u16string out(9 * text.size(), u'\0');
+  char16_t* cursor = out.data();
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t point = text[i];
     if (IsHighSurrogate(point) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       point = 0x10000 + ((point - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     }
-    AppendCodePoint(point, out);
+    AppendCodePoint(point, cursor);
   }
+  out.resize(static_cast<size_t>(cursor - out.data()));
   return out;
 }
 
@@ -131,23 +143,26 @@ std::optional<std::u16string> UnescapeUtf8(std::u16string_view escaped) {
   const std::optional<std::string> unescaped = Unescaped(escaped);
   if (!unescaped) return std::nullopt;
   std::string_view bytes = *unescaped;
-  std::u16string text;
-  text.reserve(bytes.size());
+  // Each unit takes at least one byte; the room is cut to the text afterwards.
+  std::u16string text(bytes.size(), u'\0');
+  char16_t* out = text.data();
   while (!bytes.empty()) {
     const std::optional<uint32_t> point = TakeCodePoint(bytes);
     if (!point) return std::nullopt;
     if (*point < 0x10000) {
       // A high surrogate followed by a low one would be read as the pair they make, which
       // EscapeAsUtf8 writes as one four-byte sequence instead.
-      if (IsLowSurrogate(*point) && !text.empty() && IsHighSurrogate(text.back())) {
+      if (IsLowSurrogate(*point) && out != text.data() && IsHighSurrogate(out[-1])) {
         return std::nullopt;
       }
-      text += static_cast<char16_t>(*point);
+      *out++ = static_cast<char16_t>(*point);
     } else {
-      text += static_cast<char16_t>(0xD800 + ((*point - 0x10000) >> 10));
-      text += static_cast<char16_t>(0xDC00 + ((*point - 0x10000) & 0x3FF));
+      out[0] = static_cast<char16_t>(0xD800 + ((*point - 0x10000) >> 10));
+      out[1] = static_cast<char16_t>(0xDC00 + ((*point - 0x10000) & 0x3FF));
+      out += 2;
     }
   }
+  text.resize(static_cast<size_t>(out - text.data()));
   return text;
 }
 
