@@ -1,6 +1,8 @@
 #include "core/settings/last_ledger_path.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/encoding/cp932.h"
 #include "core/text/escaped_utf8.h"
@@ -12,22 +14,33 @@ constexpr std::u16string_view kPath = u"Path";
 constexpr std::u16string_view kCp932Key = u"LastSaveFile";
 constexpr std::u16string_view kUtf8Key = u"LastSaveFileUtf8";
 
-// What "LastSaveFile" reads back as once StoreLastLedgerPath has stored `path`.
-std::u16string Cp932KeyValue(std::u16string_view path) {
-  if (path.find_first_of(u"\r\n") != std::u16string_view::npos) return {};
-  const std::optional<std::string> bytes = EncodeCp932(path);
-  return bytes ? DecodeCp932(*bytes) : std::u16string();
+// The bytes StoreLastLedgerPath writes in "LastSaveFile" for `path`: none when CP932 cannot
+// hold it or it holds a line break (whose bytes never occur inside a CP932 character).
+std::string Cp932KeyBytes(std::u16string_view path) {
+  std::optional<std::string> bytes = EncodeCp932(path);
+  if (!bytes || bytes->find('\r') != std::string::npos || bytes->find('\n') != std::string::npos) {
+    return {};
+  }
+  return std::move(*bytes);
+}
+
+// True when "LastSaveFile" holding `cp932Bytes` reads as what StoreLastLedgerPath wrote there
+// for `path`. Other bytes than the ones written may read as the same text where CP932 has two
+// forms of one character.
+bool HoldsStoredPath(std::string_view cp932Bytes, std::u16string_view path) {
+  const std::string stored = Cp932KeyBytes(path);
+  return cp932Bytes == stored || DecodeCp932(cp932Bytes) == DecodeCp932(stored);
 }
 
 }  // namespace
 
 std::u16string ReadLastLedgerPath(const ProfileFile& profile) {
-  std::u16string cp932Path = profile.Get(kPath, kCp932Key).value_or(u"");
-  const std::optional<std::u16string> escaped = profile.Get(kPath, kUtf8Key);
-  if (!escaped) return cp932Path;
-  std::optional<std::u16string> path = UnescapeUtf8(*escaped);
-  if (!path || Cp932KeyValue(*path) != cp932Path) return cp932Path;
-  return std::move(*path);
+  const std::string_view cp932Bytes = profile.GetBytes(kPath, kCp932Key).value_or("");
+  if (const std::optional<std::u16string> escaped = profile.Get(kPath, kUtf8Key)) {
+    std::optional<std::u16string> path = UnescapeUtf8(*escaped);
+    if (path && HoldsStoredPath(cp932Bytes, *path)) return std::move(*path);
+  }
+  return DecodeCp932(cp932Bytes);
 }
 
 void StoreLastLedgerPath(ProfileFile& profile, std::u16string_view path) {

@@ -226,10 +226,6 @@ std::optional<size_t> ProfileFile::Find(uint64_t hash, Kind kind, std::u16string
   return std::nullopt;
 }
 
-std::optional<size_t> ProfileFile::FindSection(std::u16string_view section) const {
-  return Find(HashName(section, kHashStart), Kind::Section, section, {});
-}
-
 std::optional<size_t> ProfileFile::FindKey(std::u16string_view section,
                                            std::u16string_view key) const {
   return Find(HashName(key, HashName(section, kHashStart)), Kind::Key, section, key);
@@ -250,53 +246,71 @@ std::optional<std::string_view> ProfileFile::GetBytes(std::u16string_view sectio
   return text.substr(text.find('=') + 1);
 }
 
+size_t ProfileFile::AppendSectionLine(std::u16string_view section, bool& encoded) {
+  const size_t begin = bytes_.size();
+  bytes_ += '[';
+  encoded = EncodeCp932Into(section, bytes_);
+  bytes_ += ']';
+  return begin;
+}
+
+ProfileFile::WriteSection& ProfileFile::SectionToWrite(std::u16string_view section) {
+  if (writeSection_ && writeSection_->name.size() == section.size() &&
+      std::memcmp(writeSection_->name.data(), section.data(), section.size() * sizeof(char16_t)) ==
+          0) {
+    return *writeSection_;
+  }
+  WriteSection found{std::u16string(section), false, HashName(section, kHashStart), kNoLine};
+  // The name is checked in a section line whether or not one is put in: a name that cannot
+  // stand in it could not be found again.
+  bool encoded = false;
+  const size_t begin = AppendSectionLine(section, encoded);
+  const std::string_view line = std::string_view(bytes_).substr(begin);
+  found.writable = encoded && ReadsBackAs(line, NameOf(line), Kind::Section, 1, line.size() - 2);
+  bytes_.resize(begin);
+  if (found.writable) {
+    found.line = Find(found.hash, Kind::Section, section, {}).value_or(kNoLine);
+  }
+  writeSection_ = std::move(found);
+  return *writeSection_;
+}
+
 bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
                       std::u16string_view value) {
-  // The key's line and then the section's line are encoded after the bytes in use, where a
-  // line that is put in stays.
+  WriteSection& into = SectionToWrite(section);
+  if (!into.writable) return false;
+  // The key's line is encoded after the bytes in use, where a line that is put in stays.
   const size_t keyBegin = bytes_.size();
   bool encoded = EncodeCp932Into(key, bytes_);
   const size_t keySize = bytes_.size() - keyBegin;
   bytes_ += '=';
   encoded = encoded && EncodeCp932Into(value, bytes_);
-  const size_t sectionBegin = bytes_.size();
-  bytes_ += '[';
-  encoded = encoded && EncodeCp932Into(section, bytes_);
-  bytes_ += ']';
-  const std::string_view all(bytes_);
-  const std::string_view keyLine = all.substr(keyBegin, sectionBegin - keyBegin);
-  const std::string_view sectionLine = all.substr(sectionBegin);
-  const LineName keyName = NameOf(keyLine);
-  const LineName sectionName = NameOf(sectionLine);
-  // The section's line is checked whether or not it is put in: a name that cannot stand in
-  // it could not be found again.
-  if (!encoded || !ReadsBackAs(keyLine, keyName, Kind::Key, 0, keySize) ||
-      !ReadsBackAs(sectionLine, sectionName, Kind::Section, 1, sectionLine.size() - 2)) {
+  const size_t keyLineSize = bytes_.size() - keyBegin;
+  const std::string_view keyLine = std::string_view(bytes_).substr(keyBegin);
+  if (!encoded || !ReadsBackAs(keyLine, NameOf(keyLine), Kind::Key, 0, keySize)) {
     bytes_.resize(keyBegin);
     return false;
   }
 
-  if (const std::optional<size_t> found = FindKey(section, key)) {
-    bytes_.resize(sectionBegin);
+  if (const std::optional<size_t> found = Find(HashName(key, into.hash), Kind::Key, section, key)) {
     Line& changed = lines_[*found];
     changed.begin = keyBegin;
-    changed.size = keyLine.size();
-    Classify(changed, keyName);
+    changed.size = keyLineSize;
+    Classify(changed, NameOf(keyLine));
     return true;
   }
-  const std::optional<size_t> header = FindSection(section);
-  if (!header) {
-    const size_t added = PutLine(sectionBegin, sectionLine.size(), sectionName, last_, kNoLine);
-    const size_t keyAdded = PutLine(keyBegin, keyLine.size(), keyName, added, added);
-    lines_[added].lastFilled = keyAdded;
-    return true;
+  if (into.line == kNoLine) {
+    bool sectionEncoded = false;
+    const size_t sectionBegin = AppendSectionLine(section, sectionEncoded);
+    const std::string_view sectionLine = std::string_view(bytes_).substr(sectionBegin);
+    into.line = PutLine(sectionBegin, sectionLine.size(), NameOf(sectionLine), last_, kNoLine);
   }
-  bytes_.resize(sectionBegin);
   // A new key goes after the section's last non-blank line, so that blank lines separating
-  // it from the next section stay where they are.
+  // it from the next section stay where they are. The section's line may have moved the bytes.
+  const std::string_view putKeyLine(bytes_.data() + keyBegin, keyLineSize);
   const size_t added =
-      PutLine(keyBegin, keyLine.size(), keyName, lines_[*header].lastFilled, *header);
-  lines_[*header].lastFilled = added;
+      PutLine(keyBegin, keyLineSize, NameOf(putKeyLine), lines_[into.line].lastFilled, into.line);
+  lines_[into.line].lastFilled = added;
   return true;
 }
 

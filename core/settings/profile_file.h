@@ -114,8 +114,23 @@ class ProfileFile {
   // index entries of the hash; `key` counts only for a key line.
   std::optional<size_t> Find(uint64_t hash, Kind kind, std::u16string_view section,
                              std::u16string_view key) const;
-  std::optional<size_t> FindSection(std::u16string_view section) const;
   std::optional<size_t> FindKey(std::u16string_view section, std::u16string_view key) const;
+
+  // The section a write goes into, found once for a run of writes into it: its name as given,
+  // whether the name can stand in a section line and be found again, the hash of its name,
+  // and its first line in file order, or kNoLine while it is not in the profile. Lines are
+  // never taken out and a section is put in only when missing, so its first line stays first.
+  struct WriteSection {
+    std::u16string name;
+    bool writable = false;
+    uint64_t hash = 0;
+    size_t line = kNoLine;
+  };
+  // Puts "[section]" after the bytes in use and gives where it starts; `encoded` tells whether
+  // CP932 could hold the name.
+  size_t AppendSectionLine(std::u16string_view section, bool& encoded);
+  // The section a write goes into, checked and found unless it is the one of the last write.
+  WriteSection& SectionToWrite(std::u16string_view section);
 
   // The file's bytes as read, followed by the bytes of every line a write put in (a line
   // replaced keeps its bytes here, unused).
@@ -124,6 +139,7 @@ class ProfileFile {
   size_t first_ = kNoLine;
   size_t last_ = kNoLine;
   std::vector<IndexEntry> index_;
+  std::optional<WriteSection> writeSection_;
   bool existed_ = false;
 };
 

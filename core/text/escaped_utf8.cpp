@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -17,9 +18,9 @@ void AppendByte(uint32_t byte, char16_t*& out) {
     *out++ = static_cast<char16_t>(byte);
     return;
   }
-  out[0] = u'%';
-  out[1] = kHexDigits[byte >> 4 & 15];
-  out[2] = kHexDigits[byte & 15];
+  // Put as one piece: every step of a pointer is checked in the sanitizer builds.
+  const char16_t form[3] = {u'%', kHexDigits[byte >> 4 & 15], kHexDigits[byte & 15]};
+  std::memcpy(out, form, sizeof form);
   out += 3;
 }
 
@@ -52,9 +53,13 @@ constexpr std::array<uint8_t, 128> kHexValues = [] {
   return values;
 }();
 
-// The byte two hex digits as EscapeAsUtf8 writes them (no small letters) stand for, or a
-// value past 0xFF when they are no such digits.
-uint32_t HexByte(char16_t high, char16_t low) {
+// The byte that the two units at `digits` stand for as hex digits the way EscapeAsUtf8 writes
+// them (no small letters), or a value past 0xFF when they are no such digits.
+uint32_t HexByte(const char16_t* digits) {
+  char16_t pair[2];
+  std::memcpy(pair, digits, sizeof pair);
+  const char16_t high = pair[0];
+  const char16_t low = pair[1];
   const uint32_t highValue = kHexValues[high & 127];
   const uint32_t lowValue = kHexValues[low & 127];
   // A unit past ASCII or a value of 16 sets bits past the byte, without a branch of its own.
@@ -70,18 +75,20 @@ std::optional<std::string> Unescaped(std::u16string_view escaped) {
   const char16_t* at = escaped.data();
   const char16_t* const end = at + escaped.size();
   while (at < end) {
-    const char16_t unit = *at++;
-    if (IsKeptAsItIs(unit)) {
+    const char16_t unit = *at;
+    if (unit != u'%') {
+      if (!IsKeptAsItIs(unit)) return std::nullopt;
       *out++ = static_cast<char>(unit);
+      ++at;
       continue;
     }
-    if (unit != u'%' || end - at < 2) return std::nullopt;
-    const uint32_t byte = HexByte(at[0], at[1]);
+    if (end - at < 3) return std::nullopt;
+    const uint32_t byte = HexByte(at + 1);
     if (byte > 0xFF) return std::nullopt;  // not two hex digits
     // The escaped form writes these bytes as they are, never escaped.
     if (IsKeptAsItIs(byte)) return std::nullopt;
     *out++ = static_cast<char>(byte);
-    at += 2;
+    at += 3;
   }
   bytes.resize(static_cast<size_t>(out - bytes.data()));
   return bytes;
@@ -147,6 +154,12 @@ std::optional<std::u16string> UnescapeUtf8(std::u16string_view escaped) {
   std::u16string text(bytes.size(), u'\0');
   char16_t* out = text.data();
   while (!bytes.empty()) {
+    // Paths are mostly ASCII, which is its own code point.
+    if (static_cast<unsigned char>(bytes.front()) < 0x80) {
+      *out++ = static_cast<char16_t>(bytes.front());
+      bytes.remove_prefix(1);
+      continue;
+    }
     const std::optional<uint32_t> point = TakeCodePoint(bytes);
     if (!point) return std::nullopt;
     if (*point < 0x10000) {
