@@ -65,17 +65,26 @@ uint64_t HashName(std::u16string_view name, uint64_t hash) {
   return Mix(hash, name.size());
 }
 
-// At most the number of lines of the bytes: one more than their line breaks, each CR and LF
-// counted, found a window of bytes at a time.
+// At most the number of lines of the bytes: one more than their line breaks, found a window
+// of bytes at a time. A CR right before an LF in the same window is no break of its own.
 size_t MostLines(std::string_view bytes) {
-  constexpr std::array<char, 2> kBreaks = {'\r', '\n'};
+  constexpr std::array<char, 1> kCarriageReturn = {'\r'};
+  constexpr std::array<char, 1> kLineFeed = {'\n'};
   size_t breaks = 0;
   const char* const end = bytes.data() + bytes.size();
   for (const char* at = bytes.data(); at < end; at += ByteWindow::kSize) {
-    breaks += static_cast<size_t>(std::popcount(ByteWindow(at, end).Marks<kBreaks>()));
+    const ByteWindow window(at, end);
+    const uint64_t lineFeeds = window.Marks<kLineFeed>();
+    const uint64_t carriageReturns = window.Marks<kCarriageReturn>();
+    breaks += static_cast<size_t>(std::popcount(lineFeeds) +
+                                  std::popcount(carriageReturns & ~(lineFeeds >> 1)));
   }
   return breaks + 1;
 }
+
+// Room for the bytes that storing the program's settings adds to a profile, so that a run of
+// writes seldom has to move the bytes.
+constexpr size_t kBytesAWriteAdds = 512;
 
 }  // namespace
 
@@ -97,12 +106,16 @@ std::optional<ProfileFile> ProfileFile::ReadForUpdate(const std::filesystem::pat
 }
 
 ProfileFile ProfileFile::Parse(std::string_view cp932Bytes) {
-  return FromBytes(std::string(cp932Bytes));
+  std::string bytes;
+  bytes.reserve(cp932Bytes.size() + kBytesAWriteAdds);
+  bytes = cp932Bytes;
+  return FromBytes(std::move(bytes));
 }
 
 ProfileFile ProfileFile::FromBytes(std::string bytes) {
   ProfileFile profile;
   profile.bytes_ = std::move(bytes);
+  profile.bytes_.reserve(profile.bytes_.size() + kBytesAWriteAdds);
   // Room for the lines read and for as many as storing the program's settings adds, so that
   // the lines and the index are allocated once.
   constexpr size_t kLinesAWriteAdds = 16;
@@ -127,30 +140,35 @@ ProfileFile ProfileFile::FromBytes(std::string bytes) {
 }
 
 ProfileFile::LineName ProfileFile::NameOf(std::string_view line) {
-  const std::string_view trimmed = TrimBlanks(line);
-  if (trimmed.empty()) return {Kind::Blank, {}};
-  if (trimmed.front() == '[') {
+  const auto nameOf = [line](Kind kind, std::string_view name) {
+    return LineName{kind, static_cast<size_t>(name.data() - line.data()), name.size()};
+  };
+  // Blanks at the end are cut from the name alone: they stand after any "]" and "=".
+  size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  if (first == line.size()) return {Kind::Blank};
+  if (line[first] == '[') {
     // A line missing its closing bracket still opens a section, named by the rest of it.
-    const std::string_view rest = trimmed.substr(1);
-    return {Kind::Section, TrimBlanks(rest.substr(0, FindCp932Character(rest, ']')))};
+    const std::string_view rest = line.substr(first + 1);
+    return nameOf(Kind::Section, TrimBlanks(rest.substr(0, FindCp932Character(rest, ']'))));
   }
   if (const size_t equals = line.find('='); equals != std::string_view::npos) {
-    return {Kind::Key, TrimBlanks(line.substr(0, equals))};
+    return nameOf(Kind::Key, TrimBlanks(line.substr(0, equals)));
   }
   return {};
 }
 
 bool ProfileFile::ReadsBackAs(std::string_view line, const LineName& name, Kind kind, size_t start,
                               size_t size) {
-  return size > 0 && !HasLineBreak(line) && name.kind == kind &&
-         name.name.data() == line.data() + start && name.name.size() == size;
+  return size > 0 && !HasLineBreak(line) && name.kind == kind && name.start == start &&
+         name.size == size;
 }
 
 void ProfileFile::Classify(Line& line, const LineName& name) const {
   line.kind = name.kind;
-  line.nameBegin = static_cast<size_t>(name.name.data() - bytes_.data());
-  line.nameSize = name.name.size();
-  line.asciiName = IsAsciiBytes(name.name);
+  line.nameBegin = line.begin + name.start;
+  line.nameSize = name.size;
+  line.asciiName = IsAsciiBytes(NameBytes(line));
 }
 
 size_t ProfileFile::LinkLine(size_t begin, size_t size, const LineName& name, size_t after,
@@ -287,7 +305,8 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
   encoded = encoded && EncodeCp932Into(value, bytes_);
   const size_t keyLineSize = bytes_.size() - keyBegin;
   const std::string_view keyLine = std::string_view(bytes_).substr(keyBegin);
-  if (!encoded || !ReadsBackAs(keyLine, NameOf(keyLine), Kind::Key, 0, keySize)) {
+  const LineName keyName = NameOf(keyLine);
+  if (!encoded || !ReadsBackAs(keyLine, keyName, Kind::Key, 0, keySize)) {
     bytes_.resize(keyBegin);
     return false;
   }
@@ -296,7 +315,7 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
     Line& changed = lines_[*found];
     changed.begin = keyBegin;
     changed.size = keyLineSize;
-    Classify(changed, NameOf(keyLine));
+    Classify(changed, keyName);
     return true;
   }
   if (into.line == kNoLine) {
@@ -306,10 +325,9 @@ bool ProfileFile::Set(std::u16string_view section, std::u16string_view key,
     into.line = PutLine(sectionBegin, sectionLine.size(), NameOf(sectionLine), last_, kNoLine);
   }
   // A new key goes after the section's last non-blank line, so that blank lines separating
-  // it from the next section stay where they are. The section's line may have moved the bytes.
-  const std::string_view putKeyLine(bytes_.data() + keyBegin, keyLineSize);
+  // it from the next section stay where they are.
   const size_t added =
-      PutLine(keyBegin, keyLineSize, NameOf(putKeyLine), lines_[into.line].lastFilled, into.line);
+      PutLine(keyBegin, keyLineSize, keyName, lines_[into.line].lastFilled, into.line);
   lines_[into.line].lastFilled = added;
   return true;
 }

@@ -58,10 +58,11 @@ class ProfileFile {
   enum class Kind : uint8_t { Other, Blank, Section, Key };
 
   // What a line is to the lookups: the name of the section it opens or of the key it sets,
-  // as a stretch of the line, or neither.
+  // as the `size` bytes from `start` of the line, or neither.
   struct LineName {
     Kind kind = Kind::Other;
-    std::string_view name;
+    size_t start = 0;
+    size_t size = 0;
   };
   static LineName NameOf(std::string_view line);
   // True when the line, whose name is `name`, is of the kind and names the `size` bytes at

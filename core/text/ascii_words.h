@@ -20,7 +20,13 @@ constexpr uint64_t kBeyondAsciiLanes = 0xFF80FF80FF80FF80u;
 // The `count` (at most four) units from `units` on.
 inline uint64_t UnitsWord(const char16_t* units, size_t count) {
   uint64_t word = 0;
-  std::memcpy(&word, units, count * sizeof(char16_t));
+  // A copy of a known size is a plain load, where the sanitizer builds check any other size
+  // in a call of its own.
+  if (count == kUnitsPerWord) {
+    std::memcpy(&word, units, sizeof word);
+  } else {
+    std::memcpy(&word, units, count * sizeof(char16_t));
+  }
   return word;
 }
 
@@ -28,7 +34,11 @@ inline uint64_t UnitsWord(const char16_t* units, size_t count) {
 // ASCII bytes decode to.
 inline uint64_t BytesWord(const char* bytes, size_t count) {
   uint32_t packed = 0;
-  std::memcpy(&packed, bytes, count);
+  if (count == kUnitsPerWord) {
+    std::memcpy(&packed, bytes, sizeof packed);
+  } else {
+    std::memcpy(&packed, bytes, count);
+  }
   uint64_t word = packed;
   word = (word | word << 16) & 0x0000FFFF0000FFFFu;
   return (word | word << 8) & 0x00FF00FF00FF00FFu;
