@@ -1,7 +1,9 @@
 // Settings stored into a profile of any bytes read back as stored once the profile has been
 // turned into bytes and parsed again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.placement = {Twips(data + 1), Twips(data + 5), Twips(data + 9), Twips(data + 13),
                         static_cast<WindowState>((data[0] >> 4) % 3)};
   // A first line holds no line break, so it is always a path that can be stored.
-  settings.lastSaveFile = velmora::DecodeCp932(file.substr(0, file.find_first_of("\r\n")));
+  settings.lastSaveFile =
+      velmora::DecodeCp932(file.substr(0, std::min(file.find('\r'), file.find('\n'))));
   velmora::StoreSettings(profile, settings);
 
   const std::string bytes = profile.ToBytes();
@@ -52,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The path comes back as its CP932 bytes read again: where CP932 has two forms of one
   // character the stored form is the one Windows writes, which next to a stray byte may read
   // as another character.
-  if (reparsed.Get(u"Path", u"LastSaveFile") !=
-      velmora::DecodeCp932(velmora::EncodeCp932(settings.lastSaveFile).value_or(""))) {
+  // Equal bytes read as equal text; only other bytes are decoded to be compared.
+  const std::string stored = velmora::EncodeCp932(settings.lastSaveFile).value_or("");
+  const std::optional<std::string_view> kept = reparsed.GetBytes(u"Path", u"LastSaveFile");
+  if (!kept || (*kept != stored && velmora::DecodeCp932(*kept) != velmora::DecodeCp932(stored))) {
     __builtin_trap();
   }
   if (settings.saveWindowSize) {

@@ -19,7 +19,9 @@ namespace {
 // A line break's byte never occurs inside a character, so bytes without one hold no line
 // break either.
 bool HasLineBreak(std::string_view bytes) {
-  return bytes.find('\r') != std::string_view::npos || bytes.find('\n') != std::string_view::npos;
+  constexpr std::array<char, 2> kBreaks = {'\r', '\n'};
+  const char* const end = bytes.data() + bytes.size();
+  return FindFirstOf<kBreaks>(bytes.data(), end) != end;
 }
 
 // A hash over the names' characters four at a time with ASCII letters folded to small letters,
@@ -36,33 +38,29 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 uint64_t HashBeyondAscii(uint64_t hash) { return Mix(Mix(hash, kBeyondAscii), 0); }
 
-// The name's characters from `at` on as a word of four units: a text's units, or the units
-// that the bytes of an ASCII name decode to.
+// The name's characters from `at` on as a word of four units: a text's units, or its bytes
+// each widened to a unit, which is the unit it decodes to when it is ASCII.
 uint64_t NameWord(std::u16string_view name, size_t at) {
   return UnitsWord(name.data() + at, std::min(kUnitsPerWord, name.size() - at));
 }
-uint64_t NameWord(std::string_view asciiName, size_t at) {
-  return BytesWord(asciiName.data() + at, std::min(kUnitsPerWord, asciiName.size() - at));
+uint64_t NameWord(std::string_view name, size_t at) {
+  return BytesWord(name.data() + at, std::min(kUnitsPerWord, name.size() - at));
 }
 
-// The hash of a name known to be ASCII.
+// The hash of an ASCII name, found in the same pass that finds whether it is ASCII; nothing
+// when it is not.
 template <typename Name>
-uint64_t HashAsciiName(Name name, uint64_t hash) {
-  for (size_t at = 0; at < name.size(); at += kUnitsPerWord) {
-    hash = Mix(hash, FoldAsciiLetters(NameWord(name, at)));
-  }
-  return Mix(hash, name.size());
-}
-
-// HashAsciiName for any text, in the same pass that finds whether it is ASCII.
-uint64_t HashName(std::u16string_view name, uint64_t hash) {
-  const uint64_t start = hash;
+std::optional<uint64_t> HashAsciiName(Name name, uint64_t hash) {
   for (size_t at = 0; at < name.size(); at += kUnitsPerWord) {
     const uint64_t word = NameWord(name, at);
-    if ((word & kBeyondAsciiLanes) != 0) return HashBeyondAscii(start);
+    if ((word & kBeyondAsciiLanes) != 0) return std::nullopt;
     hash = Mix(hash, FoldAsciiLetters(word));
   }
   return Mix(hash, name.size());
+}
+
+uint64_t HashName(std::u16string_view name, uint64_t hash) {
+  return HashAsciiName(name, hash).value_or(HashBeyondAscii(hash));
 }
 
 // At most the number of lines of the bytes: one more than their line breaks, found a window
@@ -168,7 +166,6 @@ void ProfileFile::Classify(Line& line, const LineName& name) const {
   line.kind = name.kind;
   line.nameBegin = line.begin + name.start;
   line.nameSize = name.size;
-  line.asciiName = IsAsciiBytes(NameBytes(line));
 }
 
 size_t ProfileFile::LinkLine(size_t begin, size_t size, const LineName& name, size_t after,
@@ -182,7 +179,9 @@ size_t ProfileFile::LinkLine(size_t begin, size_t size, const LineName& name, si
   if (line.kind == Kind::Section) line.lastFilled = added;
   if (IsIndexed(line)) {
     const uint64_t start = line.kind == Kind::Section ? kHashStart : lines_[section].hash;
-    line.hash = line.asciiName ? HashAsciiName(NameBytes(line), start) : HashBeyondAscii(start);
+    const std::optional<uint64_t> asciiHash = HashAsciiName(NameBytes(line), start);
+    line.asciiName = asciiHash.has_value();
+    line.hash = asciiHash.value_or(HashBeyondAscii(start));
   }
   size_t& previousLink = after == kNoLine ? first_ : lines_[after].next;
   line.next = previousLink;

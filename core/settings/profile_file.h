@@ -98,7 +98,9 @@ class ProfileFile {
   };
 
   static ProfileFile FromBytes(std::string bytes);
-  // Keeps what the line's bytes make of it: `name`, NameOf its bytes.
+  // Keeps what the line's bytes make of it: `name`, NameOf its bytes. Whether the name is
+  // ASCII is found with its hash, and a name written over keeps both: it matched the name
+  // it replaces, so it is as ASCII and hashes the same.
   void Classify(Line& line, const LineName& name) const;
   // Puts in the line of `bytes_` at `begin`, named `name` (NameOf its bytes), after the line
   // `after` (first when kNoLine), a key line in the section of the line `section`; gives the
