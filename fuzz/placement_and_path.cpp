@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/encoding/cp932.h"
 #include "core/settings/last_ledger_path.h"
 #include "core/settings/placement_fit.h"
 #include "core/settings/profile_file.h"
@@ -113,7 +114,8 @@ void CheckPathKeys(Input& input) {
   const std::u16string path = input.Rest16();
   const std::u16string escaped = velmora::EscapeAsUtf8(path);
   if (!IsPrintableAscii(escaped)) __builtin_trap();
-  if (velmora::UnescapeUtf8(escaped) != path) __builtin_trap();
+  // The form as a settings file holds it: printable ASCII, which CP932 always writes.
+  if (velmora::UnescapeUtf8(*velmora::EncodeCp932(escaped)) != path) __builtin_trap();
 
   // The settings file the path is stored into is the input read as one, or an empty one.
   velmora::ProfileFile profile =

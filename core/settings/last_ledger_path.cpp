@@ -36,7 +36,7 @@ bool HoldsStoredPath(std::string_view cp932Bytes, std::u16string_view path) {
 
 std::u16string ReadLastLedgerPath(const ProfileFile& profile) {
   const std::string_view cp932Bytes = profile.GetBytes(kPath, kCp932Key).value_or("");
-  if (const std::optional<std::u16string> escaped = profile.Get(kPath, kUtf8Key)) {
+  if (const std::optional<std::string_view> escaped = profile.GetBytes(kPath, kUtf8Key)) {
     std::optional<std::u16string> path = UnescapeUtf8(*escaped);
     if (path && HoldsStoredPath(cp932Bytes, *path)) return std::move(*path);
   }

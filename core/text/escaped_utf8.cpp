@@ -53,30 +53,29 @@ constexpr std::array<uint8_t, 128> kHexValues = [] {
   return values;
 }();
 
-// The byte that the two units at `digits` stand for as hex digits the way EscapeAsUtf8 writes
+// The byte that the two bytes at `digits` stand for as hex digits the way EscapeAsUtf8 writes
 // them (no small letters), or a value past 0xFF when they are no such digits.
-uint32_t HexByte(const char16_t* digits) {
-  char16_t pair[2];
+uint32_t HexByte(const char* digits) {
+  unsigned char pair[2];
   std::memcpy(pair, digits, sizeof pair);
-  const char16_t high = pair[0];
-  const char16_t low = pair[1];
+  const uint32_t high = pair[0];
+  const uint32_t low = pair[1];
   const uint32_t highValue = kHexValues[high & 127];
   const uint32_t lowValue = kHexValues[low & 127];
-  // A unit past ASCII or a value of 16 sets bits past the byte, without a branch of its own.
-  const uint32_t notDigits = ((highValue | lowValue) >> 4 | static_cast<uint32_t>(high | low) >> 7)
-                             << 8;
+  // A byte past ASCII or a value of 16 sets bits past the byte, without a branch of its own.
+  const uint32_t notDigits = ((highValue | lowValue) >> 4 | (high | low) >> 7) << 8;
   return ((highValue << 4 | lowValue) & 0xFF) | notDigits;
 }
 
-std::optional<std::string> Unescaped(std::u16string_view escaped) {
-  // Each byte takes at least one unit; the room is cut to the bytes afterwards.
+std::optional<std::string> Unescaped(std::string_view escaped) {
+  // Each byte of the text takes at least one of the form; the room is cut afterwards.
   std::string bytes(escaped.size(), '\0');
   char* out = bytes.data();
-  const char16_t* at = escaped.data();
-  const char16_t* const end = at + escaped.size();
+  const char* at = escaped.data();
+  const char* const end = at + escaped.size();
   while (at < end) {
-    const char16_t unit = *at;
-    if (unit != u'%') {
+    const auto unit = static_cast<unsigned char>(*at);
+    if (unit != '%') {
       if (!IsKeptAsItIs(unit)) return std::nullopt;
       *out++ = static_cast<char>(unit);
       ++at;
@@ -146,7 +145,7 @@ std::u16string EscapeAsUtf8(std::u16string_view text) {
   return out;
 }
 
-std::optional<std::u16string> UnescapeUtf8(std::u16string_view escaped) {
+std::optional<std::u16string> UnescapeUtf8(std::string_view escaped) {
   const std::optional<std::string> unescaped = Unescaped(escaped);
   if (!unescaped) return std::nullopt;
   std::string_view bytes = *unescaped;

@@ -12,7 +12,8 @@ namespace velmora {
 // takes the three bytes UTF-8 would give its code point, so that it comes back as well.
 std::u16string EscapeAsUtf8(std::u16string_view text);
 
-// The text back from EscapeAsUtf8's form; nothing when `escaped` is not of that form.
-std::optional<std::u16string> UnescapeUtf8(std::u16string_view escaped);
+// The text back from EscapeAsUtf8's form as the bytes a file holds (its characters are ASCII);
+// nothing when `escaped` is not of that form.
+std::optional<std::u16string> UnescapeUtf8(std::string_view escaped);
 
 }  // namespace velmora
