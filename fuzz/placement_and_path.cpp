@@ -101,7 +101,7 @@ bool IsPrintableAscii(std::u16string_view text) {
     const size_t count = std::min(velmora::kUnitsPerWord, text.size() - at);
     const uint64_t filled =
         count == velmora::kUnitsPerWord ? ~uint64_t{0} : (uint64_t{1} << 16 * count) - 1;
-    const uint64_t word = velmora::UnitsWord(text.data() + at, count) | (u'!' * kLanes & ~filled);
+    const uint64_t word = velmora::WordAt(text, at) | (u'!' * kLanes & ~filled);
     const uint64_t fromBang = (word + 0x7FDF * kLanes) & kHighBits;
     const uint64_t pastTilde = (word + 0x7F81 * kLanes) & kHighBits;
     if (((word & kHighBits) | (fromBang ^ kHighBits) | pastTilde) != 0) return false;

@@ -110,7 +110,7 @@ bool EncodeForms(std::u16string_view text, Put&& put, PutAscii&& putAscii) {
     // it needs the check below.
     if (previousMark < 0) {
       while (end - cursor >= 4) {
-        const uint64_t word = UnitsWord(cursor, 4);
+        const uint64_t word = UnitsWord(cursor);
         if ((word & kBeyondAsciiLanes) != 0) break;
         putAscii(word);
         cursor += 4;
@@ -153,8 +153,8 @@ void DecodeCp932Into(std::string_view bytes, std::u16string& out) {
         uint64_t word;
         std::memcpy(&word, in, sizeof word);
         if ((word & 0x8080808080808080u) != 0) break;
-        const uint64_t units[2] = {BytesWord(reinterpret_cast<const char*>(in), 4),
-                                   BytesWord(reinterpret_cast<const char*>(in) + 4, 4)};
+        const uint64_t units[2] = {BytesWord(reinterpret_cast<const char*>(in)),
+                                   BytesWord(reinterpret_cast<const char*>(in) + 4)};
         std::memcpy(cursor, units, sizeof units);
         in += 8;
         cursor += 8;

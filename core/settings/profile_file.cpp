@@ -38,21 +38,12 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 uint64_t HashBeyondAscii(uint64_t hash) { return Mix(Mix(hash, kBeyondAscii), 0); }
 
-// The name's characters from `at` on as a word of four units: a text's units, or its bytes
-// each widened to a unit, which is the unit it decodes to when it is ASCII.
-uint64_t NameWord(std::u16string_view name, size_t at) {
-  return UnitsWord(name.data() + at, std::min(kUnitsPerWord, name.size() - at));
-}
-uint64_t NameWord(std::string_view name, size_t at) {
-  return BytesWord(name.data() + at, std::min(kUnitsPerWord, name.size() - at));
-}
-
 // The hash of an ASCII name, found in the same pass that finds whether it is ASCII; nothing
 // when it is not.
 template <typename Name>
 std::optional<uint64_t> HashAsciiName(Name name, uint64_t hash) {
   for (size_t at = 0; at < name.size(); at += kUnitsPerWord) {
-    const uint64_t word = NameWord(name, at);
+    const uint64_t word = WordAt(name, at);
     if ((word & kBeyondAsciiLanes) != 0) return std::nullopt;
     hash = Mix(hash, FoldAsciiLetters(word));
   }
@@ -217,8 +208,8 @@ bool ProfileFile::NameIs(const Line& line, std::u16string_view name) const {
   // ASCII decodes to itself, so the bytes are the characters.
   if (bytes.size() != name.size()) return false;
   for (size_t at = 0; at < bytes.size(); at += kUnitsPerWord) {
-    const uint64_t lineWord = NameWord(bytes, at);
-    const uint64_t nameWord = NameWord(name, at);
+    const uint64_t lineWord = WordAt(bytes, at);
+    const uint64_t nameWord = WordAt(name, at);
     // Names are mostly written as the program writes them: only words that differ are folded.
     if (lineWord == nameWord) continue;
     if ((nameWord & kBeyondAsciiLanes) != 0 ||

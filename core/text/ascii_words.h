@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora {
 
@@ -17,31 +18,43 @@ static_assert(std::endian::native == std::endian::little, "the first unit is the
 // The lanes of units at or past 0x80.
 constexpr uint64_t kBeyondAsciiLanes = 0xFF80FF80FF80FF80u;
 
-// The `count` (at most four) units from `units` on.
-inline uint64_t UnitsWord(const char16_t* units, size_t count) {
-  uint64_t word = 0;
-  // A copy of a known size is a plain load, where the sanitizer builds check any other size
-  // in a call of its own.
-  if (count == kUnitsPerWord) {
-    std::memcpy(&word, units, sizeof word);
-  } else {
-    std::memcpy(&word, units, count * sizeof(char16_t));
-  }
+// The four units from `units` on.
+inline uint64_t UnitsWord(const char16_t* units) {
+  uint64_t word;
+  std::memcpy(&word, units, sizeof word);
   return word;
 }
 
-// The `count` (at most four) bytes from `bytes` on, each widened to its lane: the units that
-// ASCII bytes decode to.
-inline uint64_t BytesWord(const char* bytes, size_t count) {
-  uint32_t packed = 0;
-  if (count == kUnitsPerWord) {
-    std::memcpy(&packed, bytes, sizeof packed);
-  } else {
-    std::memcpy(&packed, bytes, count);
-  }
+// The four bytes from `bytes` on, each widened to its lane: the units that ASCII bytes decode
+// to.
+inline uint64_t BytesWord(const char* bytes) {
+  uint32_t packed;
+  std::memcpy(&packed, bytes, sizeof packed);
   uint64_t word = packed;
   word = (word | word << 16) & 0x0000FFFF0000FFFFu;
   return (word | word << 8) & 0x00FF00FF00FF00FFu;
+}
+
+inline uint64_t LoadWord(const char16_t* units) { return UnitsWord(units); }
+inline uint64_t LoadWord(const char* bytes) { return BytesWord(bytes); }
+
+// The word of the text's units (or widened bytes) from `at`, which is inside the text, on:
+// four of them, or the ones up to the end with the lanes past it zero. Only whole words are
+// loaded: a copy of a size known when compiling is a plain load, where the sanitizer builds
+// check any other size in a call of its own.
+template <typename Char>
+uint64_t WordAt(std::basic_string_view<Char> text, size_t at) {
+  const size_t left = text.size() - at;
+  if (left >= kUnitsPerWord) return LoadWord(text.data() + at);
+  // The last four units, moved down past the ones before `at`.
+  if (text.size() >= kUnitsPerWord) {
+    return LoadWord(text.data() + text.size() - kUnitsPerWord) >> 16 * (kUnitsPerWord - left);
+  }
+  uint64_t word = 0;
+  for (size_t i = 0; i < left; ++i) {
+    word |= uint64_t{static_cast<std::make_unsigned_t<Char>>(text[at + i])} << 16 * i;
+  }
+  return word;
 }
 
 // The bytes of a word of four ASCII units, the first at the lowest address: BytesWord undone.
