@@ -67,42 +67,43 @@ uint32_t HexByte(const char* digits) {
   return ((highValue << 4 | lowValue) & 0xFF) | notDigits;
 }
 
-std::optional<std::string> Unescaped(std::string_view escaped) {
-  // Each byte of the text takes at least one of the form; the room is cut afterwards.
-  std::string bytes(escaped.size(), '\0');
-  char* out = bytes.data();
-  const char* at = escaped.data();
-  const char* const end = at + escaped.size();
-  while (at < end) {
-    const auto unit = static_cast<unsigned char>(*at);
-    if (unit != '%') {
-      if (!IsKeptAsItIs(unit)) return std::nullopt;
-      *out++ = static_cast<char>(unit);
-      ++at;
-      continue;
-    }
-    if (end - at < 3) return std::nullopt;
-    const uint32_t byte = HexByte(at + 1);
-    if (byte > 0xFF) return std::nullopt;  // not two hex digits
-    // The escaped form writes these bytes as they are, never escaped.
-    if (IsKeptAsItIs(byte)) return std::nullopt;
-    *out++ = static_cast<char>(byte);
-    at += 3;
-  }
-  bytes.resize(static_cast<size_t>(out - bytes.data()));
-  return bytes;
-}
+// The bytes of a text read from its escaped form one at a time, without a copy of them all.
+class EscapedBytes {
+ public:
+  // What Take gives where the form is broken: no byte.
+  static constexpr uint32_t kBroken = 0x100;
 
-// The code point of the UTF-8 sequence at `bytes`, which it takes from the front; nothing
-// for a sequence that is not the shortest form of a code point.
-std::optional<uint32_t> TakeCodePoint(std::string_view& bytes) {
-  const auto lead = static_cast<unsigned char>(bytes.front());
+  explicit EscapedBytes(std::string_view escaped)
+      : at_(escaped.data()), end_(escaped.data() + escaped.size()) {}
+
+  bool AtEnd() const { return at_ == end_; }
+
+  // The next byte, or kBroken at the end or where the form is not EscapeAsUtf8's.
+  uint32_t Take() {
+    if (at_ == end_) return kBroken;
+    const auto unit = static_cast<unsigned char>(*at_);
+    if (unit != '%') {
+      ++at_;
+      return IsKeptAsItIs(unit) ? unit : kBroken;
+    }
+    if (end_ - at_ < 3) return kBroken;
+    const uint32_t byte = HexByte(at_ + 1);
+    at_ += 3;
+    // The escaped form writes the bytes kept as they are never escaped.
+    return byte > 0xFF || IsKeptAsItIs(byte) ? kBroken : byte;
+  }
+
+ private:
+  const char* at_;
+  const char* const end_;
+};
+
+// The code point of the UTF-8 sequence that starts with `lead`, a byte past ASCII, taking the
+// rest of it from `bytes`; nothing for a sequence that is not the shortest form of a code point.
+std::optional<uint32_t> TakeCodePoint(uint32_t lead, EscapedBytes& bytes) {
   size_t length = 0;
   uint32_t point = 0;
-  if (lead < 0x80) {
-    length = 1;
-    point = lead;
-  } else if (lead >= 0xC2 && lead < 0xE0) {
+  if (lead >= 0xC2 && lead < 0xE0) {
     length = 2;
     point = lead & 0x1F;
   } else if (lead >= 0xE0 && lead < 0xF0) {
@@ -114,15 +115,14 @@ std::optional<uint32_t> TakeCodePoint(std::string_view& bytes) {
   } else {
     return std::nullopt;
   }
-  if (bytes.size() < length) return std::nullopt;
   for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
+    const uint32_t next = bytes.Take();
+    // No byte at all (kBroken) fails the test as well.
+    if ((next & ~uint32_t{0x3F}) != 0x80) return std::nullopt;
     point = point << 6 | (next & 0x3F);
   }
   constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
   if (point < kShortest[length] || point > 0x10FFFF) return std::nullopt;
-  bytes.remove_prefix(length);
   return point;
 }
 
@@ -146,20 +146,19 @@ std::u16string EscapeAsUtf8(std::u16string_view text) {
 }
 
 std::optional<std::u16string> UnescapeUtf8(std::string_view escaped) {
-  const std::optional<std::string> unescaped = Unescaped(escaped);
-  if (!unescaped) return std::nullopt;
-  std::string_view bytes = *unescaped;
-  // Each unit takes at least one byte; the room is cut to the text afterwards.
-  std::u16string text(bytes.size(), u'\0');
+  EscapedBytes bytes(escaped);
+  // Each unit takes at least one byte of at least one unit of the form; the room is cut to the
+  // text afterwards.
+  std::u16string text(escaped.size(), u'\0');
   char16_t* out = text.data();
-  while (!bytes.empty()) {
+  while (!bytes.AtEnd()) {
+    const uint32_t lead = bytes.Take();
     // Paths are mostly ASCII, which is its own code point.
-    if (static_cast<unsigned char>(bytes.front()) < 0x80) {
-      *out++ = static_cast<char16_t>(bytes.front());
-      bytes.remove_prefix(1);
+    if (lead < 0x80) {
+      *out++ = static_cast<char16_t>(lead);
       continue;
     }
-    const std::optional<uint32_t> point = TakeCodePoint(bytes);
+    const std::optional<uint32_t> point = TakeCodePoint(lead, bytes);
     if (!point) return std::nullopt;
     if (*point < 0x10000) {
       // A high surrogate followed by a low one would be read as the pair they make, which

@@ -236,11 +236,13 @@ TEST(LoadSettingsFile, TheUtf8KeyCountsWhileTheFirstKeyStillAgreesWithIt) {
       {"LastSaveFile=/b.vlm", u"/b.vlm"},
       {"LastSaveFileUtf8=/a.vlm", u""},
       {"LastSaveFileUtf8=/caf%C3%A9.vlm", u"/caf\u00e9.vlm"},
-      // Not of the escaped form: lower-case hex, a cut escape, no UTF-8, a byte escaped needlessly.
+      // Not of the escaped form: lower-case hex, a cut escape, no UTF-8, a byte escaped needlessly,
+      // the UTF-8 bytes themselves.
       {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%c3%a9.vlm", u""},
       {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%C3%A", u""},
       {"LastSaveFile=\r\nLastSaveFileUtf8=/caf%E9.vlm", u""},
       {"LastSaveFile=/a.vlm\r\nLastSaveFileUtf8=/%61.vlm", u"/a.vlm"},
+      {"LastSaveFile=\r\nLastSaveFileUtf8=/caf\xc3\xa9.vlm", u""},
   };
   for (const auto& row : cases) {
     const Settings settings = SettingsFromProfile(ProfileFile::Parse(
