@@ -30,6 +30,7 @@
 
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
+#include "core/files/deferred_release.h"
 #include "core/files/line_file.h"
 #include "core/ledger/ledger_file.h"
 #include "support/sample_files.h"
@@ -74,19 +75,44 @@ std::filesystem::path OutputFile(size_t lines, std::string_view kind = "ledger")
   return folder / (std::string(kind) + "-" + std::to_string(lines) + ".vlm");
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return true;
+}
+
 // The yardstick: the same bytes over an existing file, then flushed to the disk.
 bool OverwriteDurably(const std::filesystem::path& file, std::string_view bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool written = true;
-  while (written && !bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    written = count > 0;
-    if (written) bytes.remove_prefix(static_cast<size_t>(count));
-  }
-  written = written && ::fsync(fd) == 0;
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && written;
+}
+
+// The least a replace costs that leaves either the old or the new file whole after a crash at
+// any moment, with none of a save's checks: the bytes in a file without a name, flushed, linked
+// under a fresh name, renamed over the old file, and the folder flushed, which is a second
+// flush the overwrite does not have. The old file is let go of afterwards, as a save does.
+bool ReplaceDurably(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path folder = file.parent_path();
+  const std::filesystem::path fresh = folder / ".replace.tmp";
+  std::optional<DeferredRelease> old;
+  const int fd = ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool replaced = WriteAll(fd, bytes) && ::fsync(fd) == 0 &&
+                  ::linkat(fd, "", AT_FDCWD, fresh.c_str(), AT_EMPTY_PATH) == 0;
+  if (replaced) old.emplace(file);
+  replaced = replaced && ::rename(fresh.c_str(), file.c_str()) == 0;
+  if (replaced) {
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    replaced = folderFd >= 0 && ::fsync(folderFd) == 0;
+    if (folderFd >= 0) ::close(folderFd);
+  }
+  return ::close(fd) == 0 && replaced;
 }
 
 void CountLines(benchmark::State& state, size_t lines, size_t bytes) {
@@ -203,6 +229,13 @@ void SaveBesideOverwrite(benchmark::State& state) {
   });
 }
 
+// The floor of every save above: a bare replace by rename beside the overwrite.
+void ReplaceBesideOverwrite(benchmark::State& state) {
+  const auto lines = static_cast<size_t>(state.range(0));
+  TimeBesideOverwrite(
+      state, [lines] { return ReplaceDurably(OutputFile(lines, "replace"), SampleBytes(lines)); });
+}
+
 // The save the user asks for: the document checks that no one else changed the file, keeps
 // the old version as the backup, writes, and notes what it wrote.
 void SaveDocumentBesideOverwrite(benchmark::State& state) {
@@ -228,6 +261,7 @@ BENCHMARK(SaveLedger)->Apply(SaveSizes);
 BENCHMARK(OverwriteSameBytes)->Apply(SaveSizes);
 BENCHMARK(SaveReorderedLedger)->Apply(SaveSizes);
 BENCHMARK(SaveBesideOverwrite)->Apply(SaveSizes);
+BENCHMARK(ReplaceBesideOverwrite)->Apply(SaveSizes);
 BENCHMARK(SaveDocumentBesideOverwrite)->Apply(SaveSizes);
 
 int RunMode(int argc, char** argv) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "core/files/regular_file.h"
@@ -14,13 +16,29 @@ namespace {
 
 constexpr size_t kSampleBytes = 4096;
 
-// FNV-1a: enough to tell two versions of a file apart, not meant to resist an adversary.
+// Enough to tell two versions of a file apart, not meant to resist an adversary. Eight bytes at
+// a time in four lanes whose multiplications do not wait on each other: a byte at a time, the
+// two samples cost about ten microseconds at every save.
 uint64_t Hash(uint64_t hash, std::string_view bytes) {
-  for (const char byte : bytes) {
-    hash ^= static_cast<unsigned char>(byte);
-    hash *= 0x100000001b3ULL;
+  constexpr uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
+  const auto mix = [](uint64_t lane, uint64_t word) { return std::rotl((lane ^ word) * kOdd, 29); };
+  const auto word = [&bytes](size_t at) {
+    uint64_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+  };
+  std::array<uint64_t, 4> lanes{hash, hash + 1, hash + 2, hash + 3};
+  size_t at = 0;
+  for (; at + 32 <= bytes.size(); at += 32) {
+    for (size_t lane = 0; lane < lanes.size(); ++lane) {
+      lanes[lane] = mix(lanes[lane], word(at + 8 * lane));
+    }
   }
-  return hash;
+  for (; at + 8 <= bytes.size(); at += 8) lanes[0] = mix(lanes[0], word(at));
+  for (; at < bytes.size(); ++at) lanes[1] = mix(lanes[1], static_cast<unsigned char>(bytes[at]));
+  uint64_t folded = bytes.size();
+  for (const uint64_t lane : lanes) folded = mix(folded, lane);
+  return folded;
 }
 
 std::optional<std::string_view> ReadAt(int fd, uint64_t offset, size_t length,
