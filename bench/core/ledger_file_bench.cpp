@@ -1,6 +1,8 @@
 // Reading and writing a month's ledger, and saving ledgers of 10,000 to 4,000,000 lines side
-// by side with a durable overwrite of the same bytes (write, then fsync), the least any save
-// that survives a power cut can cost.
+// by side with a durable overwrite of the same bytes (write, then fsync), the least a write
+// that survives a power cut once done can cost. A save must also survive a power cut while it
+// runs, which takes a replace by rename and a second flush: that least replace is timed beside
+// the overwrite too.
 //
 // Without arguments the benchmarks run. The modes below run one operation in a whole process
 // on a file of your choice, for side-by-side timing against other tools on the same file:
@@ -229,7 +231,7 @@ void SaveBesideOverwrite(benchmark::State& state) {
   });
 }
 
-// The floor of every save above: a bare replace by rename beside the overwrite.
+// The floor of the saves timed here: a bare replace by rename beside the overwrite.
 void ReplaceBesideOverwrite(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   TimeBesideOverwrite(
