@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
+#include <QTableView>
 
 #include "support/row_click.h"
 #include "ui/toolkit/report_list.h"
@@ -155,6 +157,26 @@ TEST_F(ReportListViewTest, SortingKeepsTheSelectedItemSelected) {
   model.SetSorted(true);
   EXPECT_EQ(Texts(model), (QStringList{"a", "b", "c"}));
   EXPECT_EQ(view.SelectedIndex(), 3);
+}
+
+// The list's own header measures its captions in its own font; it must look and answer a click
+// as the header that a table view makes for itself does.
+TEST_F(ReportListViewTest, HeaderLooksAndPressesAsATableViewsOwn) {
+  QTableView plain;
+  plain.setModel(&model);
+  plain.horizontalHeader()->setHighlightSections(false);
+  plain.verticalHeader()->hide();
+  for (int column = 0; column < 3; ++column) plain.setColumnWidth(column, view.columnWidth(column));
+  plain.resize(view.size());
+  plain.show();
+  QApplication::processEvents();
+
+  QHeaderView& ours = *view.horizontalHeader();
+  QHeaderView& theirs = *plain.horizontalHeader();
+  EXPECT_EQ(ours.sizeHint().height(), theirs.sizeHint().height());
+  EXPECT_EQ(ours.height(), theirs.height());
+  EXPECT_EQ(ours.sectionsClickable(), theirs.sectionsClickable());
+  EXPECT_EQ(ours.grab().toImage(), theirs.grab().toImage());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "ui/toolkit/report_header_view.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
@@ -14,6 +15,7 @@ constexpr int kRowPaddingPixels = 4;
 }  // namespace
 
 ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new ReportHeaderView(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -25,9 +27,6 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPaddingPixels);
-  horizontalHeader()->setStretchLastSection(false);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setSectionsMovable(false);
   // By the time clicked() arrives the press has already selected the row.
   connect(this, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { emit ItemClicked(index.row() + 1); });
