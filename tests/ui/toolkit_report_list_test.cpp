@@ -159,24 +159,46 @@ TEST_F(ReportListViewTest, SortingKeepsTheSelectedItemSelected) {
   EXPECT_EQ(view.SelectedIndex(), 3);
 }
 
-// The list's own header measures its captions in its own font; it must look and answer a click
-// as the header that a table view makes for itself does.
-TEST_F(ReportListViewTest, HeaderLooksAndPressesAsATableViewsOwn) {
-  QTableView plain;
-  plain.setModel(&model);
-  plain.horizontalHeader()->setHighlightSections(false);
-  plain.verticalHeader()->hide();
-  for (int column = 0; column < 3; ++column) plain.setColumnWidth(column, view.columnWidth(column));
-  plain.resize(view.size());
-  plain.show();
-  QApplication::processEvents();
+// The list's own header measures its captions in its own font, once for each font; it must
+// look and answer a click as the header that a table view makes for itself does.
+class ReportListHeaderTest : public ReportListViewTest {
+ protected:
+  void SetUp() override {
+    ReportListViewTest::SetUp();
+    plain.setModel(&model);
+    plain.horizontalHeader()->setHighlightSections(false);
+    plain.verticalHeader()->hide();
+    for (int column = 0; column < 3; ++column) {
+      plain.setColumnWidth(column, view.columnWidth(column));
+    }
+    plain.resize(view.size());
+    plain.show();
+    QApplication::processEvents();
+  }
 
-  QHeaderView& ours = *view.horizontalHeader();
-  QHeaderView& theirs = *plain.horizontalHeader();
-  EXPECT_EQ(ours.sizeHint().height(), theirs.sizeHint().height());
-  EXPECT_EQ(ours.height(), theirs.height());
-  EXPECT_EQ(ours.sectionsClickable(), theirs.sectionsClickable());
-  EXPECT_EQ(ours.grab().toImage(), theirs.grab().toImage());
+  void ExpectTheSameHeaders() {
+    QHeaderView& ours = *view.horizontalHeader();
+    QHeaderView& theirs = *plain.horizontalHeader();
+    EXPECT_EQ(ours.sizeHint().height(), theirs.sizeHint().height());
+    EXPECT_EQ(ours.height(), theirs.height());
+    EXPECT_EQ(ours.sectionsClickable(), theirs.sectionsClickable());
+    EXPECT_EQ(ours.grab().toImage(), theirs.grab().toImage());
+  }
+
+  QTableView plain;
+};
+
+TEST_F(ReportListHeaderTest, LooksAndPressesAsATableViewsOwn) { ExpectTheSameHeaders(); }
+
+TEST_F(ReportListHeaderTest, GrowsWithALargerFont) {
+  const int before = view.horizontalHeader()->height();
+  QFont large = view.font();
+  large.setPixelSize(3 * QFontMetrics(large).height());
+  view.setFont(large);
+  plain.setFont(large);
+  QApplication::processEvents();
+  EXPECT_GT(view.horizontalHeader()->height(), before);
+  ExpectTheSameHeaders();
 }
 
 }  // namespace
