@@ -263,11 +263,7 @@ size_t ProfileFile::AppendSectionLine(std::u16string_view section, bool& encoded
 }
 
 ProfileFile::WriteSection& ProfileFile::SectionToWrite(std::u16string_view section) {
-  if (writeSection_ && writeSection_->name.size() == section.size() &&
-      std::memcmp(writeSection_->name.data(), section.data(), section.size() * sizeof(char16_t)) ==
-          0) {
-    return *writeSection_;
-  }
+  if (writeSection_ && writeSection_->name == section) return *writeSection_;
   WriteSection found{std::u16string(section), false, HashName(section, kHashStart), kNoLine};
   // The name is checked in a section line whether or not one is put in: a name that cannot
   // stand in it could not be found again.
