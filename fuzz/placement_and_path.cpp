@@ -16,7 +16,6 @@
 #include "core/settings/last_ledger_path.h"
 #include "core/settings/placement_fit.h"
 #include "core/settings/profile_file.h"
-#include "core/text/ascii_words.h"
 #include "core/text/escaped_utf8.h"
 
 namespace {
@@ -91,22 +90,10 @@ void CheckPlacementFit(Input& input) {
   if (!empty && WithinAny(placement, screens) && !Same(fitted, placement)) __builtin_trap();
 }
 
-// True when every unit is "!" to "~", four units at a time: a lane of a word is below 0x8000
-// and, with 0x7FDF added, reaches 0x8000 ("!" and above) while with 0x7F81 added it does not
-// ("~" and below). The lanes past the text's end hold "!".
+// True when every unit is "!" to "~".
 bool IsPrintableAscii(std::u16string_view text) {
-  constexpr uint64_t kLanes = 0x0001000100010001u;
-  constexpr uint64_t kHighBits = 0x8000 * kLanes;
-  for (size_t at = 0; at < text.size(); at += velmora::kUnitsPerWord) {
-    const size_t count = std::min(velmora::kUnitsPerWord, text.size() - at);
-    const uint64_t filled =
-        count == velmora::kUnitsPerWord ? ~uint64_t{0} : (uint64_t{1} << 16 * count) - 1;
-    const uint64_t word = velmora::WordAt(text, at) | (u'!' * kLanes & ~filled);
-    const uint64_t fromBang = (word + 0x7FDF * kLanes) & kHighBits;
-    const uint64_t pastTilde = (word + 0x7F81 * kLanes) & kHighBits;
-    if (((word & kHighBits) | (fromBang ^ kHighBits) | pastTilde) != 0) return false;
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(),
+                     [](char16_t unit) { return unit >= u'!' && unit <= u'~'; });
 }
 
 void CheckPathKeys(Input& input) {
