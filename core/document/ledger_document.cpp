@@ -56,9 +56,10 @@ void LedgerDocument::New() {
 }
 
 bool LedgerDocument::Open(const std::filesystem::path& file, const CategoryTable& table) {
-  // Taken before the read: a change made while the file is read is noticed at the next save.
-  const std::optional<FileFingerprint> disk = TakeFingerprint(file);
-  std::optional<Ledger> read = ReadLedgerFile(file, table);
+  // Its status is taken as it is opened: a change made while the file is read is noticed at
+  // the next save.
+  std::optional<FileFingerprint> disk;
+  std::optional<Ledger> read = ReadLedgerFile(file, table, &disk);
   if (journal_) journal_->Clear();
   if (!read) {
     New();
@@ -72,8 +73,8 @@ bool LedgerDocument::Open(const std::filesystem::path& file, const CategoryTable
 DocumentSave LedgerDocument::Save(const SaveChoices& choices) {
   if (disk_ && !choices.overwriteChangedFile) {
     // A file that has gone is written anew: there is nothing of another program's to lose.
-    const std::optional<FileFingerprint> now = TakeFingerprint(path_);
-    if (now && *now != *disk_) return DocumentSave::ChangedOnDisk;
+    const std::optional<FileStatus> now = StatusAt(path_);
+    if (now && *now != disk_->status) return DocumentSave::ChangedOnDisk;
   }
   return Write(choices);
 }

@@ -39,12 +39,23 @@ bool KeepOwnerAndMode(int fd, const struct stat& old) {
   return ::fchmod(fd, old.st_mode & 01777) == 0;
 }
 
-bool WriteAndSync(int fd, const std::function<void(ByteSink&)>& writeContent, bool cutToSize) {
+// The hash of the content written; nothing when it could not be written and flushed.
+std::optional<uint64_t> WriteAndSync(int fd, const std::function<void(ByteSink&)>& writeContent,
+                                     bool cutToSize) {
   ByteSink sink(fd);
   writeContent(sink);
-  if (!sink.Finish()) return false;
-  if (cutToSize && ::ftruncate(fd, static_cast<off_t>(sink.size())) != 0) return false;
-  return ::fsync(fd) == 0;
+  if (!sink.Finish()) return std::nullopt;
+  if (cutToSize && ::ftruncate(fd, static_cast<off_t>(sink.size())) != 0) return std::nullopt;
+  if (::fsync(fd) != 0) return std::nullopt;
+  return sink.contentHash();
+}
+
+// Taken from the file as written and put in place, through its descriptor: not looked up
+// again by its name, where another program may already have put something else.
+std::optional<FileFingerprint> FingerprintOf(int fd, uint64_t contentHash) {
+  const std::optional<FileStatus> status = StatusOf(fd);
+  if (!status) return std::nullopt;
+  return FileFingerprint{*status, contentHash};
 }
 
 // For a file whose folder may not be written: the content over the old bytes from the start,
@@ -53,17 +64,15 @@ bool WriteAndSync(int fd, const std::function<void(ByteSink&)>& writeContent, bo
 bool WriteInPlace(const std::filesystem::path& file,
                   const std::function<void(ByteSink&)>& writeContent,
                   std::optional<FileFingerprint>* fingerprint) {
-  constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-  // Read as well where it may be, for the fingerprint; a file the user may only write is
-  // still written.
-  int fd = ::open(file.c_str(), O_RDWR | kFlags);
-  if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | kFlags);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat status {};
-  const bool written =
-      ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && WriteAndSync(fd, writeContent, true);
-  if (written && fingerprint) *fingerprint = FingerprintOf(fd);
-  return ::close(fd) == 0 && written;
+  std::optional<uint64_t> hash;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    hash = WriteAndSync(fd, writeContent, true);
+  }
+  if (hash && fingerprint) *fingerprint = FingerprintOf(fd, *hash);
+  return ::close(fd) == 0 && hash;
 }
 
 // Makes the rename itself durable. The new file is already in place when this runs, so a
@@ -99,11 +108,12 @@ bool WriteFileAtomically(const std::filesystem::path& target,
     return existed && error == EACCES && ready() && WriteInPlace(file, writeContent, written);
   }
   if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
-  if (!WriteAndSync(temporary->descriptor(), writeContent, false) || !ready()) return false;
-  // The rename keeps the file's size, time and bytes.
-  if (written) *written = FingerprintOf(temporary->descriptor());
+  const std::optional<uint64_t> hash = WriteAndSync(temporary->descriptor(), writeContent, false);
+  if (!hash || !ready()) return false;
   const DeferredRelease replaced(file);
   if (!temporary->RenameTo(file)) return false;
+  // After the rename, which gives the file a new change time.
+  if (written) *written = FingerprintOf(temporary->descriptor(), *hash);
   SyncFolder(folder);
   return true;
 }

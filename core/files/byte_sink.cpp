@@ -18,6 +18,7 @@ void ByteSink::StartWriteBack(size_t least) {
 }
 
 void ByteSink::WriteOut(std::string_view bytes) {
+  hash_.Add(bytes);
   while (!failed_ && !bytes.empty()) {
     // In stretches, so that the disk starts on one while the next is written.
     const size_t stretch = std::min(bytes.size(), kWriteBackStretch);

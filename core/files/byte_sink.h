@@ -5,13 +5,16 @@
 #include <memory>
 #include <string_view>
 
+#include "core/files/content_hash.h"
+
 namespace velmora {
 
 // Writes bytes to an open file: content made of many small pieces is gathered in a block, so
 // that it costs few system calls, while a large piece is written straight from where it lies,
 // without a copy. The disk starts writing what has been written every few megabytes, while
 // the rest is still being written, so that the flush at the end has little left to wait for.
-// The first failure is kept and every later piece ignored.
+// The first failure is kept and every later piece ignored. The bytes are hashed as they are
+// written, for the fingerprint of the file they make.
 class ByteSink {
  public:
   explicit ByteSink(int fd) : fd_(fd) {}
@@ -34,6 +37,8 @@ class ByteSink {
   bool Finish();
   // Every byte appended so far.
   size_t size() const { return written_ + used_; }
+  // Of every byte written, once Finish has written them all.
+  uint64_t contentHash() const { return hash_.Value(); }
 
  private:
   static constexpr size_t kBlock = size_t{1} << 20;
@@ -56,6 +61,7 @@ class ByteSink {
   size_t written_ = 0;
   size_t writeBackFrom_ = 0;
   bool failed_ = false;
+  ContentHash hash_;
 };
 
 }  // namespace velmora

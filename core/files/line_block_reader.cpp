@@ -27,11 +27,17 @@ size_t LineBlockReader::WholeLinesLength(const char* bytes, size_t size) {
 std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path& file) {
   std::optional<RegularFile> opened = RegularFile::Open(file);
   if (!opened) return std::nullopt;
-  return LineBlockReader(std::move(*opened));
+  std::optional<FileStatus> status = StatusOf(opened->descriptor());
+  return LineBlockReader(std::move(*opened), status);
 }
 
-LineBlockReader::LineBlockReader(RegularFile file)
-    : file_(std::move(file)), buffer_(kBlockSize, '\0') {}
+LineBlockReader::LineBlockReader(RegularFile file, std::optional<FileStatus> status)
+    : file_(std::move(file)), status_(status), buffer_(kBlockSize, '\0') {}
+
+std::optional<FileFingerprint> LineBlockReader::Fingerprint() const {
+  if (!atEnd_ || failed_ || !status_) return std::nullopt;
+  return FileFingerprint{*status_, hash_.Value()};
+}
 
 size_t LineBlockReader::ReadInto(char* into, size_t room) {
   while (!atEnd_ && !failed_) {
@@ -46,6 +52,7 @@ size_t LineBlockReader::ReadInto(char* into, size_t room) {
       break;
     }
     readTotal_ += static_cast<size_t>(got);
+    hash_.Add({into, static_cast<size_t>(got)});
     return static_cast<size_t>(got);
   }
   return 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/content_hash.h"
+#include "core/files/file_fingerprint.h"
 #include "core/files/regular_file.h"
 
 namespace velmora {
@@ -36,14 +38,20 @@ class LineBlockReader {
   // opened: what the blocks gave is then not the file's content.
   bool Failed() const { return failed_; }
 
+  // What the file was as it was read, once every byte of it has been: nothing before the end,
+  // after a failure and where the file could not be looked at.
+  std::optional<FileFingerprint> Fingerprint() const;
+
   // The length of the leading `size` bytes that end in a whole line break (0 when none does):
   // where NextBlock's blocks end.
   static size_t WholeLinesLength(const char* bytes, size_t size);
 
  private:
-  explicit LineBlockReader(RegularFile file);
+  LineBlockReader(RegularFile file, std::optional<FileStatus> status);
 
   RegularFile file_;
+  std::optional<FileStatus> status_;  // when it was opened
+  ContentHash hash_;                  // of the bytes read so far
   std::string buffer_;
   size_t filled_ = 0;    // bytes of buffer_ read from the file
   size_t consumed_ = 0;  // bytes of buffer_ handed out in the last block

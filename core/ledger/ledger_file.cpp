@@ -10,11 +10,13 @@
 
 namespace velmora {
 
-std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file,
-                                     const CategoryTable& table) {
+std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table,
+                                     std::optional<FileFingerprint>* read) {
   std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
   if (!reader) return std::nullopt;
-  return Ledger::Read(*reader, table);
+  std::optional<Ledger> ledger = Ledger::Read(*reader, table);
+  if (read) *read = reader->Fingerprint();
+  return ledger;
 }
 
 SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,

@@ -15,8 +15,10 @@ namespace velmora {
 
 // Reads a ledger file by the rules of Ledger::Parse: one entry per non-empty line, a line
 // with fewer than three commas kept with its missing fields empty. Nothing when the file
-// does not exist or cannot be read.
-std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table);
+// does not exist or cannot be read. `read`, when given, gets the fingerprint of the file as it
+// was read.
+std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table,
+                                     std::optional<FileFingerprint>* read = nullptr);
 
 // Writes one line per entry, in order, each ended by CR LF, atomically, streaming the lines
 // from the ledger's own bytes without a copy of the whole file. An empty ledger gives an

@@ -159,6 +159,50 @@ TEST_F(LedgerDocumentTest, AChangeMadeAfterASaveIsNoticedAtTheNextSave) {
   }
 }
 
+// A synchronising tool that brings another computer's version of a ledger may keep its size
+// and its modification time; the change may lie anywhere in the file.
+const DiskChange kChangesInTheMiddle[] = {
+    {"replaced by a file of the same size and times",
+     [](const fs::path& file) {
+       std::string bytes = ReadBytes(file);
+       bytes[bytes.size() / 2 + 7] = 'x';
+       const fs::path other = file.parent_path() / "other.vlm";
+       WriteBytes(other, bytes);
+       struct stat before {};
+       ::stat(file.c_str(), &before);
+       const struct timespec times[2] = {before.st_atim, before.st_mtim};
+       ::utimensat(AT_FDCWD, other.c_str(), times, 0);
+       fs::rename(other, file);
+     },
+     DocumentSave::ChangedOnDisk},
+    {"written in place with its time set back",
+     [](const fs::path& file) {
+       struct stat before {};
+       ::stat(file.c_str(), &before);
+       const int fd = ::open(file.c_str(), O_WRONLY);
+       ::pwrite(fd, "x", 1, before.st_size / 2 + 7);
+       const struct timespec times[2] = {before.st_atim, before.st_mtim};
+       ::futimens(fd, times);
+       ::close(fd);
+     },
+     DocumentSave::ChangedOnDisk},
+};
+
+TEST_F(LedgerDocumentTest, AChangeInTheMiddleOfALargeLedgerIsNoticedWhateverItsSizeAndTimes) {
+  std::string large;
+  for (int i = 0; i < 1000; ++i) large += "2002/10/01,101,a,1\r\n";
+  for (const DiskChange& c : kChangesInTheMiddle) {
+    WriteBytes(ledger, large);
+    ASSERT_TRUE(document.Open(ledger, Table()));
+    document.Add("2002/10/02,101,b,2", u"食費");
+    c.change(ledger);
+    const std::string onDisk = ReadBytes(ledger);
+    ASSERT_NE(onDisk, large) << c.what;
+    EXPECT_EQ(document.Save({}), c.outcome) << c.what;
+    EXPECT_EQ(ReadBytes(ledger), onDisk) << c.what;
+  }
+}
+
 TEST_F(LedgerDocumentTest, SavingKeepsThePreviousVersionAsTheBackup) {
   OpenTwoEntries();
   document.Add("2002/10/02,101,b,2", u"食費");
