@@ -29,7 +29,7 @@ std::filesystem::path WriteSamples(const std::filesystem::path& folder) {
   std::string year;
   for (int month = 1; month <= kMonthsInYear; ++month) {
     const std::string ledger = MakeLedgerFile(kLinesPerMonth, kCategories);
-    WriteSample(MonthFile(folder, kYear, month), ledger);
+    WriteSample(folder / LedgerMonth{kYear, month}.FileName(), ledger);
     year += ledger;
   }
   WriteSample(folder / "year.vlm", year);

@@ -1,5 +1,6 @@
 #include "core/reports/read_problems.h"
 
+#include "core/folder/ledger_month.h"
 #include "core/program/program_files.h"
 #include "core/text/ascii_text.h"
 
@@ -29,8 +30,9 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   const std::vector<std::filesystem::path> unreadable = summary.UnreadableFiles();
   if (summary.monthsRead == 0 && unreadable.empty()) {
     problems.push_back(u"このフォルダには " + DecimalText(summary.year) + u" 年の家計簿ファイル (" +
-                       FileName(MonthFile({}, summary.year, 1)) + u"～" +
-                       FileName(MonthFile({}, summary.year, kMonthsInYear)) + u") がありません。");
+                       FileName(LedgerMonth{summary.year, 1}.FileName()) + u"～" +
+                       FileName(LedgerMonth{summary.year, kMonthsInYear}.FileName()) +
+                       u") がありません。");
   }
   for (const std::filesystem::path& file : unreadable) {
     problems.push_back(UnreadableLedgerText(file) + u"この月は集計に含めていません。");

@@ -1,10 +1,10 @@
 #include "core/reports/yearly_summary.h"
 
-#include <cstdio>
 #include <future>
 #include <system_error>
 
 #include "core/files/line_file.h"
+#include "core/folder/ledger_month.h"
 #include "core/reports/ledger_form.h"
 
 namespace velmora {
@@ -117,25 +117,6 @@ std::vector<const YearlyMonth*> YearlySummary::MonthsWithMalformedLines() const 
   return found;
 }
 
-std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, int month) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%04d%02d.vlm", year, month);
-  return folder / name;
-}
-
-std::optional<int> YearOfLedgerName(const std::filesystem::path& file) {
-  const std::u16string name = file.filename().u16string();
-  if (name.size() != 10 || name.substr(6) != u".vlm") return std::nullopt;
-  int digits[6];
-  for (size_t k = 0; k < 6; ++k) {
-    if (name[k] < u'0' || name[k] > u'9') return std::nullopt;
-    digits[k] = name[k] - u'0';
-  }
-  const int month = digits[4] * 10 + digits[5];
-  if (month < 1 || month > kMonthsInYear) return std::nullopt;
-  return ((digits[0] * 10 + digits[1]) * 10 + digits[2]) * 10 + digits[3];
-}
-
 int64_t MonthlyAverage(int64_t yearFigure, int monthsRead) {
   if (monthsRead <= 0) return 0;
   const int64_t half = monthsRead / 2;
@@ -156,8 +137,8 @@ YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
   std::array<std::future<MonthRead>, kMonthsInYear> reads;
   for (int month = 1; month <= kMonthsInYear; ++month) {
     reads[static_cast<size_t>(month - 1)] =
-        std::async(std::launch::async, ReadMonth, codeFile, MonthFile(folder, year, month),
-                   summary.codeFileMissing);
+        std::async(std::launch::async, ReadMonth, codeFile,
+                   folder / LedgerMonth{year, month}.FileName(), summary.codeFileMissing);
   }
   for (int month = 1; month <= kMonthsInYear; ++month) {
     MonthRead read = reads[static_cast<size_t>(month - 1)].get();
@@ -182,7 +163,7 @@ YearlySummary SummarizeYearBytes(std::string_view codeFile,
   for (int month = 1; month <= kMonthsInYear; ++month) {
     const std::optional<std::string_view>& ledger = months[static_cast<size_t>(month - 1)];
     if (!ledger) continue;
-    AddMonth(summary, month, MonthFile({}, year, month), SummarizeBytes(codeFile, *ledger),
+    AddMonth(summary, month, LedgerMonth{year, month}.FileName(), SummarizeBytes(codeFile, *ledger),
              CountMalformedLines(*ledger));
   }
   return summary;

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/folder/ledger_month.h"
 #include "core/reports/monthly_summary.h"
 
 namespace velmora {
-
-inline constexpr int kMonthsInYear = 12;
 
 // How one month of the year was found.
 enum class MonthStatus {
@@ -57,12 +56,6 @@ struct YearlySummary {
   // The months read that hold lines not of the ledger form.
   std::vector<const YearlyMonth*> MonthsWithMalformedLines() const;
 };
-
-// The file of a month, yyyymm.vlm in the folder.
-std::filesystem::path MonthFile(const std::filesystem::path& folder, int year, int month);
-
-// The year of a ledger file named yyyymm.vlm with a month 01 to 12; nothing for other names.
-std::optional<int> YearOfLedgerName(const std::filesystem::path& file);
 
 // The year's average of a year figure over the months read, rounded to the nearest whole
 // number (halves away from zero); 0 when no month was read.

@@ -28,7 +28,7 @@ class YearlySummaryTest : public ::testing::Test {
   }
 
   void WriteMonth(int year, int month, std::initializer_list<std::u16string_view> lines) {
-    WriteBytes(MonthFile(folder.path(), year, month), Cp932Lines(lines));
+    WriteBytes(folder / LedgerMonth{year, month}.FileName(), Cp932Lines(lines));
   }
 
   YearlySummary Year(int year) {
@@ -37,12 +37,6 @@ class YearlySummaryTest : public ::testing::Test {
 
   testing::TempFolder folder;
 };
-
-TEST_F(YearlySummaryTest, NamesTheMonthFilesOfAYear) {
-  EXPECT_EQ(MonthFile("/data", 2002, 1), std::filesystem::path("/data/200201.vlm"));
-  EXPECT_EQ(MonthFile("/data", 2002, 12), std::filesystem::path("/data/200212.vlm"));
-  EXPECT_EQ(MonthFile("/data", 987, 3), std::filesystem::path("/data/098703.vlm"));
-}
 
 TEST_F(YearlySummaryTest, SumsEachMonthAndTheYearPerCategory) {
   WriteMonth(2002, 1,
@@ -112,10 +106,10 @@ TEST_F(YearlySummaryTest, AFileThatDoesNotReadIsNamedNeverCountedAsEmpty) {
   WriteMonth(2002, 5, {u"2002/05/01,101,食品,1000"});
   WriteMonth(2002, 6, {u"2002/06/01,101,食品,千円"});
   // A ledger saved in UTF-16 by another program: no line holds a code of the table.
-  WriteBytes(MonthFile(folder.path(), 2002, 7), std::string("\xFF\xFE"
-                                                            "2\0000\0",
-                                                            6));
-  std::filesystem::create_directory(MonthFile(folder.path(), 2002, 8));
+  WriteBytes(folder / LedgerMonth{2002, 7}.FileName(), std::string("\xFF\xFE"
+                                                                   "2\0000\0",
+                                                                   6));
+  std::filesystem::create_directory(folder / LedgerMonth{2002, 8}.FileName());
   const YearlySummary year = Year(2002);
   EXPECT_EQ(year.months[4].status, MonthStatus::Read);
   EXPECT_EQ(year.months[5].status, MonthStatus::Unreadable);
@@ -176,26 +170,6 @@ TEST(LedgerFormTest, TellsLinesOfTheWrittenFormFromOthers) {
     EXPECT_EQ(HasLedgerLineForm(c.line), c.form) << c.line;
   }
   EXPECT_EQ(CountMalformedLines("2002/10/05,101,a,100\r\n\r\nxyz\r\n2002/10/06,1,2\r\n"), 2);
-}
-
-TEST(YearOfLedgerNameTest, TakesTheYearOfAMonthFileName) {
-  struct Case {
-    const char* path;
-    std::optional<int> year;
-  };
-  for (const Case& c : std::vector<Case>{{"/home/a/200210.vlm", 2002},
-                                         {"200201.vlm", 2002},
-                                         {"/x/199912.vlm", 1999},
-                                         {"/x/200200.vlm", std::nullopt},
-                                         {"/x/200213.vlm", std::nullopt},
-                                         {"/x/20021.vlm", std::nullopt},
-                                         {"/x/2002100.vlm", std::nullopt},
-                                         {"/x/2002a0.vlm", std::nullopt},
-                                         {"/x/200210.VLM", std::nullopt},
-                                         {"/x/家計簿.vlm", std::nullopt},
-                                         {"", std::nullopt}}) {
-    EXPECT_EQ(YearOfLedgerName(c.path), c.year) << c.path;
-  }
 }
 
 TEST(ReadProblemsTest, NamesWhatTheYearCouldNotRead) {
@@ -325,7 +299,7 @@ TEST(YearlyDifferentialTest, EveryMonthEqualsTheMonthlySummaryOfItsFile) {
   std::mt19937 random(20021020);
   for (int year = 2001; year <= 2006; ++year) {
     for (int month = 1; month <= 12; ++month) {
-      const std::filesystem::path file = MonthFile(folder.path(), year, month);
+      const std::filesystem::path file = folder / LedgerMonth{year, month}.FileName();
       if (random() % 7 == 0) continue;  // a month without a file
       const int lines = static_cast<int>(random() % 40);
       std::string bytes;
@@ -337,7 +311,7 @@ TEST(YearlyDifferentialTest, EveryMonthEqualsTheMonthlySummaryOfItsFile) {
     int64_t expenditure = 0;
     for (int month = 1; month <= 12; ++month) {
       SCOPED_TRACE(std::to_string(year) + "/" + std::to_string(month));
-      const std::filesystem::path file = MonthFile(folder.path(), year, month);
+      const std::filesystem::path file = folder / LedgerMonth{year, month}.FileName();
       const YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
       if (!std::filesystem::exists(file)) {
         EXPECT_EQ(column.status, MonthStatus::NoFile);

@@ -1,5 +1,7 @@
+#include <QDate>
 #include <optional>
 
+#include "core/folder/ledger_month.h"
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/frm_main.h"
@@ -108,8 +110,8 @@ void frmMain::mnuSaveAs_Click() {
   cdlOpen.filter = kMainLedgerFilter;
   cdlOpen.filterIndex = 1;
   cdlOpen.flags = kFileDialogOverwritePrompt;
-  cdlOpen.fileName =
-      context_.facts.Now().date().toString(QStringLiteral("yyyyMM")) + QStringLiteral(".vlm");
+  const QDate today = context_.facts.Now().date();
+  cdlOpen.fileName = QString::fromStdString(LedgerMonth{today.year(), today.month()}.FileName());
   const std::optional<QString> chosen = cdlOpen.ShowSave();
   if (!chosen) return;
   SaveFile(*chosen);

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/budgets/budget_file.h"
+#include "core/folder/ledger_month.h"
 #include "core/reports/amount_format.h"
 #include "core/reports/budget_report.h"
 #include "core/reports/read_problems.h"
@@ -147,10 +148,10 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   connect(cmdCsv, &QPushButton::clicked, this, [this] { cmdCsv_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
-  const std::filesystem::path ledger = ToPath(strSaveFilePath);
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ToPath(strSaveFilePath));
   if (!strSaveFilePath.isEmpty()) folder_ = QFileInfo(strSaveFilePath).absolutePath();
   const QSignalBlocker quiet(txtYear);
-  txtYear->setValue(YearOfLedgerName(ledger).value_or(context_.facts.Now().date().year()));
+  txtYear->setValue(month ? month->year : context_.facts.Now().date().year());
   ReadYear();
 }
 
