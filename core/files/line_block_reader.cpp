@@ -32,7 +32,7 @@ std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path
 }
 
 LineBlockReader::LineBlockReader(RegularFile file, std::optional<FileStatus> status)
-    : file_(std::move(file)), status_(status), buffer_(kBlockSize, '\0') {}
+    : file_(std::move(file)), status_(status) {}
 
 std::optional<FileFingerprint> LineBlockReader::Fingerprint() const {
   if (!atEnd_ || failed_ || !status_) return std::nullopt;
@@ -62,6 +62,8 @@ std::string_view LineBlockReader::NextBlock() {
   std::memmove(buffer_.data(), buffer_.data() + consumed_, filled_ - consumed_);
   filled_ -= consumed_;
   consumed_ = 0;
+  // Made at the first block: a reader that keeps the whole file reads into its own bytes.
+  if (buffer_.empty()) buffer_.resize(kBlockSize);
   while (true) {
     // A line longer than the buffer makes room for itself.
     if (filled_ == buffer_.size()) buffer_.resize(2 * buffer_.size());
