@@ -5,6 +5,7 @@
 #include "core/categories/report_categories.h"
 #include "core/encoding/char_prefix.h"
 #include "core/files/line_file.h"
+#include "core/ledger/ledger_block_cutter.h"
 #include "core/reports/category_index.h"
 #include "core/reports/checked_sum.h"
 #include "core/reports/ledger_code_key.h"
@@ -86,6 +87,13 @@ MonthlySummary Summarize(const std::filesystem::path& codeFile,
   if (!codes) return failed;
   return SummarizeLines(
       *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+}
+
+MonthlySummary SummarizeBlocks(std::string_view codeFile, const LedgerBlocks& readBlocks) {
+  return SummarizeLines(codeFile, [&readBlocks](auto&& visit) {
+    LedgerBlockCutter cutter;
+    return readBlocks([&](std::string_view block) { return cutter.ForEachLine(block, visit); });
+  });
 }
 
 MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ struct MonthlySummary {
 // Sums the ledger file per category of the category code file.
 MonthlySummary Summarize(const std::filesystem::path& codeFile,
                          const std::filesystem::path& ledgerFile);
+
+// The same on a ledger that `readBlocks` hands to the visitor it is given in blocks of whole
+// lines (as LedgerFolder::Read does); `readBlocks` returns false when the ledger could not be
+// read whole.
+using LedgerBlocks = std::function<bool(const std::function<bool(std::string_view)>&)>;
+MonthlySummary SummarizeBlocks(std::string_view codeFile, const LedgerBlocks& readBlocks);
 
 // The same on the files' CP932 bytes, once both have been read (never CodeFileMissing).
 MonthlySummary SummarizeBytes(std::string_view codeFile, std::string_view ledger);

@@ -1,10 +1,9 @@
 #include "core/reports/yearly_summary.h"
 
-#include <future>
 #include <system_error>
 
 #include "core/files/line_file.h"
-#include "core/folder/ledger_month.h"
+#include "core/folder/ledger_folder.h"
 #include "core/reports/ledger_form.h"
 
 namespace velmora {
@@ -67,35 +66,37 @@ void AddMonth(YearlySummary& summary, int month, std::filesystem::path file,
   ++summary.monthsRead;
 }
 
-bool FileExists(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(file, ignored);
-}
-
-// One month's file as read on its own thread, before it joins the year.
-struct MonthRead {
+// One month's file as read, before it joins the year.
+struct SummarizedMonth {
   MonthStatus status = MonthStatus::NoFile;
-  std::filesystem::path file;
   MonthlySummary monthly;
   int malformedLines = 0;
 };
 
-MonthRead ReadMonth(const std::filesystem::path& codeFile, std::filesystem::path file,
-                    bool codeFileMissing) {
-  MonthRead read;
-  if (!FileExists(file)) return read;
-  read.file = std::move(file);
-  // The monthly summary shows nothing of a file without the code file.
-  read.status = MonthStatus::Unreadable;
-  if (codeFileMissing) return read;
-  read.monthly = Summarize(codeFile, read.file);
-  if (read.monthly.stage == MonthlySummary::Stage::Failed) return read;
-  read.status = MonthStatus::Read;
-  // The summary has just read the file, so this second look finds it in the page cache. It
-  // reads, never maps: a file shortened meanwhile cannot end the program.
-  if (const std::optional<std::string> bytes = ReadWholeFile(read.file)) {
-    read.malformedLines = CountMalformedLines(*bytes);
+// The month summarised as the monthly summary reads it, and its lines not of the ledger form
+// counted in the same reading.
+SummarizedMonth SummarizeMonth(const std::optional<std::string>& codes, const LedgerFolder& folder,
+                               LedgerMonth month) {
+  SummarizedMonth read;
+  MonthRead status = MonthRead::NoFile;
+  const auto readBlocks = [&](const std::function<bool(std::string_view)>& visit) {
+    status = folder.Read(month, [&](std::string_view block) {
+      read.malformedLines += CountMalformedLines(block);
+      return visit(block);
+    });
+    return status == MonthRead::Read;
+  };
+  if (codes) {
+    read.monthly = SummarizeBlocks(*codes, readBlocks);
+  } else {
+    // The monthly summary shows nothing of a file without the code file; its first block only
+    // tells a month that is there from one that is not.
+    status = folder.Read(month, [](std::string_view) { return false; });
   }
+  if (status == MonthRead::NoFile) return read;
+  read.status = codes && read.monthly.stage != MonthlySummary::Stage::Failed
+                    ? MonthStatus::Read
+                    : MonthStatus::Unreadable;
   return read;
 }
 
@@ -130,24 +131,21 @@ YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const YearProgress& progress) {
   YearlySummary summary;
   summary.year = year;
-  summary.codeFileMissing = !FileExists(codeFile);
-  if (!summary.codeFileMissing) {
-    if (const std::optional<std::string> codes = ReadWholeFile(codeFile)) SetRows(summary, *codes);
-  }
-  std::array<std::future<MonthRead>, kMonthsInYear> reads;
+  std::error_code ignored;
+  summary.codeFileMissing = !std::filesystem::exists(codeFile, ignored);
+  std::optional<std::string> codes;
+  if (!summary.codeFileMissing) codes = ReadWholeFile(codeFile);
+  if (codes) SetRows(summary, *codes);
+  const LedgerFolder months(folder);
   for (int month = 1; month <= kMonthsInYear; ++month) {
-    reads[static_cast<size_t>(month - 1)] =
-        std::async(std::launch::async, ReadMonth, codeFile,
-                   folder / LedgerMonth{year, month}.FileName(), summary.codeFileMissing);
-  }
-  for (int month = 1; month <= kMonthsInYear; ++month) {
-    MonthRead read = reads[static_cast<size_t>(month - 1)].get();
+    const LedgerMonth ledger{year, month};
+    const SummarizedMonth read = SummarizeMonth(codes, months, ledger);
     YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
     if (read.status == MonthStatus::Read) {
-      AddMonth(summary, month, std::move(read.file), read.monthly, read.malformedLines);
+      AddMonth(summary, month, months.FileOf(ledger), read.monthly, read.malformedLines);
     } else {
       column.status = read.status;
-      if (read.status == MonthStatus::Unreadable) column.file = std::move(read.file);
+      if (read.status == MonthStatus::Unreadable) column.file = months.FileOf(ledger);
     }
     if (progress) progress(month);
   }

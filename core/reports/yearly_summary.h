@@ -65,8 +65,8 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);
 // thread that runs SummarizeYear.
 using YearProgress = std::function<void(int monthsDone)>;
 
-// Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file. The months
-// are read side by side on threads of their own; each is read as the monthly summary reads it.
+// Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file, each month
+// read as the monthly summary reads it, through the folder's reading in bounded memory.
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
                             const YearProgress& progress = {});
