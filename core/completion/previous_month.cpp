@@ -3,26 +3,19 @@
 #include <string>
 
 #include "core/files/line_file.h"
-#include "core/folder/ledger_month.h"
+#include "core/folder/ledger_folder.h"
 
 namespace velmora {
-
-std::optional<std::filesystem::path> PreviousMonthLedger(const std::filesystem::path& ledger) {
-  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
-  const std::optional<LedgerMonth> previous = month ? month->Previous() : std::nullopt;
-  if (!previous) return std::nullopt;
-  // The extension keeps the letter case the ledger's name has.
-  return ledger.parent_path() /
-         std::filesystem::path(previous->FileName()).replace_extension(ledger.extension());
-}
 
 CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger,
                                     std::string_view ledgerBytes) {
   CompletionIndex index;
-  if (const std::optional<std::filesystem::path> previous = PreviousMonthLedger(ledger)) {
-    if (const std::optional<std::string> bytes = ReadWholeFile(*previous)) {
-      index.LearnLedgerBytes(*bytes);
-    }
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
+  if (const std::optional<LedgerMonth> previous = month ? month->Previous() : std::nullopt) {
+    LedgerFolder(ledger.parent_path()).Read(*previous, [&index](std::string_view lines) {
+      index.LearnLedgerBytes(lines);
+      return true;
+    });
   }
   index.LearnLedgerBytes(ledgerBytes);
   return index;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +13,26 @@
 namespace velmora {
 namespace {
 
-TEST(PreviousMonthTest, NamesTheLedgerOfTheMonthBefore) {
+TEST(PreviousMonthTest, FindsTheLedgerOfTheMonthBeforeInTheFolder) {
   const struct {
     const char* ledger;
-    std::optional<std::filesystem::path> previous;
+    const char* previous;  // the file written beside the ledger
+    size_t learned;        // descriptions: one of the previous month's, one of the ledger's
   } cases[] = {
-      {"/data/202612.vlm", "/data/202611.vlm"}, {"/data/202701.vlm", "/data/202612.vlm"},
-      {"/data/200210.VLM", "/data/200209.VLM"}, {"202610.vlm", "202609.vlm"},
-      {"/data/000101.vlm", "/data/000012.vlm"}, {"/data/000001.vlm", std::nullopt},
-      {"/data/202613.vlm", std::nullopt},       {"/data/202600.vlm", std::nullopt},
-      {"/data/2026-12.vlm", std::nullopt},      {"/data/20261.vlm", std::nullopt},
-      {"/data/202612.txt", std::nullopt},       {"/data/202612.vlm.bak", std::nullopt},
-      {"/data/家計202612.vlm", std::nullopt},
+      {"202612.vlm", "202611.vlm", 2},   {"202701.vlm", "202612.vlm", 2},
+      {"200210.VLM", "200209.VLM", 2},   {"200210.vlm", "200209.Vlm", 2},
+      {"200210.VLM", "200209.vlm", 2},   {"000101.vlm", "000012.vlm", 2},
+      {"000001.vlm", "999912.vlm", 1},   {"202612.vlm", "202611.vlm.bak", 1},
+      {"202612.vlm", "202610.vlm", 1},   {"家計202612.vlm", "家計202611.vlm", 1},
+      {"2026-12.vlm", "2026-11.vlm", 1}, {"202612.txt", "202611.txt", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(PreviousMonthLedger(c.ledger), c.previous) << c.ledger;
+  for (const auto& c : cases) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder / c.previous, EncodeCp932(u"2026/11/25,101,家賃,1\r\n").value());
+    testing::WriteBytes(folder / c.ledger, EncodeCp932(u"2026/12/01,107,電話,1\r\n").value());
+    EXPECT_EQ(LoadCompletionIndex(folder / c.ledger).size(), c.learned)
+        << c.ledger << " beside " << c.previous;
+  }
 }
 
 TEST(PreviousMonthTest, TheIndexKnowsThePreviousMonthThenTheLedger) {
