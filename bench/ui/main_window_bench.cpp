@@ -43,6 +43,7 @@ class SilentPrompts : public Prompts {
                             MessageButtons) override {
     return MessageAnswer::Cancel;
   }
+  int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }
   std::optional<QString> ShowFileDialog(QWidget*, const FileDialogRequest&) override {
     return std::nullopt;
   }

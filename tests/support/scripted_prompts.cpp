@@ -19,6 +19,18 @@ MessageAnswer ScriptedPrompts::ShowMessage(QWidget*, const QString& text, const 
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
+int ScriptedPrompts::Choose(QWidget*, const ChoiceRequest& request) {
+  choices.push_back(request);
+  if (choiceAnswers_.empty()) {
+    ADD_FAILURE() << "unscripted choice: " << request.title.toStdString() << ": "
+                  << request.text.toStdString();
+    return request.escapeButton;
+  }
+  const int answer = choiceAnswers_.front();
+  choiceAnswers_.pop_front();
+  return answer;
+}
+
 std::optional<QString> ScriptedPrompts::ShowFileDialog(QWidget*, const FileDialogRequest& request) {
   fileDialogs.push_back(request);
   if (fileAnswers_.empty()) {

@@ -25,6 +25,8 @@ class ScriptedPrompts : public Prompts {
   using ModalSession = std::function<void(QDialog&)>;
 
   void AnswerNextMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
+  // The 0-based index of the button the next choice is answered with.
+  void AnswerNextChoice(int button) { choiceAnswers_.push_back(button); }
   void AnswerNextFileDialog(std::optional<QString> path) {
     fileAnswers_.push_back(std::move(path));
   }
@@ -33,20 +35,24 @@ class ScriptedPrompts : public Prompts {
 
   MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
                             MessageIcon icon, MessageButtons buttons) override;
+  int Choose(QWidget* parent, const ChoiceRequest& request) override;
   std::optional<QString> ShowFileDialog(QWidget* parent, const FileDialogRequest& request) override;
   void ShowModal(QDialog& window) override;
 
   std::vector<RecordedMessage> messages;
+  std::vector<ChoiceRequest> choices;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<QString> modalWindows;  // object names, in the order shown
 
   // True when every scripted answer has been used.
   bool ScriptUsedUp() const {
-    return messageAnswers_.empty() && fileAnswers_.empty() && modalSessions_.empty();
+    return messageAnswers_.empty() && choiceAnswers_.empty() && fileAnswers_.empty() &&
+           modalSessions_.empty();
   }
 
  private:
   std::deque<MessageAnswer> messageAnswers_;
+  std::deque<int> choiceAnswers_;
   std::deque<std::optional<QString>> fileAnswers_;
   std::deque<ModalSession> modalSessions_;
 };

@@ -41,12 +41,20 @@ TEST_F(MainWindowLifecycleTest, FirstStartAsksForCategoriesBeforeTheWindowAndOpe
     Control<QPushButton>(editor, "cmdAdd").click();
     Control<QPushButton>(editor, "cmdClose").click();
   });
+  prompts.AnswerNextChoice(1);
   Start();
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("先に区分コードを登録してください"));
-  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("注意"));
-  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Information);
-  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_EQ(prompts.choices.size(), 1u);
+  EXPECT_EQ(prompts.choices[0].text,
+            QStringLiteral("先に区分コードを登録してください\r\n"
+                           "区分は、収入か支出かと 2 けたのコード、名前で登録します"
+                           "（例: 支出の 01 食費）。"));
+  EXPECT_EQ(prompts.choices[0].title, QStringLiteral("注意"));
+  EXPECT_EQ(prompts.choices[0].icon, MessageIcon::Information);
+  EXPECT_EQ(prompts.choices[0].buttons,
+            (std::vector<QString>{"標準の区分を使う(&S)", "自分で登録する(&M)"}));
+  EXPECT_EQ(prompts.choices[0].defaultButton, 0);
+  EXPECT_EQ(prompts.choices[0].escapeButton, 1);
   EXPECT_EQ(prompts.modalWindows, std::vector<QString>{"frmCodeEdit"});
   ASSERT_EQ(Get<QComboBox>("cmbCode").count(), 1);
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentText(), QStringLiteral("給料"));
@@ -56,16 +64,38 @@ TEST_F(MainWindowLifecycleTest, FirstStartAsksForCategoriesBeforeTheWindowAndOpe
 
 TEST_F(MainWindowLifecycleTest, FirstStartWithTheEditorLeftEmptyRefusesEveryEntry) {
   WriteAutoOpenSettings(folder / "gone.vlm");
+  prompts.AnswerNextChoice(1);
   prompts.HandleNextModal([](QDialog&) {});
   Start();
-  // The order: the category message, the editor, then the load of the last file.
-  ASSERT_EQ(prompts.messages.size(), 2u);
-  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("注意"));
-  EXPECT_EQ(prompts.messages[1].title, QStringLiteral("オープンエラー"));
+  // The order: the category question, the editor, then the load of the last file.
+  EXPECT_EQ(prompts.choices.size(), 1u);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
   EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 0);
   Add("2002/10/05", 0, "x", "1");
   EXPECT_EQ(prompts.messages.back().text, QStringLiteral("全ての項目を記入してください"));
   EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(MainWindowLifecycleTest, FirstStartWithTheStandardSetWritesItAndShowsItForChanges) {
+  prompts.AnswerNextChoice(0);
+  int rowsShown = -1;
+  prompts.HandleNextModal([&rowsShown](QDialog& editor) {
+    rowsShown = Control<ReportListView>(editor, "lvCode").model()->rowCount();
+    // Closed from its title bar, unchanged: the set stands all the same.
+    editor.close();
+  });
+  Start();
+  EXPECT_EQ(rowsShown, 18);
+  EXPECT_EQ(ReadFile(folder / "vlmcode.ini"),
+            Cp932(u"001,給料\r\n002,賞与\r\n003,臨時収入\r\n004,その他収入\r\n"
+                  u"101,食費\r\n102,日用品\r\n103,住居費\r\n104,水道光熱費\r\n"
+                  u"105,通信費\r\n106,交通費\r\n107,医療費\r\n108,教育費\r\n"
+                  u"109,衣服費\r\n110,交際費\r\n111,娯楽費\r\n112,保険料\r\n"
+                  u"113,税金\r\n114,雑費\r\n"));
+  ASSERT_EQ(Get<QComboBox>("cmbCode").count(), 18);
+  EXPECT_EQ(Get<QComboBox>("cmbCode").itemText(4), QStringLiteral("食費"));
+  EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
 }
 
 TEST_F(MainWindowLifecycleTest, StartsWithTodayAndTheFirstCategoryAndFirstRunDefaults) {

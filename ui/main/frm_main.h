@@ -76,6 +76,9 @@ class frmMain : public QMainWindow {
   void BuildMenu();
 
   void InitForm();
+  // Without a category file: explains categories and offers the household set, written at
+  // once, or an empty editor.
+  void OfferStandardCategories();
   void LoadSettings();
   void SaveSettings();
   // `openedByDialog`: the Open command started the load, which switches off the month check.

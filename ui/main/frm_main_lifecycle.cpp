@@ -6,7 +6,9 @@
 #include <QWindow>
 #include <system_error>
 
+#include "core/categories/category_file.h"
 #include "core/categories/category_table.h"
+#include "core/categories/standard_categories.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
 #include "core/text/typed_forms.h"
@@ -43,10 +45,32 @@ void frmMain::InitForm() {
     LoadCode();
     return;
   }
-  context_.prompts.ShowMessage(this, QStringLiteral("先に区分コードを登録してください"),
-                               QStringLiteral("注意"), MessageIcon::Information,
-                               MessageButtons::Ok);
+  OfferStandardCategories();
   mnuCodeEdit_Click();
+}
+
+void frmMain::OfferStandardCategories() {
+  enum { kStandard, kOwn };
+  const int choice = context_.prompts.Choose(
+      this,
+      {.text = QStringLiteral("先に区分コードを登録してください\r\n"
+                              "区分は、収入か支出かと 2 けたのコード、名前で登録します"
+                              "（例: 支出の 01 食費）。"),
+       .title = QStringLiteral("注意"),
+       .icon = MessageIcon::Information,
+       .buttons = {QStringLiteral("標準の区分を使う(&S)"), QStringLiteral("自分で登録する(&M)")},
+       .defaultButton = kStandard,
+       .escapeButton = kOwn});
+  if (choice != kStandard) return;
+  // Written at once, so that the household set stands even when the editor is closed unchanged.
+  if (WriteCategoryRows(ProgramFile(kCategoryFileName), StandardCategories()) !=
+      SaveOutcome::Saved) {
+    context_.prompts.ShowMessage(this, QStringLiteral("区分コードを保存できませんでした。"),
+                                 QStringLiteral("保存エラー"), MessageIcon::Warning,
+                                 MessageButtons::Ok);
+    return;
+  }
+  LoadCode();
 }
 
 void frmMain::LoadCode() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -28,6 +29,17 @@ struct FileDialogRequest {
   QString fileName;  // initial name or path; empty for none
 };
 
+// A question whose buttons say what each of them does ("標準の区分を使う"), for a choice that
+// Yes and No would not make plain.
+struct ChoiceRequest {
+  QString text;
+  QString title;
+  MessageIcon icon = MessageIcon::Question;
+  std::vector<QString> buttons;  // left to right
+  int defaultButton = 0;         // the one Enter presses
+  int escapeButton = 0;          // the answer when the box is closed without a button
+};
+
 // Every place where a person answers the program. Windows get it from their context and never
 // call Qt's modal dialogs themselves, so tests can answer and record each prompt.
 class Prompts {
@@ -36,6 +48,9 @@ class Prompts {
 
   virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
                                     MessageIcon icon, MessageButtons buttons) = 0;
+
+  // The 0-based index of the button pressed.
+  virtual int Choose(QWidget* parent, const ChoiceRequest& request) = 0;
 
   // The chosen full path, or nothing when the user cancelled.
   virtual std::optional<QString> ShowFileDialog(QWidget* parent,

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 #include "ui/toolkit/modal_window.h"
 
@@ -76,18 +78,39 @@ class SuffixOfFilterDialog : public QFileDialog {
   }
 };
 
+QString PlainLines(const QString& text) {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return plain;
+}
+
 }  // namespace
 
 MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const QString& title,
                                      MessageIcon icon, MessageButtons buttons) {
-  QString plain = text;
-  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox box(ToQtIcon(icon), title, plain, ToQtButtons(buttons), parent);
+  QMessageBox box(ToQtIcon(icon), title, PlainLines(text), ToQtButtons(buttons), parent);
   box.setTextFormat(Qt::PlainText);
   const bool startsWithYes =
       buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
   box.setDefaultButton(startsWithYes ? QMessageBox::Yes : QMessageBox::Ok);
   return ToAnswer(ExecModal(box), buttons);
+}
+
+int QtPrompts::Choose(QWidget* parent, const ChoiceRequest& request) {
+  QMessageBox box(ToQtIcon(request.icon), request.title, PlainLines(request.text),
+                  QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& caption : request.buttons) {
+    buttons.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+  }
+  box.setDefaultButton(static_cast<QPushButton*>(buttons.at(request.defaultButton)));
+  box.setEscapeButton(buttons.at(request.escapeButton));
+  ExecModal(box);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  }
+  return request.escapeButton;
 }
 
 std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
