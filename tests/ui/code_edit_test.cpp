@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -344,21 +345,30 @@ TEST_F(CodeEditTest, AfterADeleteNoRowLooksSelected) {
   EXPECT_FALSE(Button("cmdDelete").isEnabled());
 }
 
-TEST_F(CodeEditTest, EnterAndEscapePressNothing) {
+TEST_F(CodeEditTest, EnterInTheFieldsAddsTheRowAndEscapePressesNothing) {
   Open();
+  EXPECT_EQ(txtCode().placeholderText(), QStringLiteral("例: 01"));
   Type(Kind::Income, "4", "給与");
-  txtCode().setFocus();
-  PressKey(txtCode(), Qt::Key_Return);
-  PressKey(txtContents(), Qt::Key_Enter);
+  PressKey(txtContents(), Qt::Key_Return);
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"004", "給与"}}));
+  Type(Kind::Expenditure, "1", "食費");
+  PressKey(txtCode(), Qt::Key_Enter);
   PressKey(txtCode(), Qt::Key_Escape);
-  PressKey(Button("cmdAdd"), Qt::Key_Return);
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"004", "給与"}, {"101", "食費"}}));
   EXPECT_TRUE(prompts.messages.empty());
-  for (const char* name : {"cmdAdd", "cmdDelete", "cmdClose"}) {
-    EXPECT_FALSE(Button(name).isDefault()) << name;
-    EXPECT_FALSE(Button(name).autoDefault()) << name;
-  }
+}
+
+TEST_F(CodeEditTest, BothColumnsShowWholeWithoutAHorizontalScrollBar) {
+  WriteCodeFile(Cp932(u"001,給料\r\n104,水道光熱費\r\n"));
+  Open();
+  QHeaderView& header = *lvCode().horizontalHeader();
+  const int captionWidth = header.fontMetrics().horizontalAdvance(QStringLiteral("コード"));
+  EXPECT_GE(header.sectionSize(0), captionWidth + 6);
+  EXPECT_EQ(lvCode().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_LE(header.sectionSize(0) + header.sectionSize(1), lvCode().viewport()->width());
+  const int nameWidth = lvCode().fontMetrics().horizontalAdvance(QStringLiteral("水道光熱費"));
+  EXPECT_GE(header.sectionSize(1), nameWidth);
 }
 
 TEST_F(CodeEditTest, UnwritableFileKeepsTheEditorOpenWithItsRows) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,11 +33,14 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 3600, 4125, 2775);
   KeepOpenOnEscape(*this);
 
-  rows_ = new ReportListModel({{QStringLiteral("コード"), 400}, {QStringLiteral("区分名"), 1440}},
-                              this);
+  rows_ =
+      new ReportListModel({{QStringLiteral("コード"), 660}, {QStringLiteral("区分名"), 900}}, this);
   lvCode = AddControl<ReportListView>(this, "lvCode", 120, 120, 1935, 2535);
   lvCode->setModel(rows_);
   lvCode->SetColumnWidths(rows_->columns());
+  // The name takes what the code leaves, so both columns show without a horizontal scroll bar.
+  lvCode->horizontalHeader()->setStretchLastSection(true);
+  lvCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   Frame1 = AddControl<QGroupBox>(this, "Frame1", 2160, 120, 1815, 1575, QStringLiteral("詳細"));
   Label1 = AddControl<QLabel>(Frame1, "Label1", 120, 240, 495, 255, QStringLiteral("コード"));
@@ -44,6 +48,7 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   txtCode->setAlignment(Qt::AlignCenter);
   txtCode->setMaxLength(2);
   txtCode->setAttribute(Qt::WA_InputMethodEnabled, false);
+  txtCode->setPlaceholderText(QStringLiteral("例: 01"));
   Label2 = AddControl<QLabel>(Frame1, "Label2", 120, 600, 615, 255, QStringLiteral("項目名"));
   txtContents = AddControl<QLineEdit>(Frame1, "txtContents", 120, 840, 1575, 270);
   optIncome =
@@ -51,8 +56,9 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   optExpenditure = AddControl<QRadioButton>(Frame1, "optExpenditure", 840, 1200, 735, 255,
                                             QStringLiteral("支出"));
 
-  cmdAdd =
-      AddButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375, ButtonEnter::Ignored);
+  // Enter in the fields adds the row, as in the main window.
+  cmdAdd = AddButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375);
+  cmdAdd->setDefault(true);
   cmdDelete = AddButton(this, "cmdDelete", QStringLiteral("削除"), 3120, 1800, 855, 375,
                         ButtonEnter::Ignored);
   cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる"), 2160, 2280, 1815, 375,
