@@ -112,7 +112,7 @@ windows=(
   "settings|^設定$|fixed|alt+e Down Return"
   "fixed entries|^定例項目の編集$|fixed|alt+e Down Down Return"
   "budgets|^予算の編集$|resizable|alt+e Down Down Down Return"
-  "version|^バージョン情報$|fixed|alt+h Return"
+  "version|^バージョン情報$|fixed|alt+h Down Return"
   "message box|^入力不足$|fixed|Return"
 )
 for entry in "${windows[@]}"; do

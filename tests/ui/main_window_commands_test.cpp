@@ -64,7 +64,7 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
       {"mnuCodeEdit", "区分編集", QKeySequence(), true},
       {"mnuSetting", "一般設定", QKeySequence(), true},
       {"mnuFixedEdit", "定例項目の編集", QKeySequence(), true},
-      {"mnuHelp", "ヘルプ", QKeySequence("F1"), false},
+      {"mnuHelp", "ヘルプ", QKeySequence("F1"), true},
       {"mnuVersion", "バージョン情報", QKeySequence(), true},
   };
   for (const MenuItem& item : items) {
@@ -74,7 +74,7 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
     EXPECT_EQ(action.isVisible(), item.shown) << item.name;
     EXPECT_EQ(action.isEnabled(), item.shown) << item.name;
   }
-  // Separators: after 開く, a hidden one before 印刷, one before 終了; a hidden one in ヘルプ.
+  // Separators: after 開く, a hidden one before 印刷, one before 終了.
   std::vector<bool> fileSeparators;
   for (QAction* action : Get<QMenu>("mnuFile").actions()) {
     if (action->isSeparator()) fileSeparators.push_back(action->isVisible());

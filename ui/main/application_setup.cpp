@@ -59,11 +59,15 @@ void UseJapaneseFonts(QApplication& application) {
 
 }  // namespace
 
-VelmoraApplication::VelmoraApplication(QApplication& application, const QString& startupFile)
-    : prompts_(std::make_unique<QtPrompts>()), facts_(std::make_unique<QtProcessFacts>()) {
+void ApplyProgramLook(QApplication& application) {
   QApplication::setStyle(new LazyExtensionIconsStyle);
   LoadQtJapaneseTexts(application);
   UseJapaneseFonts(application);
+}
+
+VelmoraApplication::VelmoraApplication(QApplication& application, const QString& startupFile)
+    : prompts_(std::make_unique<QtPrompts>()), facts_(std::make_unique<QtProcessFacts>()) {
+  ApplyProgramLook(application);
   const QIcon icon = MakeAppIcon();
   // The title bars' icon is no part of a window's first picture; it follows as soon as the
   // first window is on the screen, be it the main window or a message of its start-up.

@@ -13,6 +13,10 @@ class QtProcessFacts;
 class QtPrompts;
 struct AppContext;
 
+// The look of every window of the program: its style, Qt's own texts in Japanese and a
+// Japanese font. The manual's pictures of the windows are taken with the same look.
+void ApplyProgramLook(QApplication& application);
+
 // Everything a real run needs around the main window: Qt's Japanese texts, a Japanese font,
 // the program's icon, the real prompts and process facts, and the main window itself, which
 // runs its start-up when it is made.

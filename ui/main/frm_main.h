@@ -31,6 +31,7 @@ struct WarningText;
 
 class DescriptionCompleter;
 class EntryListModel;
+class frmHelp;
 class frmTransition;
 class ReportListView;
 class StatusPanels;
@@ -101,6 +102,7 @@ class frmMain : public QMainWindow {
   void mnuPercentage_Click();
   void mnuCodeEdit_Click();
   void mnuSetting_Click();
+  void mnuHelp_Click();
   void mnuVersion_Click();
   void mnuAddFixed_Click();
   void mnuFixedEdit_Click();
@@ -179,6 +181,8 @@ class frmMain : public QMainWindow {
   std::u16string dateYear_;
   // The trend chart remembers the file it last showed from one opening to the next.
   frmTransition* transition_ = nullptr;
+  // The manual stays open beside the main window; F1 brings the same window back.
+  frmHelp* help_ = nullptr;
 
   ReportListView* lvList;
   QGroupBox* Frame1;

@@ -67,8 +67,7 @@ void frmMain::BuildMenu() {
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
   mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
-  Hide(mnuHelp);
-  Hide(mnuHelpButton->addSeparator());
+  mnuHelpButton->addSeparator();
   mnuVersion = AddItem(mnuHelpButton, "mnuVersion", QStringLiteral("バージョン情報"));
 
   connect(mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
@@ -81,6 +80,7 @@ void frmMain::BuildMenu() {
   connect(mnuPercentage, &QAction::triggered, this, &frmMain::mnuPercentage_Click);
   connect(mnuCodeEdit, &QAction::triggered, this, &frmMain::mnuCodeEdit_Click);
   connect(mnuSetting, &QAction::triggered, this, &frmMain::mnuSetting_Click);
+  connect(mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);
   connect(mnuVersion, &QAction::triggered, this, &frmMain::mnuVersion_Click);
   connect(mnuAddFixed, &QAction::triggered, this, &frmMain::mnuAddFixed_Click);
   connect(mnuFixedEdit, &QAction::triggered, this, &frmMain::mnuFixedEdit_Click);

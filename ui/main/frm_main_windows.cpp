@@ -1,5 +1,6 @@
 #include "ui/codes/frm_code_edit.h"
 #include "ui/dialogs/frm_budget_edit.h"
+#include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_setting.h"
 #include "ui/dialogs/frm_version.h"
 #include "ui/main/frm_main.h"
@@ -9,7 +10,7 @@
 #include "ui/reports/frm_transition.h"
 #include "ui/reports/frm_yearly.h"
 
-// Every other window is shown modally: the main window waits until it is closed.
+// Every other window but the manual is shown modally: the main window waits until it is closed.
 
 namespace velmora {
 
@@ -53,6 +54,13 @@ void frmMain::mnuSetting_Click() {
 void frmMain::mnuBudgetEdit_Click() {
   frmBudgetEdit window(context_, BudgetFilePath(), preferences, this);
   context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuHelp_Click() {
+  if (!help_) help_ = new frmHelp(this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 void frmMain::mnuVersion_Click() {
