@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 #include <optional>
@@ -60,6 +61,7 @@ void UseJapaneseFonts(QApplication& application) {
 }  // namespace
 
 void ApplyProgramLook(QApplication& application) {
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   QApplication::setStyle(new LazyExtensionIconsStyle);
   LoadQtJapaneseTexts(application);
   UseJapaneseFonts(application);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "ui/toolkit/japanese_file_columns.h"
 #include "ui/toolkit/modal_window.h"
 
 namespace velmora {
@@ -116,6 +117,7 @@ int QtPrompts::Choose(QWidget* parent, const ChoiceRequest& request) {
 std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
                                                  const FileDialogRequest& request) {
   SuffixOfFilterDialog dialog(parent);
+  dialog.setProxyModel(new JapaneseFileColumns(&dialog));
   if (request.folder) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
