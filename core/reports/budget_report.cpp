@@ -20,7 +20,8 @@ bool IsFirstWithItsCode(const std::vector<ExpenditureCategory>& categories, size
 BudgetRow Compare(std::u16string name, int64_t budget, int64_t actual) {
   BudgetRow row{std::move(name), budget, actual, budget - actual, std::nullopt, false};
   if (budget > 0) row.percentUsed = actual * 100 / budget;
-  row.over = budget > 0 ? actual >= budget : actual > 0;
+  // Spending exactly the budget keeps to it; only what goes beyond is over.
+  row.over = actual > budget;
   return row;
 }
 

@@ -42,7 +42,7 @@ struct BudgetRow {
   int64_t remaining = 0;  // budget minus actual; below zero when overspent
   // The whole percent of the budget used, rounded down; nothing for a budget of 0.
   std::optional<int64_t> percentUsed;
-  bool over = false;  // used 100 % or more (anything spent of a budget of 0)
+  bool over = false;  // used more than the budget (anything spent of a budget of 0)
 };
 
 struct BudgetReport {

@@ -131,12 +131,13 @@ TEST(BudgetReportTest, ComparesEachBudgetedCategoryWithTheMonth) {
              Cp932Lines({u"001,給料", u"101,食費", u"102,光熱費", u"103,雑費", u"104,娯楽"}));
   WriteBytes(folder / "200210.vlm",
              Cp932Lines({u"2002/10/25,001,給料,250000", u"2002/10/03,101,スーパー,31000",
-                         u"2002/10/10,102,電気,4000", u"2002/10/11,104,映画,1800"}));
-  const BudgetReport report =
-      CompareWithBudgets(folder / "vlmcode.ini", folder / "200210.vlm",
-                         {{u"104", 0}, {u"102", 8000}, {u"101", 30000}, {u"555", 100}});
+                         u"2002/10/10,102,電気,4000", u"2002/10/11,104,映画,1800",
+                         u"2002/10/12,103,文具,500"}));
+  const BudgetReport report = CompareWithBudgets(
+      folder / "vlmcode.ini", folder / "200210.vlm",
+      {{u"104", 0}, {u"102", 8000}, {u"101", 30000}, {u"103", 500}, {u"555", 100}});
   ASSERT_EQ(report.stage, BudgetReport::Stage::Complete);
-  ASSERT_EQ(report.rows.size(), 3u);
+  ASSERT_EQ(report.rows.size(), 4u);
   struct Expected {
     std::u16string name;
     int64_t budget, actual, remaining;
@@ -145,6 +146,7 @@ TEST(BudgetReportTest, ComparesEachBudgetedCategoryWithTheMonth) {
   };
   const std::vector<Expected> expected = {{u"食費", 30000, 31000, -1000, 103, true},
                                           {u"光熱費", 8000, 4000, 4000, 50, false},
+                                          {u"雑費", 500, 500, 0, 100, false},
                                           {u"娯楽", 0, 1800, -1800, std::nullopt, true}};
   for (size_t k = 0; k < expected.size(); ++k) {
     const BudgetRow& row = report.rows[k];
@@ -156,8 +158,8 @@ TEST(BudgetReportTest, ComparesEachBudgetedCategoryWithTheMonth) {
     EXPECT_EQ(row.over, expected[k].over);
   }
   EXPECT_EQ(report.total.name, u"合計");
-  EXPECT_EQ(report.total.budget, 38000);
-  EXPECT_EQ(report.total.actual, 36800);
+  EXPECT_EQ(report.total.budget, 38500);
+  EXPECT_EQ(report.total.actual, 37300);
   EXPECT_EQ(report.total.percentUsed, 96);
   EXPECT_FALSE(report.total.over);
 
