@@ -67,6 +67,7 @@ TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
                             {"2002/10/03", "102", "交通費", "バス", "二百円"}}));
   EXPECT_FALSE(window->flgSaved());
   EXPECT_FALSE(std::filesystem::exists(folder / "200210.vlm"));
+  EXPECT_EQ(StatusText(), QStringLiteral("export.csv に書き出しました。"));
 }
 
 TEST_F(MainWindowExportTest, CsvExportProposesTheLedgersNameAndACancelWritesNothing) {
@@ -78,6 +79,7 @@ TEST_F(MainWindowExportTest, CsvExportProposesTheLedgersNameAndACancelWritesNoth
   prompts.AnswerNextFileDialog(std::nullopt);
   Run("mnuExportCsv");
   EXPECT_EQ(prompts.fileDialogs.back().fileName, "家計.csv");
+  EXPECT_EQ(StatusText(), QString());
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.insert(entry.path().filename().string());

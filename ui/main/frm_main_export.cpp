@@ -4,6 +4,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/reports/csv_export.h"
 #include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/status_panels.h"
 
 namespace velmora {
 
@@ -15,8 +16,13 @@ void frmMain::mnuExportCsv_Click() {
                            ? context_.facts.Now().date().toString(QStringLiteral("yyyyMM"))
                            : QFileInfo(strSaveFilePath()).completeBaseName();
   FileDialog dialog(context_.prompts, this);
-  ExportCsv(context_.prompts, dialog, this, base + QStringLiteral(".csv"),
-            [this] { return EntriesAsCsv(); });
+  const std::optional<QString> written =
+      ExportCsv(context_.prompts, dialog, this, base + QStringLiteral(".csv"),
+                [this] { return EntriesAsCsv(); });
+  if (written) {
+    stbStatus->SetMessageText(QFileInfo(*written).fileName() +
+                              QStringLiteral(" に書き出しました。"));
+  }
 }
 
 }  // namespace velmora

@@ -7,18 +7,18 @@
 
 namespace velmora {
 
-bool ExportCsv(Prompts& prompts, FileDialog& dialog, QWidget* parent, const QString& fileName,
-               const std::function<std::string()>& csv) {
+std::optional<QString> ExportCsv(Prompts& prompts, FileDialog& dialog, QWidget* parent,
+                                 const QString& fileName, const std::function<std::string()>& csv) {
   dialog.filter = kCsvFileFilter;
   dialog.filterIndex = 1;
   dialog.flags = kFileDialogOverwritePrompt;
   dialog.fileName = fileName;
   const std::optional<QString> chosen = dialog.ShowSave();
-  if (!chosen) return false;
-  if (WriteFileAtomically(ToPath(*chosen), csv())) return true;
+  if (!chosen) return std::nullopt;
+  if (WriteFileAtomically(ToPath(*chosen), csv())) return chosen;
   prompts.ShowMessage(parent, QStringLiteral("ファイルを保存できませんでした。"),
                       QStringLiteral("保存エラー"), MessageIcon::Warning, MessageButtons::Ok);
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace velmora
