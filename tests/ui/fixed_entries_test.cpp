@@ -204,8 +204,8 @@ TEST_F(FixedEntryEditorTest, ShowsInvalidLinesAndKeepsThemOnSaving) {
   WriteFile(FixedFile(), kFixedFile);
   StartWithCategories();
   Edit([](QDialog& editor) {
-    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "80000"},
-                                                    {"25", "給料", "給料", "285000"},
+    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "80,000"},
+                                                    {"25", "給料", "給料", "285,000"},
                                                     {"31", "食費", "動画配信", "990"},
                                                     {"不正", "", "壊れた行", ""},
                                                     {"1", "199", "寄付", "500"}}));
@@ -232,8 +232,8 @@ TEST_F(FixedEntryEditorTest, AddsModifiesAndDeletesWithTheChecksOfTheEntryFrame)
     EXPECT_EQ(prompts.messages[1].text, QStringLiteral("全ての項目を記入してください"));
     Fill(editor, 24, 0, QStringLiteral("給料"), QStringLiteral("285000"));
     Press(editor, "cmdAdd");
-    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "80000"},
-                                                    {"25", "給料", "給料", "285000"}}));
+    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "80,000"},
+                                                    {"25", "給料", "給料", "285,000"}}));
 
     ClickEditorRow(editor, 1);
     EXPECT_EQ(Control<QComboBox>(editor, "cmbDay").currentIndex(), 31);
@@ -245,7 +245,7 @@ TEST_F(FixedEntryEditorTest, AddsModifiesAndDeletesWithTheChecksOfTheEntryFrame)
 
     ClickEditorRow(editor, 2);
     Press(editor, "cmdDelete");
-    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "82000"}}));
+    EXPECT_EQ(EditorRows(editor), (std::vector<Row>{{"末日", "交通費", "家賃", "82,000"}}));
     EXPECT_EQ(Control<ReportListView>(editor, "lvFixed").SelectedIndex(), 0);
     EXPECT_FALSE(Control<QPushButton>(editor, "cmdDelete").isEnabled());
     Press(editor, "cmdClose");

@@ -9,6 +9,7 @@
 
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entry_input.h"
+#include "core/text/grouped_amount.h"
 #include "ui/codes/close_question.h"
 #include "ui/dialogs/window_icons.h"
 #include "ui/toolkit/add_button.h"
@@ -109,7 +110,7 @@ void frmFixedEdit::ShowRow(int index) {
     const std::optional<size_t> category = table_.Find(entry.code);
     texts = {ToQString(DayText(entry.day)),
              category ? ToQString(table_.categories[*category].name) : ToQString(entry.code),
-             ToQString(entry.description), ToQString(entry.amount)};
+             ToQString(entry.description), ToQString(GroupedAmount(entry.amount))};
   } else {
     // The line as it stands, so that the user sees what to correct.
     texts = {QStringLiteral("不正"), QString(), ToQString(line.text), QString()};
