@@ -8,6 +8,7 @@
 #include "core/files/line_file.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_conversion.h"
+#include "core/text/typed_forms.h"
 
 namespace velmora {
 namespace {
@@ -122,7 +123,8 @@ std::optional<int32_t> FindBudget(const std::vector<Budget>& budgets, std::u16st
 }
 
 std::optional<int32_t> ReadBudgetInput(std::u16string_view text) {
-  const std::optional<int32_t> amount = ReadAmount(text);
+  // Typed with a Japanese input method, digits and separators come full-width.
+  const std::optional<int32_t> amount = ReadAmount(ToAsciiDigitsAndSigns(text));
   if (!amount || *amount < 0) return std::nullopt;
   return amount;
 }

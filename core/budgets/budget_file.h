@@ -46,7 +46,8 @@ BudgetSaveOutcome WriteBudgetFile(const std::filesystem::path& file, const Budge
 std::optional<int32_t> FindBudget(const std::vector<Budget>& budgets, std::u16string_view code);
 
 // A budget as the user types it: the reports' amount conversion, not below zero ("1,500" and
-// "1500" are 1500); nothing when it is no such amount. An empty text is no budget at all and
+// "1500" are 1500, and so are "１，５００" and "１５００" as a Japanese input method gives them);
+// nothing when it is no such amount. An empty text is no budget at all and
 // is for the caller to tell apart.
 std::optional<int32_t> ReadBudgetInput(std::u16string_view text);
 

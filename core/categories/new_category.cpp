@@ -26,7 +26,8 @@ std::variant<CategoryRow, NewCategoryRefusal> CheckNewCategory(
     const std::vector<CategoryRow>& rows) {
   if (name.empty() || numberText.empty()) return NewCategoryRefusal::MissingField;
   std::optional<std::u16string> code = FormCategoryCode(kind, numberText);
-  if (!code || !IsCp932Encodable(name)) return NewCategoryRefusal::InvalidInput;
+  if (!code) return NewCategoryRefusal::InvalidNumber;
+  if (!IsCp932Encodable(name)) return NewCategoryRefusal::InvalidName;
   if (std::any_of(rows.begin(), rows.end(),
                   [&](const CategoryRow& row) { return row.code == *code; })) {
     return NewCategoryRefusal::DuplicateCode;

@@ -15,7 +15,8 @@ enum class CategoryKind { Income, Expenditure };
 // Why the category editor refuses a new category.
 enum class NewCategoryRefusal {
   MissingField,   // the number or the name is empty
-  InvalidInput,   // the number text is no number, or the name cannot be written to the code file
+  InvalidNumber,  // the number text is no number of the code's range
+  InvalidName,    // the name cannot be written to the code file
   DuplicateCode,  // a row already has the code
 };
 

@@ -11,8 +11,9 @@ FixedEntryCheck CheckFixedEntryInput(const FixedEntryInput& input) {
     return {EntryInputVerdict::Incomplete, {}};
   }
   std::u16string amount = ToAsciiDigitsAndSigns(input.amount);
-  if (!IsStorableDescription(input.description) || !IsStorableAmount(amount)) {
-    return {EntryInputVerdict::Invalid, {}};
+  if (const EntryField invalid = UnstorableField(input.description, amount);
+      invalid != EntryField::None) {
+    return {EntryInputVerdict::Invalid, {}, invalid};
   }
   return {EntryInputVerdict::Accepted,
           {input.day, std::u16string(input.code), std::u16string(input.description),

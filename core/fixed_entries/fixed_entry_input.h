@@ -18,6 +18,7 @@ struct FixedEntryInput {
 struct FixedEntryCheck {
   EntryInputVerdict verdict = EntryInputVerdict::Incomplete;
   FixedEntry entry;  // when accepted: the amount with full-width digits and signs made ASCII
+  EntryField invalid = EntryField::None;  // the field an Invalid verdict refuses
 };
 
 // The checks of the main window's input frame: every field filled (blanks count), and a

@@ -20,6 +20,12 @@ bool IsStorableDescription(std::u16string_view description) {
 
 bool IsStorableAmount(std::u16string_view amount) { return Storable(amount); }
 
+EntryField UnstorableField(std::u16string_view description, std::u16string_view amount) {
+  if (!IsStorableDescription(description)) return EntryField::Description;
+  if (!IsStorableAmount(amount)) return EntryField::Amount;
+  return EntryField::None;
+}
+
 EntryInputCheck CheckEntryInput(const EntryInput& input) {
   if (input.date.empty() || !input.categorySelected || input.description.empty() ||
       input.amount.empty()) {
@@ -27,9 +33,8 @@ EntryInputCheck CheckEntryInput(const EntryInput& input) {
   }
   std::optional<std::u16string> date = ReadTypedDate(input.date, input.fallbackYear);
   std::u16string amount = ToAsciiDigitsAndSigns(input.amount);
-  if (!date || !IsStorableDescription(input.description) || !IsStorableAmount(amount)) {
-    return {EntryInputVerdict::Invalid, {}, {}};
-  }
+  const EntryField invalid = date ? UnstorableField(input.description, amount) : EntryField::Date;
+  if (invalid != EntryField::None) return {EntryInputVerdict::Invalid, {}, {}, invalid};
   return {EntryInputVerdict::Accepted, std::move(*date), std::move(amount)};
 }
 

@@ -25,11 +25,18 @@ enum class EntryInputVerdict {
   Invalid,
 };
 
+// The field whose text an Invalid verdict refuses, so that the message can say what it expects.
+enum class EntryField { None, Date, Description, Amount };
+
 struct EntryInputCheck {
   EntryInputVerdict verdict = EntryInputVerdict::Incomplete;
   std::u16string date;    // the normalised date, when accepted
   std::u16string amount;  // the amount to store, full-width digits and signs made ASCII
+  EntryField invalid = EntryField::None;  // the first field refused, in the frame's order
 };
+
+// The first of description and amount that a stored line cannot hold; None when both can.
+EntryField UnstorableField(std::u16string_view description, std::u16string_view amount);
 
 // Dates and amounts are read with their full-width digits and signs made ASCII first.
 EntryInputCheck CheckEntryInput(const EntryInput& input);

@@ -102,6 +102,8 @@ TEST(BudgetFileTest, ChecksTypedBudgetsLikeAmounts) {
   };
   for (const Case& c : std::vector<Case>{{u"30000", 30000},
                                          {u"30,000", 30000},
+                                         {u"３０，０００", 30000},
+                                         {u"１５００", 1500},
                                          {u" 500 ", 500},
                                          {u"0", 0},
                                          {u"12.5", 12},

@@ -77,6 +77,19 @@ TEST(EntryInputTest, Verdicts) {
   }
 }
 
+TEST(EntryInputTest, ARefusalNamesTheFirstFieldItRefuses) {
+  const struct {
+    EntryInput input;
+    EntryField invalid;
+  } cases[] = {
+      {{u"2002/x/5", true, u"a,b", u"1\r", u""}, EntryField::Date},
+      {{u"2002/10/05", true, u"a,b", u"1\r", u""}, EntryField::Description},
+      {{u"2002/10/05", true, u"x", u"\U0001F600", u""}, EntryField::Amount},
+      {{u"2002/10/05", true, u"x", u"1", u""}, EntryField::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckEntryInput(c.input).invalid, c.invalid);
+}
+
 struct TypedFormCase {
   const char* what;
   EntryInput input;

@@ -88,7 +88,8 @@ TEST_F(BudgetWindowsTest, AnAmountThatDoesNotReadIsRefusedAndNothingWritten) {
     grid.item(2, 1)->setText(QString::fromUtf8(text));
     Control<QPushButton>(window, "cmdOK").click();
     ASSERT_EQ(prompts.messages.size(), 1u) << text;
-    EXPECT_EQ(prompts.messages[0].text, "入力値が不正です");
+    EXPECT_EQ(prompts.messages[0].text,
+              QStringLiteral("入力値が不正です\r\n金額: 数字で入力してください（例: 1200）。"));
     EXPECT_EQ(prompts.messages[0].title, "入力エラー");
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);

@@ -222,10 +222,14 @@ TEST_F(CodeEditTest, AddingFormsTheCodeFromKindAndNumber) {
       {Kind::Income, "-5", "返金", ""},
       {Kind::Income, "", "年金", "入力不足: 全ての項目を記入してください"},
       {Kind::Income, "7", "", "入力不足: 全ての項目を記入してください"},
-      {Kind::Income, "ab", "年金", "入力エラー: 入力値が不正です"},
-      {Kind::Income, "-", "年金", "入力エラー: 入力値が不正です"},
-      {Kind::Income, ".", "年金", "入力エラー: 入力値が不正です"},
-      {Kind::Income, "7", QString::fromUtf16(u"年金\U0001F600"), "入力エラー: 入力値が不正です"},
+      {Kind::Income, "ab", "年金",
+       "入力エラー: 入力値が不正です\r\nコード: 数字 2 けたで入力してください（例: 01）。"},
+      {Kind::Income, "-", "年金",
+       "入力エラー: 入力値が不正です\r\nコード: 数字 2 けたで入力してください（例: 01）。"},
+      {Kind::Income, ".", "年金",
+       "入力エラー: 入力値が不正です\r\nコード: 数字 2 けたで入力してください（例: 01）。"},
+      {Kind::Income, "7", QString::fromUtf16(u"年金\U0001F600"),
+       "入力エラー: 入力値が不正です\r\n項目名: シフトJISにない文字は使えません。"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE((step.number + " " + step.name).toStdString());

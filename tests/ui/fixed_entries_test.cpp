@@ -101,7 +101,8 @@ TEST_F(FixedEntriesTest, AnUnreadableDateAddsNothing) {
   Get<QLineEdit>("txtDate").setText(QStringLiteral("2026/13/1"));
   Run("mnuAddFixed");
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("入力値が不正です"));
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("入力値が不正です\r\n日付: 2026/12/5 や 12/5 の形で入力してください。"));
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(window->flgSaved());
 }
@@ -228,7 +229,9 @@ TEST_F(FixedEntryEditorTest, AddsModifiesAndDeletesWithTheChecksOfTheEntryFrame)
     Fill(editor, 24, 0, QStringLiteral("給料"), QString());
     Press(editor, "cmdAdd");
     ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("入力値が不正です"));
+    EXPECT_EQ(prompts.messages[0].text,
+              QStringLiteral("入力値が不正です\r\n"
+                             "内訳: 半角の「,」、改行、シフトJISにない文字は使えません。"));
     EXPECT_EQ(prompts.messages[1].text, QStringLiteral("全ての項目を記入してください"));
     Fill(editor, 24, 0, QStringLiteral("給料"), QStringLiteral("285000"));
     Press(editor, "cmdAdd");

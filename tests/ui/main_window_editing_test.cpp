@@ -17,7 +17,12 @@ namespace {
 using MainWindowEditingTest = MainWindowSession;
 
 const QString kIncomplete = QStringLiteral("全ての項目を記入してください");
-const QString kInvalid = QStringLiteral("入力値が不正です");
+const QString kInvalidDate =
+    QStringLiteral("入力値が不正です\r\n日付: 2026/12/5 や 12/5 の形で入力してください。");
+const QString kInvalidDescription = QStringLiteral(
+    "入力値が不正です\r\n内訳: 半角の「,」、改行、シフトJISにない文字は使えません。");
+const QString kInvalidAmount =
+    QStringLiteral("入力値が不正です\r\n金額: 数字で入力してください（例: 1200）。");
 
 TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
   StartWithCategories();
@@ -114,12 +119,13 @@ const RefusedInput kRefused[] = {
     {"no category", "2002/10/05", -1, "x", "1", kIncomplete},
     {"no description", "2002/10/05", 0, "", "1", kIncomplete},
     {"no amount", "2002/10/05", 0, "x", "", kIncomplete},
-    {"no slash", "20021005", 0, "x", "1", kInvalid},
-    {"a month past the day", "10/5/", 0, "x", "1", kInvalid},
-    {"a comma in the description", "2002/10/05", 0, "a,b", "500", kInvalid},
+    {"no slash", "20021005", 0, "x", "1", kInvalidDate},
+    {"a month past the day", "10/5/", 0, "x", "1", kInvalidDate},
+    {"a comma in the description", "2002/10/05", 0, "a,b", "500", kInvalidDescription},
     {"a description CP932 cannot hold", "2002/10/05", 0, QString::fromUtf8("caf\u00e9"), "1",
-     kInvalid},
-    {"an amount CP932 cannot hold", "2002/10/05", 0, "x", QString::fromUtf8("\u00bd"), kInvalid},
+     kInvalidDescription},
+    {"an amount CP932 cannot hold", "2002/10/05", 0, "x", QString::fromUtf8("\u00bd"),
+     kInvalidAmount},
 };
 
 TEST_F(MainWindowEditingTest, RefusedInputShowsItsMessageAndChangesNothing) {
@@ -200,7 +206,7 @@ TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
   Add("2002/10/02", 1, "b", "1");
   ClickRow(2);
   Add("10-2", 1, "B", "1");
-  EXPECT_EQ(prompts.messages.back().text, kInvalid);
+  EXPECT_EQ(prompts.messages.back().text, kInvalidDate);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
   EXPECT_EQ(window->intEditIndex(), 2);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));

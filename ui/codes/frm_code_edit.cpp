@@ -108,8 +108,11 @@ void frmCodeEdit::cmdAdd_Click() {
       case NewCategoryRefusal::MissingField:
         ShowWarning(MissingInputWarning());
         break;
-      case NewCategoryRefusal::InvalidInput:
-        ShowWarning(InvalidInputWarning());
+      case NewCategoryRefusal::InvalidNumber:
+        ShowWarning(InvalidInputWarning(kExpectedCategoryNumber));
+        break;
+      case NewCategoryRefusal::InvalidName:
+        ShowWarning(InvalidInputWarning(kExpectedCategoryName));
         break;
       case NewCategoryRefusal::DuplicateCode:
         ShowWarning({QStringLiteral("コードが重複しています"), QStringLiteral("重複エラー")});

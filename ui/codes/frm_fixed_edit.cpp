@@ -153,7 +153,7 @@ std::optional<FixedEntry> frmFixedEdit::CheckedInput() {
       ShowWarning(MissingInputWarning());
       return std::nullopt;
     case EntryInputVerdict::Invalid:
-      ShowWarning(InvalidInputWarning());
+      ShowWarning(InvalidInputWarning(ExpectedInput(check.invalid)));
       return std::nullopt;
     case EntryInputVerdict::Accepted:
       break;

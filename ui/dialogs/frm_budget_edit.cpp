@@ -98,7 +98,7 @@ void frmBudgetEdit::cmdOK_Click() {
     const std::optional<int32_t> amount = ReadBudgetInput(text);
     if (!amount) {
       grdBudget->setCurrentCell(row, kAmountColumn);
-      ShowInputWarning(context_.prompts, this, InvalidInputWarning(), nonMsg_);
+      ShowInputWarning(context_.prompts, this, InvalidInputWarning(kExpectedAmount), nonMsg_);
       return;
     }
     budgets.push_back({categories_[static_cast<size_t>(row)].code, *amount});

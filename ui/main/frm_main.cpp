@@ -166,14 +166,14 @@ void frmMain::cmdAdd_Click() {
     // The checks leave only a category code that CP932 cannot hold to be refused here.
     line = EncodeEntryLine(check.date, table_.categories[static_cast<size_t>(category)].code,
                            description, check.amount);
-    if (!line) check.verdict = EntryInputVerdict::Invalid;
+    if (!line) check = {EntryInputVerdict::Invalid, {}, {}, EntryField::None};
   }
   switch (check.verdict) {
     case EntryInputVerdict::Incomplete:
       ShowInputMessage(MissingInputWarning());
       return;
     case EntryInputVerdict::Invalid:
-      ShowInputMessage(InvalidInputWarning());
+      ShowInputMessage(InvalidInputWarning(ExpectedInput(check.invalid)));
       return;
     case EntryInputVerdict::Accepted:
       break;

@@ -64,7 +64,7 @@ void frmMain::AddFixedEntries() {
       ReadTypedDate(ToU16String(txtDate->text()), FallbackYear());
   const std::optional<YearMonth> month = date ? ReadYearMonth(*date) : std::nullopt;
   if (!month) {
-    ShowInputMessage(InvalidInputWarning());
+    ShowInputMessage(InvalidInputWarning(kExpectedDate));
     return;
   }
   std::vector<NewEntry> entries;
