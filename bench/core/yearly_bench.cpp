@@ -50,7 +50,7 @@ void BM_SummarizeYear(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(Samples() / "year.vlm")));
 }
-// The months are read on threads of their own, so the time that counts is the wall clock.
+// The wall clock, as the window waits for it.
 BENCHMARK(BM_SummarizeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The exit status says whether every month was read.
