@@ -1,15 +1,47 @@
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 namespace velmora {
 
-// The names of the program's own files in its files folder (see files_folder.h).
+// The names of the program's own files.
 inline constexpr char kCategoryFileName[] = "vlmcode.ini";
 inline constexpr char kSettingsFileName[] = "vlm.ini";
-// The fixed monthly entries, beside the settings.
 inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
-// The monthly budgets, beside the settings.
 inline constexpr char kBudgetFileName[] = "vlmbudget.ini";
-// The changes not yet saved, kept beside the settings for a recovery after a crash.
 inline constexpr char kJournalFileName[] = "vlm.journal";
+inline constexpr char kImportLayoutsFileName[] = "vlmimport.ini";
+inline constexpr char kCategoryRulesFileName[] = "vlmrules.ini";
+inline constexpr char kBalanceFileName[] = "vlmbalance.ini";
+
+// Where the program's own files stand: all of them in one folder, the files folder (see
+// files_folder.h). The ledgers are the user's and stand wherever the user keeps them.
+class ProgramFiles {
+ public:
+  explicit ProgramFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // The category codes.
+  std::filesystem::path CategoryFile() const { return folder_ / kCategoryFileName; }
+  // The settings: options, window placement, the last ledger.
+  std::filesystem::path SettingsFile() const { return folder_ / kSettingsFileName; }
+  // The fixed monthly entries.
+  std::filesystem::path FixedEntriesFile() const { return folder_ / kFixedEntriesFileName; }
+  // The monthly budgets.
+  std::filesystem::path BudgetFile() const { return folder_ / kBudgetFileName; }
+  // The changes not yet saved, kept for a recovery after a crash.
+  std::filesystem::path JournalFile() const { return folder_ / kJournalFileName; }
+  // The column layouts of imported statements, remembered per header.
+  std::filesystem::path ImportLayoutsFile() const { return folder_ / kImportLayoutsFileName; }
+  // The rules that give an imported entry its category.
+  std::filesystem::path CategoryRulesFile() const { return folder_ / kCategoryRulesFileName; }
+  // The balances carried over from month to month.
+  std::filesystem::path BalanceFile() const { return folder_ / kBalanceFileName; }
+
+ private:
+  std::filesystem::path folder_;
+};
 
 }  // namespace velmora

@@ -81,7 +81,7 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
 }
 
 void frmCodeEdit::Form_Load() {
-  strCodeFile = context_.facts.ProgramFolder() / kCategoryFileName;
+  strCodeFile = context_.facts.Files().CategoryFile();
   // A missing file leaves the list empty. One that exists but cannot be read must not be
   // replaced by what the list would hold, so the window goes as soon as it has come up.
   const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRowsForUpdate(strCodeFile);

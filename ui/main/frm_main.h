@@ -145,10 +145,6 @@ class frmMain : public QMainWindow {
   // cannot be a frame; the outer rectangle is the inner one with that frame.
   QMargins FrameMargins() const;
   QRect OuterGeometry() const;
-  std::filesystem::path ProgramFile(const char* name) const;
-  std::filesystem::path SettingsFile() const;
-  // Beside the settings file, wherever that is kept.
-  std::filesystem::path FixedEntriesFile() const;
   // Adds the fixed entries dated in the month of txtDate, as one change of the ledger.
   void AddFixedEntries();
   // After New: asks whether to add the fixed entries, when there are any.
@@ -157,8 +153,6 @@ class frmMain : public QMainWindow {
   void TakeSuggestion(const QString& description, const QString& code);
   // The year a date typed as month and day takes: that of the date txtDate showed last.
   std::u16string FallbackYear() const;
-  // The budget file lies beside the settings file, wherever that is kept.
-  std::filesystem::path BudgetFilePath() const;
   // The entries the CSV export writes: those of the list, unsaved ones included.
   std::string EntriesAsCsv() const;
 

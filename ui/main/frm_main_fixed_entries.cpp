@@ -28,24 +28,23 @@ void ShowUnreadable(Prompts& prompts, QWidget* parent) {
 
 }  // namespace
 
-std::filesystem::path frmMain::FixedEntriesFile() const {
-  return SettingsFile().parent_path() / kFixedEntriesFileName;
-}
-
 void frmMain::mnuFixedEdit_Click() {
-  std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  std::optional<std::vector<FixedEntryLine>> lines =
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
   if (!lines) {
     ShowUnreadable(context_.prompts, this);
     return;
   }
-  frmFixedEdit window(context_, FixedEntriesFile(), std::move(*lines), table_, this);
+  frmFixedEdit window(context_, context_.facts.Files().FixedEntriesFile(), std::move(*lines),
+                      table_, this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuAddFixed_Click() { AddFixedEntries(); }
 
 void frmMain::OfferFixedEntries() {
-  const std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  const std::optional<std::vector<FixedEntryLine>> lines =
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
   if (!lines || !HoldsFixedEntries(*lines)) return;
   if (context_.prompts.ShowMessage(this, QStringLiteral("定例項目を追加しますか？"),
                                    QStringLiteral("確認"), MessageIcon::Question,
@@ -55,7 +54,8 @@ void frmMain::OfferFixedEntries() {
 }
 
 void frmMain::AddFixedEntries() {
-  const std::optional<std::vector<FixedEntryLine>> lines = ReadFixedEntriesFile(FixedEntriesFile());
+  const std::optional<std::vector<FixedEntryLine>> lines =
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
   if (!lines) {
     ShowUnreadable(context_.prompts, this);
     return;

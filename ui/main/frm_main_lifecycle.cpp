@@ -28,20 +28,10 @@ bool FileExists(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path frmMain::ProgramFile(const char* name) const {
-  return context_.facts.ProgramFolder() / name;
-}
-
-std::filesystem::path frmMain::SettingsFile() const { return ProgramFile(kSettingsFileName); }
-
-std::filesystem::path frmMain::BudgetFilePath() const {
-  return SettingsFile().parent_path() / kBudgetFileName;
-}
-
 void frmMain::InitForm() {
   txtDate->setText(context_.facts.Now().date().toString(QStringLiteral("yyyy/MM/dd")));
   dateYear_ = YearOfDate(ToU16String(txtDate->text()));
-  if (FileExists(ProgramFile(kCategoryFileName))) {
+  if (FileExists(context_.facts.Files().CategoryFile())) {
     LoadCode();
     return;
   }
@@ -75,7 +65,7 @@ void frmMain::OfferStandardCategories() {
 
 void frmMain::LoadCode() {
   cmbCode->clear();
-  table_ = LoadCategoryTable(ProgramFile(kCategoryFileName));
+  table_ = LoadCategoryTable(context_.facts.Files().CategoryFile());
   for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
   // Filling the list selects its first item by itself; a table cut short selects none.
   cmbCode->setCurrentIndex(table_.preselectFirst ? 0 : -1);
@@ -84,7 +74,7 @@ void frmMain::LoadCode() {
 void frmMain::LoadSettings() {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
-  const Settings settings = LoadSettingsFile(SettingsFile());
+  const Settings settings = LoadSettingsFile(context_.facts.Files().SettingsFile());
   preferences = settings;
   if (preferences.autoOpen && startupFile_.isEmpty() && !settings.lastSaveFile.empty()) {
     LoadFile(ToQString(settings.lastSaveFile), false);
@@ -98,7 +88,7 @@ void frmMain::SaveSettings() {
   settings.lastSaveFile = ToU16String(strSaveFilePath());
   settings.placement = CurrentPlacement();
   // A settings file that cannot be written must not keep the window from closing.
-  SaveSettingsFile(SettingsFile(), settings);
+  SaveSettingsFile(context_.facts.Files().SettingsFile(), settings);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

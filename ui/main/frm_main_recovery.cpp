@@ -15,7 +15,7 @@ constexpr int kJournalSyncMilliseconds = 1000;
 }  // namespace
 
 void frmMain::RecoverUnsavedChanges() {
-  const std::filesystem::path file = SettingsFile().parent_path() / kJournalFileName;
+  const std::filesystem::path file = context_.facts.Files().JournalFile();
   // Another running copy of the program keeps its own changes there: they are not this one's
   // to offer, and this copy goes without a journal.
   std::unique_ptr<Journal> journal = Journal::Claim(file);

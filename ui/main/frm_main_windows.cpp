@@ -31,12 +31,12 @@ void frmMain::mnuPercentage_Click() {
 }
 
 void frmMain::mnuYearly_Click() {
-  frmYearly window(context_, strSaveFilePath(), BudgetFilePath(), this);
+  frmYearly window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(), this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuBudgetReport_Click() {
-  frmBudgetReport window(context_, strSaveFilePath(), BudgetFilePath(), this);
+  frmBudgetReport window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(), this);
   context_.prompts.ShowModal(window);
 }
 
@@ -52,7 +52,7 @@ void frmMain::mnuSetting_Click() {
 }
 
 void frmMain::mnuBudgetEdit_Click() {
-  frmBudgetEdit window(context_, BudgetFilePath(), preferences, this);
+  frmBudgetEdit window(context_, context_.facts.Files().BudgetFile(), preferences, this);
   context_.prompts.ShowModal(window);
 }
 

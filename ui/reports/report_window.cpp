@@ -24,7 +24,7 @@ const QString kUnreadableTitle = QStringLiteral("読み込みエラー");
 }  // namespace
 
 std::filesystem::path CategoryCodeFile(const ProcessFacts& facts) {
-  return facts.ProgramFolder() / kCategoryFileName;
+  return facts.Files().CategoryFile();
 }
 
 void SetUpReportWindow(QDialog& window, const char* name, const QString& caption,

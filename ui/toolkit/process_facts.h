@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <filesystem>
 
+#include "core/program/program_files.h"
 #include "core/program/version_numbers.h"
 
 namespace velmora {
@@ -15,6 +16,8 @@ class ProcessFacts {
   // The folder where the program keeps its category and settings files and the files beside
   // them (see core/program/files_folder.h).
   virtual std::filesystem::path ProgramFolder() const = 0;
+  // The program's own files there.
+  ProgramFiles Files() const { return ProgramFiles(ProgramFolder()); }
   virtual QDateTime Now() const = 0;
   virtual VersionNumbers Version() const = 0;
 };
