@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "household cash book with a Japanese inter
 set(CPACK_PACKAGE_DESCRIPTION "Velmora records household income and expenditure (date, \
 category, description, amount) in one CP932 ledger file a month, and shows a monthly summary, \
 the daily running balance and each category's share.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${VELMORA_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

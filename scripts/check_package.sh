@@ -2,7 +2,9 @@
 # Builds the Debian package from a built tree (default build/test), checks its desktop entry
 # and software-centre description, unpacks it into a scratch folder and starts the unpacked
 # program under a virtual X server with a home of its own: an installed program, whose folder
-# it may not write, must find and keep its files in that home's ~/.config/velmora/.
+# it may not write, must find and keep its files in that home's ~/.config/velmora/. Run by the
+# superuser, it also starts the program from /usr/bin itself, which root may write: the files
+# must go to root's home all the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=${1:-build/test}
@@ -42,3 +44,21 @@ files=$home/.config/velmora
 grep -q -a -x "LastSaveFile=$home/202612.vlm"$'\r' "$files/vlm.ini"
 test "$(ls "$scratch/root/usr/bin")" = velmora
 echo "the unpacked program keeps its files in ~/.config/velmora: $(ls "$files" | tr '\n' ' ')"
+
+# The superuser may write any folder, /usr/bin included: the program installed there keeps its
+# files in the home all the same and writes nothing beside itself. A mount namespace of this
+# run's own lays the unpacked bin folder over the system's, whose own files stay untouched;
+# what the program would write into /usr/bin lands in the overlay's upper folder.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "== not run as the superuser: the installed program's run as root is left out"
+  exit 0
+fi
+root_home=$scratch/root-home
+mkdir -p "$root_home" "$scratch/upper" "$scratch/work"
+timeout 120 unshare --mount --propagation private sh -c '
+  mount -t overlay overlay -o "lowerdir=$1/root/usr/bin:/usr/bin,upperdir=$1/upper,workdir=$1/work" /usr/bin
+  exec xvfb-run -a -s "-ac -screen 0 1280x800x24" scripts/drive_unpacked_program.sh /usr/bin/velmora "$2"
+' sh "$scratch" "$root_home"
+grep -q -a -x "LastSaveFile=$root_home/202612.vlm"$'\r' "$root_home/.config/velmora/vlm.ini"
+test -z "$(ls -A "$scratch/upper")"
+echo "run as root from /usr/bin, it keeps its files in ~/.config/velmora: $(ls "$root_home/.config/velmora" | tr '\n' ' ')"

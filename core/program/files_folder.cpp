@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <iterator>
 #include <system_error>
+
+#include "installed_folders.h"
 
 namespace velmora {
 namespace {
@@ -30,22 +33,30 @@ void MakeOwnersFolder(const fs::path& folder) {
 
 }  // namespace
 
-fs::path ChooseFilesFolder(const fs::path& programFolder, bool programFolderWritable,
-                           const ConfigurationEnvironment& environment) {
-  if (programFolderWritable) return programFolder;
+fs::path ChooseFilesFolder(const ProgramPlace& place, const ConfigurationEnvironment& environment) {
+  if (!place.installed && place.writable) return place.folder;
   if (const std::optional<fs::path> base = UsableBase(environment.xdgConfigHome)) {
     return *base / kConfigurationSubfolder;
   }
   if (const std::optional<fs::path> home = UsableBase(environment.home)) {
     return *home / ".config" / kConfigurationSubfolder;
   }
-  return programFolder;
+  return place.folder;
+}
+
+std::vector<fs::path> InstalledProgramFolders() {
+  return {std::begin(kInstalledProgramFolders), std::end(kInstalledProgramFolders)};
 }
 
 fs::path PrepareFilesFolder(const fs::path& programFolder,
+                            const std::vector<fs::path>& installedFolders,
                             const ConfigurationEnvironment& environment) {
-  const bool writable = access(programFolder.c_str(), W_OK) == 0;
-  fs::path folder = ChooseFilesFolder(programFolder, writable, environment);
+  ProgramPlace place{programFolder, false, access(programFolder.c_str(), W_OK) == 0};
+  for (const fs::path& installed : installedFolders) {
+    std::error_code ignored;
+    place.installed = place.installed || fs::equivalent(programFolder, installed, ignored);
+  }
+  fs::path folder = ChooseFilesFolder(place, environment);
   if (folder != programFolder) MakeOwnersFolder(folder);
   return folder;
 }

@@ -19,9 +19,9 @@ std::optional<std::string> EnvironmentValue(const char* name) {
 }  // namespace
 
 QtProcessFacts::QtProcessFacts()
-    : filesFolder_(
-          PrepareFilesFolder(ToPath(QCoreApplication::applicationDirPath()),
-                             {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")})) {}
+    : filesFolder_(PrepareFilesFolder(
+          ToPath(QCoreApplication::applicationDirPath()), InstalledProgramFolders(),
+          {EnvironmentValue("XDG_CONFIG_HOME"), EnvironmentValue("HOME")})) {}
 
 std::filesystem::path QtProcessFacts::ProgramFolder() const { return filesFolder_; }
 
