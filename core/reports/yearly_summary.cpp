@@ -76,13 +76,13 @@ struct SummarizedMonth {
 // The month summarised as the monthly summary reads it, and its lines not of the ledger form
 // counted in the same reading.
 SummarizedMonth SummarizeMonth(const std::optional<std::string>& codes, const LedgerFolder& folder,
-                               LedgerMonth month) {
+                               LedgerMonth month, const std::stop_token& stop) {
   SummarizedMonth read;
   MonthRead status = MonthRead::NoFile;
   const auto readBlocks = [&](const std::function<bool(std::string_view)>& visit) {
     status = folder.Read(month, [&](std::string_view block) {
       read.malformedLines += CountMalformedLines(block);
-      return visit(block);
+      return !stop.stop_requested() && visit(block);
     });
     return status == MonthRead::Read;
   };
@@ -128,7 +128,7 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead) {
 
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
-                            const YearProgress& progress) {
+                            const YearProgress& progress, std::stop_token stop) {
   YearlySummary summary;
   summary.year = year;
   std::error_code ignored;
@@ -137,9 +137,9 @@ YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
   if (!summary.codeFileMissing) codes = ReadWholeFile(codeFile);
   if (codes) SetRows(summary, *codes);
   const LedgerFolder months(folder);
-  for (int month = 1; month <= kMonthsInYear; ++month) {
+  for (int month = 1; month <= kMonthsInYear && !stop.stop_requested(); ++month) {
     const LedgerMonth ledger{year, month};
-    const SummarizedMonth read = SummarizeMonth(codes, months, ledger);
+    const SummarizedMonth read = SummarizeMonth(codes, months, ledger, stop);
     YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
     if (read.status == MonthStatus::Read) {
       AddMonth(summary, month, months.FileOf(ledger), read.monthly, read.malformedLines);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,12 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);
 using YearProgress = std::function<void(int monthsDone)>;
 
 // Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file, each month
-// read as the monthly summary reads it, through the folder's reading in bounded memory.
+// read as the monthly summary reads it, through the folder's reading in bounded memory. Once
+// `stop` is requested the reading ends within a block of the file, and the summary is then
+// incomplete.
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
-                            const YearProgress& progress = {});
+                            const YearProgress& progress = {}, std::stop_token stop = {});
 
 // The year from the bytes of the code file and of the twelve months (nothing for a month
 // without a file), as the file reader would summarise them.

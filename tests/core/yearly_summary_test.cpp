@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,29 @@ TEST_F(YearlySummaryTest, ReportsProgressAfterEveryMonth) {
   SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002,
                 [&](int months) { done.push_back(months); });
   EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(YearlySummaryTest, EndsOnceAStopIsRequested) {
+  WriteMonth(2002, 1, {u"2002/01/01,101,食品,1000"});
+  WriteMonth(2002, 2, {u"2002/02/01,101,食品,2000"});
+  WriteMonth(2002, 3, {u"2002/03/01,101,食品,3000"});
+  std::stop_source stop;
+  std::vector<int> done;
+  const YearlySummary year = SummarizeYear(
+      folder / "vlmcode.ini", folder.path(), 2002,
+      [&](int months) {
+        done.push_back(months);
+        if (months == 2) stop.request_stop();
+      },
+      stop.get_token());
+  EXPECT_EQ(done, (std::vector<int>{1, 2}));
+  EXPECT_EQ(year.monthsRead, 2);
+  EXPECT_EQ(year.expenditureTotal, 3000);
+  EXPECT_EQ(year.months[2].status, MonthStatus::NoFile);
+
+  const YearlySummary stopped =
+      SummarizeYear(folder / "vlmcode.ini", folder.path(), 2002, {}, stop.get_token());
+  EXPECT_EQ(stopped.monthsRead, 0);
 }
 
 TEST(LedgerFormTest, TellsLinesOfTheWrittenFormFromOthers) {

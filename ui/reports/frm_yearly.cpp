@@ -155,10 +155,6 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   ReadYear();
 }
 
-frmYearly::~frmYearly() {
-  for (std::thread& reader : readers_) reader.join();
-}
-
 void frmYearly::ReadYear() {
   const int generation = ++generation_;
   const int year = txtYear->value();
@@ -186,13 +182,17 @@ void frmYearly::ReadYear() {
   });
   const std::filesystem::path codeFile = CategoryCodeFile(context_.facts);
   const std::filesystem::path folder = ToPath(folder_);
-  readers_.emplace_back([this, generation, codeFile, folder, year] {
-    auto summary = std::make_shared<const YearlySummary>(
-        SummarizeYear(codeFile, folder, year, [this, generation](int monthsDone) {
+  // A year asked for while another is read stops that reading: only the latest is shown.
+  reader_.Start([this, generation, codeFile, folder, year](std::stop_token stop) {
+    auto summary = std::make_shared<const YearlySummary>(SummarizeYear(
+        codeFile, folder, year,
+        [this, generation](int monthsDone) {
           QMetaObject::invokeMethod(
               this, [this, generation, monthsDone] { ShowProgress(generation, monthsDone); },
               Qt::QueuedConnection);
-        }));
+        },
+        stop));
+    if (stop.stop_requested()) return;
     QMetaObject::invokeMethod(
         this, [this, generation, summary] { ShowYear(generation, summary); }, Qt::QueuedConnection);
   });

@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/reports/yearly_summary.h"
+#include "core/tasks/background_worker.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -25,16 +25,15 @@ namespace velmora {
 class DrawingSurface;
 
 // "年間集計": the monthly summaries of the twelve ledger files of one year side by side, with
-// the year's totals, the monthly budget and a chart of the months. The files are read on a
-// thread of their own, so the window stays responsive, and whatever could not be read is
-// named in the window.
+// the year's totals, the monthly budget and a chart of the months. The files are read by the
+// window's worker, so the window stays responsive, and whatever could not be read is named in
+// the window.
 class frmYearly : public QDialog {
  public:
   // Shows the year and folder of strSaveFilePath when it names a yyyymm.vlm file, else
   // today's year and that file's folder (no folder without a current ledger).
   frmYearly(AppContext& context, const QString& strSaveFilePath, std::filesystem::path budgetFile,
             QWidget* parent = nullptr);
-  ~frmYearly() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,7 +62,6 @@ class frmYearly : public QDialog {
   // Each reading has its number; what an earlier one reports after a later began is dropped.
   int generation_ = 0;
   bool reading_ = false;
-  std::vector<std::thread> readers_;
 
   QSpinBox* txtYear;
   QPushButton* cmdPrevYear;
@@ -77,6 +75,8 @@ class frmYearly : public QDialog {
   QProgressBar* prgReading;
   QPushButton* cmdCsv;
   QPushButton* cmdClose;
+  // Last, so that its reading is stopped and joined before anything it reports to goes.
+  BackgroundWorker reader_;
 };
 
 }  // namespace velmora
