@@ -29,10 +29,6 @@ DescriptionCompleter::DescriptionCompleter(QLineEdit& box)
           [this](const QModelIndex& index) { Take(index.row()); });
 }
 
-DescriptionCompleter::~DescriptionCompleter() {
-  if (builder_.joinable()) builder_.join();
-}
-
 void DescriptionCompleter::LoadFrom(const std::filesystem::path& ledger) {
   Build([ledger] { return LoadCompletionIndex(ledger); });
 }
@@ -45,12 +41,12 @@ void DescriptionCompleter::LoadFrom(const std::filesystem::path& ledger,
 }
 
 void DescriptionCompleter::Build(std::function<CompletionIndex()> build) {
-  if (builder_.joinable()) builder_.join();
   const unsigned generation = ++generation_;
   building_ = true;
   pending_.clear();
-  builder_ = std::thread([this, generation, build = std::move(build)] {
+  builder_.Start([this, generation, build = std::move(build)](std::stop_token stop) {
     auto index = std::make_shared<CompletionIndex>(build());
+    if (stop.stop_requested()) return;
     // Queued to the window thread; dropped if this object is gone by then.
     QMetaObject::invokeMethod(
         this, [this, generation, index] { Arrive(generation, index); }, Qt::QueuedConnection);

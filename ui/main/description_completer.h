@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "core/completion/completion_index.h"
 #include "core/ledger/ledger.h"
+#include "core/tasks/background_worker.h"
 
 class QCompleter;
 class QLineEdit;
@@ -21,14 +21,13 @@ namespace velmora {
 
 // The drop-down of earlier descriptions under the description box. The suggestions follow the
 // committed text of the box (text still being composed by an input method is not part of it),
-// and Enter on the open list only takes the suggestion. The index of a ledger file is built on
-// a thread of its own, so that loading a large ledger shows the window at once; what the user
-// adds or deletes meanwhile is kept and applied when the index arrives.
+// and Enter on the open list only takes the suggestion. The index of a ledger file is built by
+// the completer's worker, so that loading a large ledger shows the window at once; what the
+// user adds or deletes meanwhile is kept and applied when the index arrives.
 class DescriptionCompleter : public QObject {
   Q_OBJECT
  public:
   explicit DescriptionCompleter(QLineEdit& box);
-  ~DescriptionCompleter() override;
 
   // Starts learning the descriptions of the ledger file and of the month before it; the index
   // built replaces the one in use.
@@ -52,7 +51,7 @@ class DescriptionCompleter : public QObject {
     std::string code;
   };
 
-  // Runs `build` on the builder thread; its index replaces the one in use.
+  // Runs `build` on the worker; its index replaces the one in use.
   void Build(std::function<CompletionIndex()> build);
   void Offer();
   void Take(int row);
@@ -69,7 +68,8 @@ class DescriptionCompleter : public QObject {
   unsigned generation_ = 0;
   bool building_ = false;
   std::vector<Change> pending_;
-  std::thread builder_;
+  // Last, so that a build is joined before anything it reports to goes.
+  BackgroundWorker builder_;
 };
 
 }  // namespace velmora
