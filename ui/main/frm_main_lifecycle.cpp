@@ -53,7 +53,7 @@ void frmMain::OfferStandardCategories() {
        .escapeButton = kOwn});
   if (choice != kStandard) return;
   // Written at once, so that the household set stands even when the editor is closed unchanged.
-  if (WriteCategoryRows(ProgramFile(kCategoryFileName), StandardCategories()) !=
+  if (WriteCategoryRows(context_.facts.Files().CategoryFile(), StandardCategories()) !=
       SaveOutcome::Saved) {
     context_.prompts.ShowMessage(this, QStringLiteral("区分コードを保存できませんでした。"),
                                  QStringLiteral("保存エラー"), MessageIcon::Warning,
