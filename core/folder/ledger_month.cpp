@@ -13,14 +13,15 @@ constexpr int kLastYear = 9999;
 }  // namespace
 
 std::optional<LedgerMonth> LedgerMonth::FromFileName(const std::filesystem::path& file) {
-  const std::u16string name = file.filename().u16string();
-  if (name.size() != 10 || !EqualsIgnoringAsciiCase(std::u16string_view(name).substr(6), u".vlm")) {
+  // The name's own bytes: a Linux name need not be UTF-8, and the form is ASCII alone.
+  const std::string name = file.filename().native();
+  if (name.size() != 10 || !EqualsIgnoringAsciiCase(std::string_view(name).substr(6), ".vlm")) {
     return std::nullopt;
   }
   int digits[6];
   for (size_t k = 0; k < 6; ++k) {
-    if (name[k] < u'0' || name[k] > u'9') return std::nullopt;
-    digits[k] = name[k] - u'0';
+    if (name[k] < '0' || name[k] > '9') return std::nullopt;
+    digits[k] = name[k] - '0';
   }
   const LedgerMonth month{((digits[0] * 10 + digits[1]) * 10 + digits[2]) * 10 + digits[3],
                           digits[4] * 10 + digits[5]};

@@ -21,8 +21,9 @@ using testing::WriteBytes;
 
 TEST(LedgerFolderTest, ListsTheMonthsThatHaveALedger) {
   testing::TempFolder folder;
-  for (const char* name : {"202612.vlm", "202611.VLM", "202610.vlm", "202610.Vlm", "202413.vlm",
-                           "202612.vlm.bak", "家計.vlm", "vlmcode.ini", "20261.vlm"}) {
+  for (const char* name :
+       {"202612.vlm", "202611.VLM", "202610.vlm", "202610.Vlm", "202413.vlm", "202612.vlm.bak",
+        "家計.vlm", "vlmcode.ini", "20261.vlm", "bad\xff\xfe.vlm"}) {
     WriteBytes(folder / name, "");
   }
   std::filesystem::create_directory(folder / "202501.vlm");
@@ -33,7 +34,7 @@ TEST(LedgerFolderTest, ListsTheMonthsThatHaveALedger) {
 
 TEST(LedgerFolderTest, NamesTheFileOfAMonth) {
   testing::TempFolder folder;
-  for (const char* name : {"202612.vlm", "202611.VLM", "202610.vlm", "202610.VLM"}) {
+  for (const char* name : {"202612.vlm", "202611.VLM", "202610.vlm", "202610.VLM", "\xff.vlm"}) {
     WriteBytes(folder / name, "");
   }
   const struct {

@@ -38,6 +38,9 @@ TEST(LedgerMonthTest, ReadsTheMonthOfALedgerName) {
            {"/x/家計202612.vlm", std::nullopt},
            {"/x/家計簿.vlm", std::nullopt},
            {"/x/202612.vlm/", std::nullopt},
+           {"/x/\xff\xfe.vlm", std::nullopt},
+           {"/x/20261\xff.vlm", std::nullopt},
+           {"/\xff\xfe/202612.vlm", LedgerMonth{2026, 12}},
            {"", std::nullopt},
        }) {
     EXPECT_EQ(LedgerMonth::FromFileName(c.path), c.month) << c.path;
