@@ -1,6 +1,8 @@
+#include <QDate>
 #include <QFileInfo>
 
 #include "core/export/entries_csv.h"
+#include "core/folder/ledger_month.h"
 #include "ui/main/frm_main.h"
 #include "ui/reports/csv_export.h"
 #include "ui/toolkit/file_dialog.h"
@@ -12,13 +14,15 @@ std::string frmMain::EntriesAsCsv() const { return EntriesCsv(document_.ledger()
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.
 void frmMain::mnuExportCsv_Click() {
-  const QString base = strSaveFilePath().isEmpty()
-                           ? context_.facts.Now().date().toString(QStringLiteral("yyyyMM"))
-                           : QFileInfo(strSaveFilePath()).completeBaseName();
+  const QDate today = context_.facts.Now().date();
+  const QString name =
+      strSaveFilePath().isEmpty()
+          ? QString::fromStdString(LedgerMonth{today.year(), today.month()}.FileName())
+          : strSaveFilePath();
   FileDialog dialog(context_.prompts, this);
-  const std::optional<QString> written =
-      ExportCsv(context_.prompts, dialog, this, base + QStringLiteral(".csv"),
-                [this] { return EntriesAsCsv(); });
+  const std::optional<QString> written = ExportCsv(
+      context_.prompts, dialog, this, QFileInfo(name).completeBaseName() + QStringLiteral(".csv"),
+      [this] { return EntriesAsCsv(); });
   if (written) {
     stbStatus->SetMessageText(QFileInfo(*written).fileName() +
                               QStringLiteral(" に書き出しました。"));
