@@ -147,6 +147,16 @@ TEST_F(YearlySummaryTest, AMonthWhoseDifferenceFailsKeepsItsSumsAndShowsNoBalanc
   EXPECT_EQ(table.rows.back().cells[kYearColumn], 2147483649);
 }
 
+TEST_F(YearlySummaryTest, AMonthCopiedFromWindowsCountsWhateverTheCaseOfItsName) {
+  WriteBytes(folder / "200203.VLM", Cp932Lines({u"2002/03/01,101,食品,1000"}));
+  WriteBytes(folder / "200204.vlm.bak", Cp932Lines({u"2002/04/01,101,食品,2000"}));
+  const YearlySummary year = Year(2002);
+  EXPECT_EQ(year.months[2].status, MonthStatus::Read);
+  EXPECT_EQ(year.months[2].file, folder / "200203.VLM");
+  EXPECT_EQ(year.months[3].status, MonthStatus::NoFile);
+  EXPECT_EQ(year.expenditureTotal, 1000);
+}
+
 TEST_F(YearlySummaryTest, ReportsProgressAfterEveryMonth) {
   WriteMonth(2002, 1, {u"2002/01/01,101,食品,1000"});
   std::vector<int> done;
