@@ -1,6 +1,7 @@
 #include "core/completion/completion_index.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -12,17 +13,30 @@ namespace velmora {
 
 class CompletionIndex::Learner {
  public:
-  explicit Learner(CompletionIndex& index) : index_(index) {
+  // Whether the bytes learnt stay in place until Merge, or go once learnt and are copied.
+  enum class Bytes { Stay, Go };
+
+  explicit Learner(CompletionIndex& index, Bytes bytes = Bytes::Stay)
+      : index_(index), copies_(bytes == Bytes::Go) {
     seen_.reserve(index.items_.size() + 1024);
     for (size_t i = 0; i < index.items_.size(); ++i) seen_.emplace(index.items_[i].description, i);
   }
 
-  // The views must stay valid until Merge: they point into the ledger or the file's bytes.
+  // Unless the bytes go, the views must stay valid until Merge: they point into the ledger or
+  // the file's bytes.
   void Add(std::string_view description, std::string_view code) {
     if (description.empty()) return;
     const auto [at, added] = seen_.try_emplace(description, items_.size() + added_.size());
     if (added) {
-      added_.push_back({description, code, 1});
+      std::string_view kept = description;
+      if (copies_) {
+        // The key then points into a copy that stays, not into the bytes that go.
+        kept = kept_.emplace_back(description);
+        auto node = seen_.extract(at);
+        node.key() = kept;
+        seen_.insert(std::move(node));
+      }
+      added_.push_back({kept, std::string(code), 1});
       return;
     }
     if (at->second < items_.size()) {
@@ -43,8 +57,8 @@ class CompletionIndex::Learner {
               [](const Pending& a, const Pending& b) { return a.description < b.description; });
     items_.reserve(items_.size() + added_.size());
     const auto old = static_cast<std::ptrdiff_t>(items_.size());
-    for (const Pending& pending : added_) {
-      items_.push_back({std::string(pending.description), std::string(pending.code), pending.uses});
+    for (Pending& pending : added_) {
+      items_.push_back({std::string(pending.description), std::move(pending.code), pending.uses});
     }
     std::inplace_merge(items_.begin(), items_.begin() + old, items_.end(), ByDescription);
     added_.clear();
@@ -53,7 +67,7 @@ class CompletionIndex::Learner {
  private:
   struct Pending {
     std::string_view description;
-    std::string_view code;
+    std::string code;
     uint32_t uses = 0;
   };
 
@@ -61,6 +75,9 @@ class CompletionIndex::Learner {
 
   CompletionIndex& index_;
   std::vector<Item>& items_ = index_.items_;
+  bool copies_;
+  // The copies of the descriptions added when the bytes go; a deque never moves them.
+  std::deque<std::string> kept_;
   std::unordered_map<std::string_view, size_t> seen_;
   std::vector<Pending> added_;
 };
@@ -70,6 +87,18 @@ void CompletionIndex::LearnLedgerBytes(std::string_view fileBytes) {
   ForEachLine(fileBytes, [&learner](std::string_view line) {
     const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
     learner.Add(fields.description, fields.code);
+  });
+  learner.Merge();
+}
+
+void CompletionIndex::LearnLedgerBlocks(
+    const std::function<void(const LearnBlock&)>& forEachBlock) {
+  Learner learner(*this, Learner::Bytes::Go);
+  forEachBlock([&learner](std::string_view wholeLines) {
+    ForEachLine(wholeLines, [&learner](std::string_view line) {
+      const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
+      learner.Add(fields.description, fields.code);
+    });
   });
   learner.Merge();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ class CompletionIndex {
   // is the one last used (a line's description and code are cut at its commas as the ledger
   // reader cuts them).
   void LearnLedgerBytes(std::string_view fileBytes);
+  // The same for a ledger file that arrives in blocks of whole lines, each valid only while it
+  // is learnt, as LedgerFolder::Read hands them: `forEachBlock` calls the function it is given
+  // with each block. What a block teaches is copied out of it.
+  using LearnBlock = std::function<void(std::string_view wholeLines)>;
+  void LearnLedgerBlocks(const std::function<void(const LearnBlock&)>& forEachBlock);
   // One entry put in or taken out of the ledger, as CP932 bytes.
   void Learn(std::string_view description, std::string_view code);
   void Forget(std::string_view description);

@@ -12,9 +12,11 @@ CompletionIndex LoadCompletionIndex(const std::filesystem::path& ledger,
   CompletionIndex index;
   const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
   if (const std::optional<LedgerMonth> previous = month ? month->Previous() : std::nullopt) {
-    LedgerFolder(ledger.parent_path()).Read(*previous, [&index](std::string_view lines) {
-      index.LearnLedgerBytes(lines);
-      return true;
+    index.LearnLedgerBlocks([&](const CompletionIndex::LearnBlock& learn) {
+      LedgerFolder(ledger.parent_path()).Read(*previous, [&learn](std::string_view lines) {
+        learn(lines);
+        return true;
+      });
     });
   }
   index.LearnLedgerBytes(ledgerBytes);

@@ -91,5 +91,29 @@ TEST(CompletionIndexTest, LaterLedgersAddToTheCountsAndTakeOverTheCategory) {
   EXPECT_EQ(index.Suggest(u"家"), (std::vector<Suggestion>{{u"家賃", u"107"}, {u"家電", u"101"}}));
 }
 
+// The blocks share one buffer that the next block overwrites, as a folder's reading does: what
+// the index keeps must be its own.
+TEST(CompletionIndexTest, LearnsALedgerThatArrivesInBlocksOfOneBuffer) {
+  const std::vector<std::string> blocks = {
+      Cp932(u"2026/11/01,101,家賃,80000\r\n2026/11/02,101,外食,1\r\n"),
+      Cp932(u"2026/11/03,105,外食,1\r\n2026/11/04,101,家電,1\r\n"),
+      Cp932(u"2026/11/05,103,家電,1\r\n2026/11/06,101,電車,1"),
+  };
+  CompletionIndex index;
+  index.LearnLedgerBytes(Cp932(u"2026/10/01,102,家賃,1\r\n"));
+  index.LearnLedgerBlocks([&](const CompletionIndex::LearnBlock& learn) {
+    std::string buffer;
+    for (const std::string& block : blocks) {
+      buffer.assign(block);
+      learn(buffer);
+      buffer.assign(buffer.size(), 'x');
+    }
+  });
+  EXPECT_EQ(index.Suggest(u"家"), (std::vector<Suggestion>{{u"家賃", u"101"}, {u"家電", u"103"}}));
+  EXPECT_EQ(index.Suggest(u"外"), (std::vector<Suggestion>{{u"外食", u"105"}}));
+  EXPECT_EQ(index.Suggest(u"電"), (std::vector<Suggestion>{{u"電車", u"101"}}));
+  EXPECT_EQ(index.size(), 4u);
+}
+
 }  // namespace
 }  // namespace velmora
