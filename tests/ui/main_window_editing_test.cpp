@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "main_window_session.h"
+#include "support/key_strokes.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora::testing {
@@ -170,6 +171,67 @@ TEST_F(MainWindowEditingTest, SelectingAnEntryFillsTheInputFrameForModifying) {
   EXPECT_EQ(window->intEditIndex(), 1);
   EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+}
+
+struct MoveCase {
+  const char* what;
+  std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+  QString shown;  // the description the frame shows, and the entry 削除 takes out
+};
+
+// Five entries a to e; the user clicks a, moves in the list with the keys and presses 削除.
+TEST_F(MainWindowEditingTest, TheFrameFollowsTheSelectionWhateverKeyMovesIt) {
+  const MoveCase cases[] = {
+      {"Down twice", {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}}, "c"},
+      {"End", {{Qt::Key_End, {}}}, "e"},
+      {"End, then Up", {{Qt::Key_End, {}}, {Qt::Key_Up, {}}}, "d"},
+      {"Page Down", {{Qt::Key_PageDown, {}}}, "e"},
+      {"End, then Home", {{Qt::Key_End, {}}, {Qt::Key_Home, {}}}, "a"},
+      {"End, then Page Up", {{Qt::Key_End, {}}, {Qt::Key_PageUp, {}}}, "a"},
+  };
+  for (const MoveCase& c : cases) {
+    StartWithCategories();
+    for (const char* tag : {"a", "b", "c", "d", "e"}) Add("2002/10/01", 1, tag, "1");
+    ClickRow(1);
+    ASSERT_TRUE(FocusIn(*window, List())) << c.what;
+    for (const auto& [key, modifiers] : c.keys) StrikeKey(*window, key, modifiers);
+    EXPECT_EQ(Get<QLineEdit>("txtContents").text(), c.shown) << c.what;
+    EXPECT_EQ(window->intEditIndex(), List().SelectedIndex()) << c.what;
+    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正")) << c.what;
+    Get<QPushButton>("cmdDelete").click();
+    QStringList left = {"a", "b", "c", "d", "e"};
+    left.removeOne(c.shown);
+    EXPECT_EQ(Descriptions(), left) << c.what;
+  }
+}
+
+TEST_F(MainWindowEditingTest, TheFrameModifiesTheEntryASearchSelected) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");
+  Add("2002/10/12", 1, "b", "1");
+  Add("2002/10/25", 1, "c", "1");
+  ClickRow(3);
+  List().keyboardSearch("2002/10/1");
+  EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/12"));
+  Get<QLineEdit>("txtPrice").setText("7");
+  Get<QPushButton>("cmdAdd").click();
+  EXPECT_EQ(Rows()[1], (Row{"2002/10/12", "101", "食費", "b", "7"}));
+  EXPECT_EQ(Rows()[2][4], QStringLiteral("1"));
+}
+
+TEST_F(MainWindowEditingTest, WithNoEntrySelectedTheFrameAddsAndCannotDelete) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");
+  Add("2002/10/02", 1, "b", "1");
+  ClickRow(2);
+  Get<QAction>("mnuUndo").trigger();  // takes b, the entry the frame shows, out
+  ASSERT_EQ(Descriptions(), QStringList({"a"}));
+  EXPECT_EQ(List().SelectedIndex(), 0);
+  EXPECT_EQ(window->intEditIndex(), 0);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
+  Get<QPushButton>("cmdAdd").click();
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b"})) << "the frame's entry added anew";
 }
 
 TEST_F(MainWindowEditingTest, SelectingAnEntryOfAnUnknownCodeKeepsTheCategory) {

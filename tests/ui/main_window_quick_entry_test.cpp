@@ -173,6 +173,7 @@ TEST_F(DescriptionCompletionTest, SuggestionsFollowUndoAndRedo) {
   Description().clear();
   Completer().popup()->hide();
   Get<QAction>("mnuRedo").trigger();
+  Description().clear();  // the frame shows the entry the redo put back
   Description().setFocus();
   TypeAndWaitForTheList(QStringLiteral("スキ"));
   EXPECT_EQ(Offered(), QStringList({"スキー"}));

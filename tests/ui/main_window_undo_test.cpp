@@ -65,13 +65,16 @@ TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelecte
   EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(削除: バス)"), true));
   EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し"), false));
 
-  // A half-typed modification is left: the frame returns to adding.
+  // A half-typed modification is left: the frame shows the entry the undo put back.
   ClickRow(1);
+  Get<QLineEdit>("txtPrice").setText("9");
   Item("mnuUndo").trigger();
   EXPECT_EQ(Descriptions(), QStringList({"バス", "スーパー2"}));
   EXPECT_EQ(List().SelectedIndex(), 1);
-  EXPECT_EQ(window->intEditIndex(), 0);
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(window->intEditIndex(), 1);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
+  EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
   EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(削除: バス)"), true));
 
   Item("mnuUndo").trigger();

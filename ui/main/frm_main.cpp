@@ -84,7 +84,9 @@ void frmMain::BuildControls() {
   lvList->setModel(entries_);
   lvList->SetColumnWidths(EntryListModel::Columns());
   lvList->SetShrinkableColumn(3);  // the description gives way before the amount is cut
-  connect(lvList, &ReportListView::ItemClicked, this, &frmMain::lvList_ItemClick);
+  // The frame shows the selected entry whatever selected it, so that cmdAdd and cmdDelete act on
+  // the entry the user sees in it.
+  connect(lvList, &ReportListView::SelectedItemChanged, this, &frmMain::ShowSelectedEntry);
 
   Frame1 = AddControl<QGroupBox>(inner, "Frame1", 6240, 0, 2295, 1935, QStringLiteral("入力情報"));
   Label1 = AddLabel(Frame1, "Label1", QStringLiteral("日付"), 120, 375);
@@ -137,11 +139,15 @@ void frmMain::BuildControls() {
   setStatusBar(stbStatus);
 }
 
-void frmMain::lvList_ItemClick(int index) {
+void frmMain::ShowSelectedEntry(int index) {
+  if (index == 0) {
+    SetAddingMode();
+    return;
+  }
   const Ledger& ledger = document_.ledger();
   const auto entry = static_cast<size_t>(index - 1);
   const std::u16string description = ledger.Description(entry);
-  if (RefuseLongDescription(index, description.size())) return;
+  if (RefuseLongDescription(description.size())) return;
   txtDate->setText(ToQString(ledger.Date(entry)));
   dateYear_ = YearOfDate(ledger.Date(entry));
   if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
@@ -179,9 +185,11 @@ void frmMain::cmdAdd_Click() {
       break;
   }
   const std::u16string name = ToU16String(cmbCode->currentText());
-  if (intEditIndex_ != 0) {
-    document_.Modify(static_cast<size_t>(intEditIndex_ - 1), *line, name);
-    ReturnToAdding();
+  const int modified = intEditIndex_;
+  // Left before the list changes, so that no neighbour of a moved entry takes its selection.
+  ReturnToAdding();
+  if (modified != 0) {
+    document_.Modify(static_cast<size_t>(modified - 1), *line, name);
   } else {
     document_.Add(*line, name);
   }
@@ -194,9 +202,9 @@ void frmMain::cmdAdd_Click() {
 void frmMain::cmdDelete_Click() {
   const int selected = lvList->SelectedIndex();
   if (selected == 0) return;
+  ReturnToAdding();
   document_.Delete(static_cast<size_t>(selected - 1));
   DocumentChanged();
-  ReturnToAdding();
   ResetInputFrame();
 }
 
@@ -217,12 +225,15 @@ void frmMain::ShowInputMessage(const WarningText& warning) {
 }
 
 void frmMain::ReturnToAdding() {
+  // No entry stays selected for cmdDelete to remove unasked.
+  lvList->SelectIndex(0);
+  SetAddingMode();
+}
+
+void frmMain::SetAddingMode() {
   intEditIndex_ = 0;
   cmdAdd->setText(QStringLiteral("追加"));
   cmdDelete->setEnabled(false);
-  // The list view hands the selection of a removed row on to its neighbour; with the frame no
-  // longer editing any entry, no entry stays selected for cmdDelete to remove unasked.
-  lvList->SelectIndex(0);
 }
 
 void frmMain::ResetInputFrame() {

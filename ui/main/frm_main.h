@@ -89,7 +89,8 @@ class frmMain : public QMainWindow {
 
   void cmdAdd_Click();
   void cmdDelete_Click();
-  void lvList_ItemClick(int index);
+  // The input frame follows the selected entry (1-based), or adds while none (0) is selected.
+  void ShowSelectedEntry(int index);
   void mnuNew_Click();
   void mnuOpen_Click();
   // The Open command once its file is chosen.
@@ -117,13 +118,15 @@ class frmMain : public QMainWindow {
   // Closing: false when the user keeps the window open.
   bool ConfirmClose();
   void ShowInputMessage(const WarningText& warning);
-  // Adding mode: cmdAdd shows "追加" and intEditIndex is 0.
+  // No entry selected, and so adding mode.
   void ReturnToAdding();
+  // Adding mode: cmdAdd shows "追加", cmdDelete is disabled and intEditIndex is 0.
+  void SetAddingMode();
   // Ready for the next entry: first category, empty description and amount, focus in txtDate.
   void ResetInputFrame();
   // An entry whose description of `length` units is longer than txtContents holds is not put
   // into the frame: the user is told, and only deleting it is offered. False for any other.
-  bool RefuseLongDescription(int index, size_t length);
+  bool RefuseLongDescription(size_t length);
   // At start-up: offers the changes a crash left unsaved, then journals every change.
   void RecoverUnsavedChanges();
   // After every change of the document: the history items follow, and the journal reaches the
@@ -132,7 +135,7 @@ class frmMain : public QMainWindow {
   void BuildHistory();
   void mnuUndo_Click();
   void mnuRedo_Click();
-  // The frame back to adding, and the entry an undo or redo put in shown and selected.
+  // The entry an undo or redo put in selected, and so shown in the frame.
   void ShowChangedEntry(std::optional<size_t> entry);
   // The undo and redo items say what they would do, and are disabled when there is nothing.
   void ShowHistory();

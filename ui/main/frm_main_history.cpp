@@ -62,18 +62,24 @@ void frmMain::BuildHistory() {
   ShowHistory();
 }
 
-void frmMain::mnuUndo_Click() { ShowChangedEntry(document_.Undo()); }
+// The frame leaves the entry it showed before the list changes, so that it never shows one
+// that the step took out or moved.
+void frmMain::mnuUndo_Click() {
+  ReturnToAdding();
+  ShowChangedEntry(document_.Undo());
+}
 
-void frmMain::mnuRedo_Click() { ShowChangedEntry(document_.Redo()); }
+void frmMain::mnuRedo_Click() {
+  ReturnToAdding();
+  ShowChangedEntry(document_.Redo());
+}
 
 void frmMain::ShowChangedEntry(std::optional<size_t> entry) {
-  ReturnToAdding();
   if (entry) {
     const int index = static_cast<int>(*entry) + 1;
     lvList->SelectIndex(index);
     lvList->scrollTo(lvList->model()->index(index - 1, 0));
   }
-  cmdDelete->setEnabled(entry.has_value());
   DocumentChanged();
 }
 

@@ -9,11 +9,10 @@ namespace velmora {
 // txtContents keeps only the start of a longer text, and a modify would then save the entry
 // cut short without a word. Such an entry stays selected for cmdDelete and stays whole in the
 // ledger; the frame goes back to adding, so that nothing typed there can replace it unasked.
-bool frmMain::RefuseLongDescription(int index, size_t length) {
+bool frmMain::RefuseLongDescription(size_t length) {
   if (length <= static_cast<size_t>(txtContents->maxLength())) return false;
-  ReturnToAdding();
+  SetAddingMode();
   ResetInputFrame();
-  lvList->SelectIndex(index);
   cmdDelete->setEnabled(true);
   context_.prompts.ShowMessage(
       this,

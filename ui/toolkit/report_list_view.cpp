@@ -51,6 +51,11 @@ bool ReportListView::viewportEvent(QEvent* event) {
   return QTableView::viewportEvent(event);
 }
 
+QModelIndex ReportListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  if (cursorAction == MoveHome || cursorAction == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(cursorAction, modifiers);
+}
+
 void ReportListView::FitShrinkableColumn() {
   if (shrinkableColumn_ < 0 || shrinkableColumn_ >= static_cast<int>(designWidths_.size())) return;
   int total = 0;
@@ -69,12 +74,20 @@ int ReportListView::SelectedIndex() const {
 void ReportListView::SelectIndex(int index) {
   if (!model() || !selectionModel()) return;
   if (index < 1 || index > model()->rowCount()) {
-    selectionModel()->clearSelection();
+    selectionModel()->clear();
     return;
   }
   selectionModel()->setCurrentIndex(
       model()->index(index - 1, 0),
       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ReportListView::setSelectionModel(QItemSelectionModel* selectionModel) {
+  QTableView::setSelectionModel(selectionModel);
+  // A replaced selection model still follows the model, but no longer the view.
+  connect(selectionModel, &QItemSelectionModel::selectionChanged, this, [this, selectionModel] {
+    if (selectionModel == this->selectionModel()) emit SelectedItemChanged(SelectedIndex());
+  });
 }
 
 }  // namespace velmora

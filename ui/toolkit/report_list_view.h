@@ -27,14 +27,22 @@ class ReportListView : public QTableView {
 
   // 1-based index of the selected item, 0 when none is selected.
   int SelectedIndex() const;
+  // 0 leaves no item selected and none current, so that removing a row selects no neighbour.
   void SelectIndex(int index);
+
+  void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
  protected:
   bool viewportEvent(QEvent* event) override;
+  // Home and End go to the first and the last item, as in a list, not to a row's end cells.
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
  signals:
   // The user clicked an item; it is the selected item now.
   void ItemClicked(int index);
+  // Another item is selected, or none (0), whatever selected it: the mouse, a key, the
+  // program.
+  void SelectedItemChanged(int index);
 
  private:
   void FitShrinkableColumn();
