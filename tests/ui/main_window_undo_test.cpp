@@ -142,5 +142,37 @@ TEST_F(MainWindowUndoTest, CtrlZTakesBackTypingFirstAndThenTheLedger) {
   EXPECT_EQ(Descriptions(), QStringList({"a"}));
 }
 
+// The frame's typing went into the step: what is left to take back is the step itself.
+TEST_F(MainWindowUndoTest, CtrlZRightAfterAnAddOrModifyTakesBackTheStep) {
+  StartWithCategories();
+  QLineEdit& date = Get<QLineEdit>("txtDate");
+  ASSERT_TRUE(FocusIn(*window, date));
+  StrikeKey(*window, Qt::Key_A, Qt::ControlModifier);
+  TypeText(*window, "10/2");
+  Get<QLineEdit>("txtContents").setText("a");
+  Get<QLineEdit>("txtPrice").setText("1");
+  StrikeKey(*window, Qt::Key_Return);
+  ASSERT_EQ(Descriptions(), QStringList({"a"}));
+  ASSERT_EQ(QApplication::focusWidget(), &date);
+  StrikeKey(*window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Rows().empty()) << "the add is taken back";
+  EXPECT_EQ(date.text(), QStringLiteral("10/2")) << "the typed date stays";
+
+  StrikeKey(*window, Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Descriptions(), QStringList({"a"}));
+  ClickRow(1);
+  QLineEdit& price = Get<QLineEdit>("txtPrice");
+  ASSERT_TRUE(FocusIn(*window, price));
+  StrikeKey(*window, Qt::Key_A, Qt::ControlModifier);
+  TypeText(*window, "25");
+  StrikeKey(*window, Qt::Key_Return);
+  ASSERT_EQ(Rows()[0][4], QStringLiteral("25"));
+  StrikeKey(*window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Rows()[0][4], QStringLiteral("1")) << "the modify is taken back";
+  ASSERT_TRUE(FocusIn(*window, price));
+  StrikeKey(*window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Rows().empty()) << "the amount box has no typing of its own left either";
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -236,10 +236,13 @@ void frmMain::SetAddingMode() {
   cmdDelete->setEnabled(false);
 }
 
+// Setting a box's text empties its own undo history, which clear() would extend: the next
+// undo key then takes back the ledger's step rather than the typing that step used.
 void frmMain::ResetInputFrame() {
   cmbCode->setCurrentIndex(0);
-  txtContents->clear();
-  txtPrice->clear();
+  txtContents->setText(QString());
+  txtPrice->setText(QString());
+  txtDate->setText(txtDate->text());
   txtDate->setFocus();
 }
 
