@@ -99,7 +99,7 @@ class ShotPrompts : public Prompts {
   explicit ShotPrompts(QString imagesFolder) : imagesFolder_(std::move(imagesFolder)) {}
 
   MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon,
-                            MessageButtons buttons) override {
+                            MessageButtons buttons, std::optional<MessageAnswer>) override {
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
   }
   int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }

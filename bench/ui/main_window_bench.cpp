@@ -39,8 +39,8 @@ constexpr size_t kCategories = 21;
 // Nobody answers: the benchmarks run without any prompt.
 class SilentPrompts : public Prompts {
  public:
-  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon,
-                            MessageButtons) override {
+  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons,
+                            std::optional<MessageAnswer>) override {
     return MessageAnswer::Cancel;
   }
   int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }

@@ -7,8 +7,9 @@
 namespace velmora::testing {
 
 MessageAnswer ScriptedPrompts::ShowMessage(QWidget*, const QString& text, const QString& title,
-                                           MessageIcon icon, MessageButtons buttons) {
-  messages.push_back({text, title, icon, buttons});
+                                           MessageIcon icon, MessageButtons buttons,
+                                           std::optional<MessageAnswer> defaultButton) {
+  messages.push_back({text, title, icon, buttons, defaultButton.value_or(FirstButton(buttons))});
   if (!messageAnswers_.empty()) {
     MessageAnswer answer = messageAnswers_.front();
     messageAnswers_.pop_front();

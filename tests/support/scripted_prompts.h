@@ -15,6 +15,7 @@ struct RecordedMessage {
   QString title;
   MessageIcon icon;
   MessageButtons buttons;
+  MessageAnswer defaultButton;  // the one Enter presses
 };
 
 // Answers every prompt from a script that the test sets up beforehand, and records what was
@@ -34,7 +35,8 @@ class ScriptedPrompts : public Prompts {
   void HandleNextModal(ModalSession session) { modalSessions_.push_back(std::move(session)); }
 
   MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                            MessageIcon icon, MessageButtons buttons) override;
+                            MessageIcon icon, MessageButtons buttons,
+                            std::optional<MessageAnswer> defaultButton = std::nullopt) override;
   int Choose(QWidget* parent, const ChoiceRequest& request) override;
   std::optional<QString> ShowFileDialog(QWidget* parent, const FileDialogRequest& request) override;
   void ShowModal(QDialog& window) override;

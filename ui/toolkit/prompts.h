@@ -13,6 +13,9 @@ enum class MessageIcon { Information, Warning, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// The button Enter presses when the caller names none: the first, Yes or OK.
+MessageAnswer FirstButton(MessageButtons buttons);
+
 // File dialog flags, as the windows pass them.
 inline constexpr int kFileDialogOverwritePrompt = 2;
 inline constexpr int kFileDialogHideReadOnly = 4;
@@ -46,8 +49,10 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
 
+  // `defaultButton`, one of `buttons`, is the one Enter presses; nothing for the first.
   virtual MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                                    MessageIcon icon, MessageButtons buttons) = 0;
+                                    MessageIcon icon, MessageButtons buttons,
+                                    std::optional<MessageAnswer> defaultButton = std::nullopt) = 0;
 
   // The 0-based index of the button pressed.
   virtual int Choose(QWidget* parent, const ChoiceRequest& request) = 0;

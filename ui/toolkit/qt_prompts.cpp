@@ -40,6 +40,20 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
   return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton ToQtButton(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok:
+      return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+      return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+      return QMessageBox::Yes;
+    case MessageAnswer::No:
+      return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
 // A box closed without a button press answers with its escape button, as Escape would.
 MessageAnswer ToAnswer(int pressed, MessageButtons buttons) {
   switch (pressed) {
@@ -88,12 +102,11 @@ QString PlainLines(const QString& text) {
 }  // namespace
 
 MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                                     MessageIcon icon, MessageButtons buttons) {
+                                     MessageIcon icon, MessageButtons buttons,
+                                     std::optional<MessageAnswer> defaultButton) {
   QMessageBox box(ToQtIcon(icon), title, PlainLines(text), ToQtButtons(buttons), parent);
   box.setTextFormat(Qt::PlainText);
-  const bool startsWithYes =
-      buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
-  box.setDefaultButton(startsWithYes ? QMessageBox::Yes : QMessageBox::Ok);
+  box.setDefaultButton(ToQtButton(defaultButton.value_or(FirstButton(buttons))));
   return ToAnswer(ExecModal(box), buttons);
 }
 

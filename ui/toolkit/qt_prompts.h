@@ -11,7 +11,8 @@ namespace velmora {
 class QtPrompts : public Prompts {
  public:
   MessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                            MessageIcon icon, MessageButtons buttons) override;
+                            MessageIcon icon, MessageButtons buttons,
+                            std::optional<MessageAnswer> defaultButton = std::nullopt) override;
   int Choose(QWidget* parent, const ChoiceRequest& request) override;
   std::optional<QString> ShowFileDialog(QWidget* parent, const FileDialogRequest& request) override;
   void ShowModal(QDialog& window) override;
