@@ -19,7 +19,7 @@ std::u16string FourDigits(int year) {
 
 }  // namespace
 
-std::optional<YearMonth> ReadYearMonth(std::u16string_view date) {
+std::optional<LedgerMonth> ReadYearMonth(std::u16string_view date) {
   const size_t first = date.find(u'/');
   if (first == date.npos) return std::nullopt;
   const size_t second = date.find(u'/', first + 1);
@@ -28,17 +28,17 @@ std::optional<YearMonth> ReadYearMonth(std::u16string_view date) {
   const std::optional<int32_t> month =
       ReadPlainDigits(date.substr(first + 1, second - first - 1), 2);
   if (!year || !month || *month < 1 || *month > 12) return std::nullopt;
-  return YearMonth{*year, *month};
+  return LedgerMonth{*year, *month};
 }
 
-int DaysInMonth(const YearMonth& month) {
+int DaysInMonth(const LedgerMonth& month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month.month == 2 && IsLeapYear(month.year)) return 29;
   return kDays[month.month - 1];
 }
 
 std::vector<DatedFixedEntry> DateFixedEntries(const std::vector<FixedEntryLine>& lines,
-                                              const YearMonth& month) {
+                                              const LedgerMonth& month) {
   const int lastDay = DaysInMonth(month);
   const std::u16string prefix =
       FourDigits(month.year) + u"/" + TwoDigits(static_cast<int16_t>(month.month)) + u"/";

@@ -6,21 +6,16 @@
 #include <vector>
 
 #include "core/fixed_entries/fixed_entry.h"
+#include "core/folder/ledger_month.h"
 
 namespace velmora {
 
-// A month of the calendar, read from a stored date "yyyy/mm/dd".
-struct YearMonth {
-  int year = 0;
-  int month = 1;  // 1 to 12
-};
-
-// Nothing when the year is no whole number of at most four digits or the month lies outside
-// 1 to 12.
-std::optional<YearMonth> ReadYearMonth(std::u16string_view date);
+// The month of a stored date "yyyy/mm/dd"; nothing when the year is no whole number of at most four
+// digits or the month lies outside 1 to 12.
+std::optional<LedgerMonth> ReadYearMonth(std::u16string_view date);
 
 // 28 to 31, by the Gregorian calendar's leap years.
-int DaysInMonth(const YearMonth& month);
+int DaysInMonth(const LedgerMonth& month);
 
 // A fixed entry put into a ledger: its stored date and its fields.
 struct DatedFixedEntry {
@@ -34,7 +29,7 @@ struct DatedFixedEntry {
 // The valid entries of the lines dated in the month, in the order of the lines: a day past the
 // month's end, like 末日, gives its last day (31 in February 2024 gives 2024/02/29).
 std::vector<DatedFixedEntry> DateFixedEntries(const std::vector<FixedEntryLine>& lines,
-                                              const YearMonth& month);
+                                              const LedgerMonth& month);
 
 // True when at least one line reads as an entry.
 bool HoldsFixedEntries(const std::vector<FixedEntryLine>& lines);

@@ -104,7 +104,7 @@ TEST(MonthOfFixedEntriesTest, DatesEachEntryInTheMonthAndCutsDaysPastItsEnd) {
     lines.push_back(FixedEntryLine::Read(text));
   }
   const struct {
-    YearMonth month;
+    LedgerMonth month;
     std::vector<std::u16string> dates;
   } cases[] = {
       {{2024, 2}, {u"2024/02/29", u"2024/02/29", u"2024/02/29", u"2024/02/01", u"2024/02/29"}},
@@ -141,7 +141,7 @@ TEST(MonthOfFixedEntriesTest, ReadsTheMonthOfAStoredDate) {
       {u"", {}, {}},
   };
   for (const auto& c : cases) {
-    const std::optional<YearMonth> month = ReadYearMonth(c.date);
+    const std::optional<LedgerMonth> month = ReadYearMonth(c.date);
     EXPECT_EQ(month.has_value(), c.year.has_value()) << std::string(c.date.begin(), c.date.end());
     if (month && c.year) {
       EXPECT_EQ(month->year, *c.year);
