@@ -11,7 +11,7 @@ struct EntryInput {
   bool categorySelected = false;
   std::u16string_view description;
   std::u16string_view amount;
-  // The year a date typed as month and day only takes: that of the date shown before typing.
+  // The year a date typed as month and day only takes (see YearForTypedDate).
   std::u16string_view fallbackYear;
 };
 

@@ -31,9 +31,4 @@ std::optional<std::u16string> ReadTypedDate(std::u16string_view typed,
   return NormalizeDate(date);
 }
 
-std::u16string_view YearOfDate(std::u16string_view date) {
-  const size_t slash = date.find(u'/');
-  return slash == date.npos ? std::u16string_view() : date.substr(0, slash);
-}
-
 }  // namespace velmora

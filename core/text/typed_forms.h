@@ -17,7 +17,4 @@ std::u16string ToAsciiDigitsAndSigns(std::u16string_view typed);
 std::optional<std::u16string> ReadTypedDate(std::u16string_view typed,
                                             std::u16string_view fallbackYear);
 
-// The year of a stored date: the text before its first "/", empty when there is none.
-std::u16string_view YearOfDate(std::u16string_view date);
-
 }  // namespace velmora

@@ -42,11 +42,5 @@ TEST(TypedFormsTest, MonthAndDayTakeTheFallbackYear) {
   }
 }
 
-TEST(TypedFormsTest, YearOfADate) {
-  EXPECT_EQ(YearOfDate(u"2026/12/05"), u"2026");
-  EXPECT_EQ(YearOfDate(u"200/01/01"), u"200");
-  EXPECT_EQ(YearOfDate(u"abc"), u"");
-}
-
 }  // namespace
 }  // namespace velmora

@@ -268,22 +268,52 @@ TEST_F(ForgivingInputTest, FullWidthDigitsAndSignsAreStoredInAscii) {
             Cp932(u"2002/10/05,101,電気代１０月分,1200\r\n2002/10/06,101,返金,-1,500\r\n"));
 }
 
-TEST_F(ForgivingInputTest, AMonthAndDayTakeTheYearOfTheDateShownBefore) {
+// Today is 2002/10/05: a ledger without a month in its name puts the date nearest to today.
+TEST_F(ForgivingInputTest, AMonthAndDayTakeTheYearNearestToday) {
   StartWithCategories();
-  Add("12/5", 1, "a", "1");
-  EXPECT_EQ(Rows().back()[0], QStringLiteral("2002/12/05"));
-  Add("1999/3/1", 1, "b", "1");
-  Add("3/2", 1, "c", "1");
-  EXPECT_EQ(Rows()[1][0], QStringLiteral("1999/03/02"));
-  // A selected entry's date is the date shown.
-  ClickRow(3);
-  EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/12/05"));
-  Add("１１／３", 1, "C", "1");
-  EXPECT_EQ(Descriptions(), QStringList({"b", "c", "C"}));
-  EXPECT_EQ(Rows()[2][0], QStringLiteral("2002/11/03"));
-  Add("2/10/5", 1, "d", "1");
-  EXPECT_EQ(Descriptions(), QStringList({"b", "c", "d", "C"}));
-  EXPECT_EQ(Rows()[2][0], QStringLiteral("2002/10/05"));
+  const struct {
+    QString typed;
+    QString date;
+  } cases[] = {
+      {"12/5", "2002/12/05"}, {"１１／３", "2002/11/03"}, {"4/5", "2002/04/05"},
+      {"3/2", "2003/03/02"},  {"1999/3/1", "1999/03/01"},
+  };
+  for (const auto& c : cases) {
+    Add(c.typed, 1, c.typed, "1");
+    const int row = static_cast<int>(Descriptions().indexOf(c.typed));
+    ASSERT_GE(row, 0) << c.typed.toStdString();
+    EXPECT_EQ(Rows()[static_cast<size_t>(row)][0], c.date) << c.typed.toStdString();
+  }
+  // Modified, an entry of another year takes the same rule, not its own year.
+  ClickRow(1);
+  ASSERT_EQ(Rows()[0][0], QStringLiteral("1999/03/01"));
+  Get<QLineEdit>("txtDate").setText("3/1");
+  Get<QPushButton>("cmdAdd").click();
+  EXPECT_EQ(Descriptions(), QStringList({"4/5", "１１／３", "12/5", "1999/3/1", "3/2"}));
+  EXPECT_EQ(Rows()[3][0], QStringLiteral("2003/03/01"));
+}
+
+// In 200301.vlm, a date is put nearest to January 2003, whatever today is.
+TEST_F(ForgivingInputTest, AMonthAndDayTakeTheYearNearestTheMonthOfTheLedgersName) {
+  WriteFile(folder / "200301.vlm", "");
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "200301.vlm").string()));
+  Get<QAction>("mnuOpen").trigger();
+  const struct {
+    QString typed;
+    QString date;
+  } cases[] = {
+      {"12/31", "2002/12/31"},
+      {"1/5", "2003/01/05"},
+      {"7/1", "2003/07/01"},
+      {"8/1", "2002/08/01"},
+  };
+  for (const auto& c : cases) {
+    Add(c.typed, 1, c.typed, "1");
+    const int row = static_cast<int>(Descriptions().indexOf(c.typed));
+    ASSERT_GE(row, 0) << c.typed.toStdString();
+    EXPECT_EQ(Rows()[static_cast<size_t>(row)][0], c.date) << c.typed.toStdString();
+  }
 }
 
 TEST_F(ForgivingInputTest, TheListShowsAmountsGroupedAndTheLedgerKeepsThemAsTyped) {

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "core/calendar/ledger_month.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
 #include "core/text/typed_forms.h"
@@ -149,7 +150,6 @@ void frmMain::ShowSelectedEntry(int index) {
   const std::u16string description = ledger.Description(entry);
   if (RefuseLongDescription(description.size())) return;
   txtDate->setText(ToQString(ledger.Date(entry)));
-  dateYear_ = YearOfDate(ledger.Date(entry));
   if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
@@ -165,7 +165,7 @@ void frmMain::cmdAdd_Click() {
   const std::u16string description = ToU16String(txtContents->text());
   const std::u16string amount = ToU16String(txtPrice->text());
   const int category = cmbCode->currentIndex();
-  const std::u16string year = FallbackYear();
+  const std::u16string year = YearForTypedDate(date, YearReference());
   EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount, year});
   std::optional<std::string> line;
   if (check.verdict == EntryInputVerdict::Accepted) {
@@ -193,7 +193,6 @@ void frmMain::cmdAdd_Click() {
   } else {
     document_.Add(*line, name);
   }
-  dateYear_ = YearOfDate(check.date);
   DocumentChanged();
   ResetInputFrame();
   stbStatus->SetMessageText(QString());
@@ -208,9 +207,13 @@ void frmMain::cmdDelete_Click() {
   ResetInputFrame();
 }
 
-std::u16string frmMain::FallbackYear() const {
-  if (!dateYear_.empty()) return dateYear_;
-  return ToU16String(QString::number(context_.facts.Now().date().year()));
+YearMonth frmMain::Today() const {
+  const QDate today = context_.facts.Now().date();
+  return {today.year(), today.month()};
+}
+
+YearMonth frmMain::YearReference() const {
+  return MonthOfLedgerName(document_.path()).value_or(Today());
 }
 
 void frmMain::TakeSuggestion(const QString& description, const QString& code) {

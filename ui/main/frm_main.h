@@ -11,6 +11,7 @@
 
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
+#include "core/fixed_entries/month_of_fixed_entries.h"
 #include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
 #include "ui/toolkit/app_context.h"
@@ -148,14 +149,17 @@ class frmMain : public QMainWindow {
   // cannot be a frame; the outer rectangle is the inner one with that frame.
   QMargins FrameMargins() const;
   QRect OuterGeometry() const;
-  // Adds the fixed entries dated in the month of txtDate, as one change of the ledger.
+  // Adds the fixed entries dated in the ledger's month, as one change of the ledger; asks first
+  // when that month holds them all already.
   void AddFixedEntries();
   // After New: asks whether to add the fixed entries, when there are any.
   void OfferFixedEntries();
   // The user took a suggested description: it and its category fill the input frame.
   void TakeSuggestion(const QString& description, const QString& code);
-  // The year a date typed as month and day takes: that of the date txtDate showed last.
-  std::u16string FallbackYear() const;
+  YearMonth Today() const;
+  // The month a date typed without its year is put nearest to: the month of the ledger's
+  // yyyymm.vlm name, otherwise today's.
+  YearMonth YearReference() const;
   // The entries the CSV export writes: those of the list, unsaved ones included.
   std::string EntriesAsCsv() const;
 
@@ -173,9 +177,6 @@ class frmMain : public QMainWindow {
   QTimer* journalSync_ = nullptr;
   EntryListModel* entries_;
   DescriptionCompleter* completer_ = nullptr;
-  // The year of the date txtDate showed before the user typed: today's at start, an entry's
-  // when one is selected, the one an add took.
-  std::u16string dateYear_;
   // The trend chart remembers the file it last showed from one opening to the next.
   frmTransition* transition_ = nullptr;
   // The manual stays open beside the main window; F1 brings the same window back.

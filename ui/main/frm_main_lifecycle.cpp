@@ -30,7 +30,6 @@ bool FileExists(const std::filesystem::path& file) {
 
 void frmMain::InitForm() {
   txtDate->setText(context_.facts.Now().date().toString(QStringLiteral("yyyy/MM/dd")));
-  dateYear_ = YearOfDate(ToU16String(txtDate->text()));
   if (FileExists(context_.facts.Files().CategoryFile())) {
     LoadCode();
     return;
