@@ -34,7 +34,8 @@ const std::string kFixedFile = Cp932(
     u"末日,102,家賃,80000\r\n25,001,給料,285000\r\n31,101,動画配信,990\r\n壊れた行\r\n"
     u"1,199,寄付,500\r\n");
 
-TEST_F(FixedEntriesTest, AddsThemInTheMonthOfTheDateInDateOrder) {
+// The ledger's name is not of a month: most of its entries are of February 2024.
+TEST_F(FixedEntriesTest, AddsThemInTheMonthOfMostEntriesInDateOrder) {
   WriteFile(FixedFile(), kFixedFile);
   StartWithCategories();
   Add("2024/2/10", 1, "昼食", "800");
@@ -42,7 +43,7 @@ TEST_F(FixedEntriesTest, AddsThemInTheMonthOfTheDateInDateOrder) {
   prompts.AnswerNextFileDialog(QString::fromStdString((folder / "led.vlm").string()));
   Run("mnuSave");
   ASSERT_TRUE(window->flgSaved());
-  Get<QLineEdit>("txtDate").setText(QStringLiteral("2/3"));  // the year of the date shown: 2024
+  Get<QLineEdit>("txtDate").setText(QStringLiteral("2026/12/01"));  // not the ledger's month
   Run("mnuAddFixed");
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2024/02/01", "199", "", "寄付", "500"},
                                       {"2024/02/10", "101", "食費", "昼食", "800"},
@@ -75,36 +76,78 @@ TEST_F(FixedEntriesTest, MonthEndsFollowTheCalendar) {
   WriteFile(FixedFile(), Cp932(u"31,101,a,1\r\n末日,101,b,1\r\n30,101,c,1\r\n"));
   StartWithCategories();
   const struct {
-    QString date;
+    const char* ledger;
     QStringList dates;
   } cases[] = {
-      {"2023/02/01", {"2023/02/28", "2023/02/28", "2023/02/28"}},
-      {"2024/02/15", {"2024/02/29", "2024/02/29", "2024/02/29"}},
-      {"2026/04/30", {"2026/04/30", "2026/04/30", "2026/04/30"}},
-      {"2026/12/01", {"2026/12/30", "2026/12/31", "2026/12/31"}},
+      {"202302.vlm", {"2023/02/28", "2023/02/28", "2023/02/28"}},
+      {"202402.vlm", {"2024/02/29", "2024/02/29", "2024/02/29"}},
+      {"202604.vlm", {"2026/04/30", "2026/04/30", "2026/04/30"}},
+      {"202612.vlm", {"2026/12/30", "2026/12/31", "2026/12/31"}},
   };
   for (const auto& c : cases) {
+    WriteFile(folder / c.ledger, "");
     prompts.AnswerNextMessage(MessageAnswer::No);
-    prompts.AnswerNextMessage(MessageAnswer::No);
-    Run("mnuNew");
-    Get<QLineEdit>("txtDate").setText(c.date);
+    prompts.AnswerNextFileDialog(QString::fromStdString((folder / c.ledger).string()));
+    Run("mnuOpen");
     Run("mnuAddFixed");
     QStringList dates;
     for (const Row& row : Rows()) dates.push_back(row[0]);
-    EXPECT_EQ(dates, c.dates) << c.date.toStdString();
+    EXPECT_EQ(dates, c.dates) << c.ledger;
   }
 }
 
-TEST_F(FixedEntriesTest, AnUnreadableDateAddsNothing) {
-  WriteFile(FixedFile(), kFixedFile);
+// 定例項目の追加 fills the month the ledger is kept for, whatever date the date box shows.
+TEST_F(FixedEntriesTest, TheLedgersNameOrTodayGivesTheMonthNotTheDateBox) {
+  WriteFile(FixedFile(), Cp932(u"25,001,給料,285000\r\n"));
+  WriteFile(folder / "202612.vlm", "2027/01/02,101,x,1\r\n");
   StartWithCategories();
+  Get<QLineEdit>("txtDate").setText(QStringLiteral("2027/12/01"));
+  Run("mnuAddFixed");
+  EXPECT_EQ(Rows().back()[0], QStringLiteral("2002/10/25")) << "an empty unnamed ledger: today";
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "202612.vlm").string()));
+  Run("mnuOpen");
   Get<QLineEdit>("txtDate").setText(QStringLiteral("2026/13/1"));
   Run("mnuAddFixed");
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2026/12/25", "001", "給料", "給料", "285,000"},
+                                      {"2027/01/02", "101", "食費", "x", "1"}}));
+  EXPECT_EQ(prompts.messages.size(), 1u) << "only the question of the unsaved ledger";
+}
+
+TEST_F(FixedEntriesTest, AMonthThatHoldsThemAlreadyIsAskedAboutFirst) {
+  WriteFile(FixedFile(), kFixedFile);
+  WriteFile(folder / "202402.vlm", "");
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(QString::fromStdString((folder / "202402.vlm").string()));
+  Run("mnuOpen");
+  Run("mnuAddFixed");
+  ASSERT_EQ(Rows().size(), 4u);
+  ASSERT_TRUE(prompts.messages.empty()) << "the first time asks nothing";
+
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  Run("mnuAddFixed");
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text,
-            QStringLiteral("入力値が不正です\r\n日付: 2026/12/5 や 12/5 の形で入力してください。"));
-  EXPECT_TRUE(Rows().empty());
-  EXPECT_TRUE(window->flgSaved());
+  const RecordedMessage& asked = prompts.messages[0];
+  EXPECT_EQ(asked.text, QStringLiteral("この月の定例項目は追加済みです。もう一度追加しますか？"));
+  EXPECT_EQ(asked.title, QStringLiteral("確認"));
+  EXPECT_EQ(asked.icon, MessageIcon::Question);
+  EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(asked.defaultButton, MessageAnswer::No);
+  EXPECT_EQ(Rows().size(), 4u) << "No adds nothing";
+
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  Run("mnuAddFixed");
+  EXPECT_EQ(Rows().size(), 8u) << "Yes adds them again";
+
+  // One of them changed in the ledger: the month no longer holds them all.
+  prompts.messages.clear();
+  Run("mnuUndo");
+  ClickRow(2);
+  Get<QLineEdit>("txtPrice").setText("290000");
+  Get<QPushButton>("cmdAdd").click();
+  Run("mnuAddFixed");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(Rows().size(), 8u);
 }
 
 TEST_F(FixedEntriesTest, NewOffersToAddThem) {

@@ -1,17 +1,16 @@
-#include <QLineEdit>
 #include <optional>
 #include <vector>
 
+#include "core/calendar/ledger_month.h"
 #include "core/fixed_entries/fixed_entries_file.h"
+#include "core/fixed_entries/fixed_entries_in_ledger.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
 #include "core/ledger/entry.h"
 #include "core/program/program_files.h"
-#include "core/text/typed_forms.h"
 #include "ui/codes/frm_fixed_edit.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
-#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
 
@@ -60,15 +59,17 @@ void frmMain::AddFixedEntries() {
     ShowUnreadable(context_.prompts, this);
     return;
   }
-  const std::optional<std::u16string> date =
-      ReadTypedDate(ToU16String(txtDate->text()), FallbackYear());
-  const std::optional<YearMonth> month = date ? ReadYearMonth(*date) : std::nullopt;
-  if (!month) {
-    ShowInputMessage(InvalidInputWarning(kExpectedDate));
+  const std::vector<DatedFixedEntry> dated =
+      DateFixedEntries(*lines, LedgerMonth(document_.path(), document_.ledger(), Today()));
+  if (LedgerHoldsFixedEntries(document_.ledger(), dated) &&
+      context_.prompts.ShowMessage(
+          this, QStringLiteral("この月の定例項目は追加済みです。もう一度追加しますか？"),
+          QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNo,
+          MessageAnswer::No) != MessageAnswer::Yes) {
     return;
   }
   std::vector<NewEntry> entries;
-  for (const DatedFixedEntry& fixed : DateFixedEntries(*lines, *month)) {
+  for (const DatedFixedEntry& fixed : dated) {
     // The file holds CP932 text, so every line encodes.
     std::optional<std::string> line =
         EncodeEntryLine(fixed.date, fixed.code, fixed.description, fixed.amount);
