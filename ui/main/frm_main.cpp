@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "core/calendar/ledger_month.h"
+#include "core/folder/month_of_ledger.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
 #include "core/text/typed_forms.h"
@@ -207,13 +207,13 @@ void frmMain::cmdDelete_Click() {
   ResetInputFrame();
 }
 
-YearMonth frmMain::Today() const {
+LedgerMonth frmMain::Today() const {
   const QDate today = context_.facts.Now().date();
   return {today.year(), today.month()};
 }
 
-YearMonth frmMain::YearReference() const {
-  return MonthOfLedgerName(document_.path()).value_or(Today());
+LedgerMonth frmMain::YearReference() const {
+  return LedgerMonth::FromFileName(document_.path()).value_or(Today());
 }
 
 void frmMain::TakeSuggestion(const QString& description, const QString& code) {

@@ -11,7 +11,7 @@
 
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
-#include "core/fixed_entries/month_of_fixed_entries.h"
+#include "core/folder/ledger_month.h"
 #include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
 #include "ui/toolkit/app_context.h"
@@ -156,10 +156,10 @@ class frmMain : public QMainWindow {
   void OfferFixedEntries();
   // The user took a suggested description: it and its category fill the input frame.
   void TakeSuggestion(const QString& description, const QString& code);
-  YearMonth Today() const;
+  LedgerMonth Today() const;
   // The month a date typed without its year is put nearest to: the month of the ledger's
   // yyyymm.vlm name, otherwise today's.
-  YearMonth YearReference() const;
+  LedgerMonth YearReference() const;
   // The entries the CSV export writes: those of the list, unsaved ones included.
   std::string EntriesAsCsv() const;
 

@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/calendar/ledger_month.h"
+#include "core/folder/month_of_ledger.h"
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entries_in_ledger.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
@@ -60,7 +60,7 @@ void frmMain::AddFixedEntries() {
     return;
   }
   const std::vector<DatedFixedEntry> dated =
-      DateFixedEntries(*lines, LedgerMonth(document_.path(), document_.ledger(), Today()));
+      DateFixedEntries(*lines, MonthOfLedger(document_.path(), document_.ledger(), Today()));
   if (LedgerHoldsFixedEntries(document_.ledger(), dated) &&
       context_.prompts.ShowMessage(
           this, QStringLiteral("この月の定例項目は追加済みです。もう一度追加しますか？"),
