@@ -117,7 +117,7 @@ TEST_F(MainWindowCommandsTest, SaveAsAlwaysAsksAndACancelChangesNothing) {
   prompts.AnswerNextFileDialog(std::nullopt);
   Run("mnuSaveAs");
   EXPECT_EQ(prompts.fileDialogs.size(), 2u);
-  EXPECT_EQ(prompts.fileDialogs[1].fileName, QStringLiteral("200210.vlm"));
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, PathOf("200210.vlm"));
   EXPECT_EQ(window->strSaveFilePath(), PathOf("first.vlm"));
   EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(Rows().size(), 3u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
@@ -354,6 +355,7 @@ TEST_F(MainWindowLifecycleTest, TheCloseCourse) {
     if (titles.size() > 1 && titles.back() == QStringLiteral("確認")) {
       EXPECT_EQ(prompts.messages.back().text, QStringLiteral("このまま終了しますか？"));
       EXPECT_EQ(prompts.messages.back().buttons, MessageButtons::YesNo);
+      EXPECT_EQ(prompts.messages.back().defaultButton, MessageAnswer::No) << c.what;
     }
     EXPECT_EQ(std::filesystem::exists(folder / "saved.vlm"), c.ledgerWritten) << c.what;
     if (c.ledgerWritten) {
@@ -361,6 +363,70 @@ TEST_F(MainWindowLifecycleTest, TheCloseCourse) {
     }
     EXPECT_TRUE(prompts.ScriptUsedUp()) << c.what;
   }
+}
+
+// December's ledger is open, January's lies beside it: Yes at closing saves December's own file
+// as 上書き保存 does, and proposes no other name.
+class CloseWithAFileTest : public MainWindowLifecycleTest {
+ protected:
+  const std::string kDecember = "2026/12/01,101,a,1\r\n";
+  const std::string kJanuary = "2027/01/02,101,j,1\r\n";
+  void StartInDecember() {
+    WriteFile(folder / "202612.vlm", kDecember);
+    WriteFile(folder / "202701.vlm", kJanuary);
+    StartWithCategories();
+    window->preferences.checkSave = true;
+    prompts.AnswerNextFileDialog(QString::fromStdString((folder / "202612.vlm").string()));
+    Get<QAction>("mnuOpen").trigger();
+    Add("2026/12/02", 1, "b", "2");
+    prompts.fileDialogs.clear();
+  }
+};
+
+TEST_F(CloseWithAFileTest, YesSavesTheOpenLedgerToItsOwnFileWithItsBackup) {
+  StartInDecember();
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompts.fileDialogs.empty());
+  EXPECT_EQ(ReadFile(folder / "202612.vlm"), kDecember + "2026/12/02,101,b,2\r\n");
+  EXPECT_EQ(ReadFile(folder / "202612.vlm.bak"), kDecember);
+  EXPECT_EQ(ReadFile(folder / "202701.vlm"), kJanuary);
+}
+
+TEST_F(CloseWithAFileTest, YesAsksBeforeWritingOverAnotherProgramsChange) {
+  StartInDecember();
+  const std::string other = "2026/12/09,101,x,9\r\n";
+  WriteFile(folder / "202612.vlm", other);
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  prompts.AnswerNextMessage(MessageAnswer::No);  // do not write over it
+  prompts.AnswerNextMessage(MessageAnswer::No);  // and do not close
+  EXPECT_FALSE(window->close());
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[1].text,
+            QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？"));
+  EXPECT_EQ(prompts.messages[2].text, QStringLiteral("このまま終了しますか？"));
+  EXPECT_EQ(ReadFile(folder / "202612.vlm"), other);
+  EXPECT_EQ(Rows().size(), 2u);
+}
+
+// After New, the ledger has no file: Save As proposes its entries' month in the folder of the
+// ledger before, not today's month (October 2002) in the working folder.
+TEST_F(CloseWithAFileTest, ALedgerWithoutAFileIsProposedTheNameOfItsMonth) {
+  StartInDecember();
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  Get<QAction>("mnuNew").trigger();
+  Add("2026/11/30", 1, "n", "3");
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  prompts.AnswerNextFileDialog(std::nullopt);
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  EXPECT_FALSE(window->close());
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName,
+            QString::fromStdString((folder / "202611.vlm").string()));
+  EXPECT_EQ(prompts.messages.back().text, QStringLiteral("このまま終了しますか？"));
+  EXPECT_EQ(prompts.messages.back().defaultButton, MessageAnswer::No);
+  EXPECT_EQ(ReadFile(folder / "202612.vlm"), kDecember);
+  EXPECT_EQ(ReadFile(folder / "202701.vlm"), kJanuary);
 }
 
 TEST_F(MainWindowLifecycleTest, EveryCloseRequestWritesTheSettingsAgain) {

@@ -168,6 +168,8 @@ class frmMain : public QMainWindow {
   // Named on the command line; when set, LoadSettings leaves the automatic load out.
   const QString startupFile_;
   LedgerDocument document_;
+  // The folder of the last ledger that had a file, where Save As proposes a new one.
+  std::filesystem::path ledgerFolder_;
   int intEditIndex_ = 0;
   // The minimized or maximized state that the settings restore at the first showing.
   Qt::WindowState restoredState_ = Qt::WindowNoState;

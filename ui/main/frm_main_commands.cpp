@@ -1,7 +1,6 @@
-#include <QDate>
 #include <optional>
 
-#include "core/folder/ledger_month.h"
+#include "core/folder/month_of_ledger.h"
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/frm_main.h"
@@ -110,8 +109,12 @@ void frmMain::mnuSaveAs_Click() {
   cdlOpen.filter = kMainLedgerFilter;
   cdlOpen.filterIndex = 1;
   cdlOpen.flags = kFileDialogOverwritePrompt;
-  const QDate today = context_.facts.Now().date();
-  cdlOpen.fileName = QString::fromStdString(LedgerMonth{today.year(), today.month()}.FileName());
+  // The ledger's own month in the ledger's folder: a name of today's month would lead Enter to
+  // write this month's entries over another month's ledger.
+  const LedgerMonth month = MonthOfLedger(document_.path(), document_.ledger(), Today());
+  const std::filesystem::path folder =
+      document_.path().empty() ? ledgerFolder_ : document_.path().parent_path();
+  cdlOpen.fileName = PathToQString(folder / month.FileName());
   const std::optional<QString> chosen = cdlOpen.ShowSave();
   if (!chosen) return;
   SaveFile(*chosen);
@@ -125,11 +128,12 @@ bool frmMain::ConfirmClose() {
       this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;
   if (answer == MessageAnswer::No) return true;
-  mnuSaveAs_Click();
+  mnuSave_Click();
   if (flgSaved()) return true;
-  return context_.prompts.ShowMessage(this, QStringLiteral("このまま終了しますか？"),
-                                      QStringLiteral("確認"), MessageIcon::Question,
-                                      MessageButtons::YesNo) == MessageAnswer::Yes;
+  // Enter keeps the window open with the entries, rather than dropping them.
+  return context_.prompts.ShowMessage(
+             this, QStringLiteral("このまま終了しますか？"), QStringLiteral("確認"),
+             MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 }  // namespace velmora

@@ -1,10 +1,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/folder/month_of_ledger.h"
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entries_in_ledger.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
+#include "core/folder/month_of_ledger.h"
 #include "core/ledger/entry.h"
 #include "core/program/program_files.h"
 #include "ui/codes/frm_fixed_edit.h"

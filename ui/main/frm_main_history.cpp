@@ -89,6 +89,7 @@ void frmMain::ShowHistory() {
 }
 
 void frmMain::DocumentChanged() {
+  if (!document_.path().empty()) ledgerFolder_ = document_.path().parent_path();
   ShowHistory();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
     journalSync_->start();

@@ -75,6 +75,7 @@ void frmMain::LoadSettings() {
   // entries are dropped on exit.
   const Settings settings = LoadSettingsFile(context_.facts.Files().SettingsFile());
   preferences = settings;
+  ledgerFolder_ = std::filesystem::path(settings.lastSaveFile).parent_path();
   if (preferences.autoOpen && startupFile_.isEmpty() && !settings.lastSaveFile.empty()) {
     LoadFile(ToQString(settings.lastSaveFile), false);
   }
