@@ -32,7 +32,7 @@ class MainWindowCommandsTest : public MainWindowSession {
     EXPECT_EQ(prompts.messages[at].text, kNotSaved);
     EXPECT_EQ(prompts.messages[at].title, QStringLiteral("確認"));
     EXPECT_EQ(prompts.messages[at].icon, MessageIcon::Question);
-    EXPECT_EQ(prompts.messages[at].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompts.messages[at].buttons, MessageButtons::YesNoCancel);
   }
 };
 
@@ -159,38 +159,52 @@ TEST_F(MainWindowCommandsTest, SavingAfterAnEarlierSaveThatFailsClearsItsStatus)
 
 struct NewCase {
   const char* what;
-  std::optional<MessageAnswer> answer;  // nothing: no question (the ledger is saved)
+  bool hasFile;  // the ledger was saved as old.vlm before its last entry
+  MessageAnswer answer;
   std::optional<std::optional<QString>> saveDialog;
-  bool written;
-  bool emptied;  // false: New stopped, the entries the user asked to keep are still there
+  const char* written;  // the file the entries went to, if any
+  bool emptied;         // false: New stopped, the entries the user asked to keep are still there
 };
 
 TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndStopsWhenTheirSaveFails) {
   const NewCase cases[] = {
-      {"No", MessageAnswer::No, std::nullopt, false, true},
-      {"Yes, then cancel", MessageAnswer::Yes, std::optional<QString>(), false, false},
-      {"Yes, then a failing save", MessageAnswer::Yes, PathOf("no/such/new.vlm"), false, false},
-      {"Yes, then save", MessageAnswer::Yes, PathOf("new.vlm"), true, true},
+      {"No", true, MessageAnswer::No, std::nullopt, nullptr, true},
+      {"Cancel", true, MessageAnswer::Cancel, std::nullopt, nullptr, false},
+      {"Yes: saved to its own file", true, MessageAnswer::Yes, std::nullopt, "old.vlm", true},
+      {"Yes without a file, then cancel", false, MessageAnswer::Yes, std::optional<QString>(),
+       nullptr, false},
+      {"Yes without a file, then a failing save", false, MessageAnswer::Yes,
+       PathOf("no/such/new.vlm"), nullptr, false},
+      {"Yes without a file, then save", false, MessageAnswer::Yes, PathOf("new.vlm"), "new.vlm",
+       true},
   };
   for (const NewCase& c : cases) {
     std::filesystem::remove(folder / "new.vlm");
     StartUnsaved();
-    prompts.AnswerNextFileDialog(PathOf("old.vlm"));
-    Run("mnuSaveAs");
+    if (c.hasFile) {
+      prompts.AnswerNextFileDialog(PathOf("old.vlm"));
+      Run("mnuSaveAs");
+    }
     Add("2002/10/03", 1, "c", "3");
     ClickRow(1);
     Type("2002/10/09", 2, "typed", "9");
     prompts.messages.clear();
-    if (c.answer) prompts.AnswerNextMessage(*c.answer);
+    prompts.AnswerNextMessage(c.answer);
     if (c.saveDialog) prompts.AnswerNextFileDialog(*c.saveDialog);
     Run("mnuNew");
     ExpectAskedToSave(0);
-    EXPECT_EQ(std::filesystem::exists(folder / "new.vlm"), c.written) << c.what;
+    if (c.written) {
+      EXPECT_EQ(ReadFile(folder / c.written),
+                "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n")
+          << c.what;
+    }
+    EXPECT_EQ(std::filesystem::exists(folder / "new.vlm"), c.written && c.saveDialog) << c.what;
     EXPECT_EQ(Descriptions(), c.emptied ? QStringList() : QStringList({"a", "b", "c"})) << c.what;
-    EXPECT_EQ(window->strSaveFilePath(), c.emptied                   ? QString()
-                                         : c.saveDialog->has_value() ? **c.saveDialog
-                                                                     : PathOf("old.vlm"))
-        << c.what;
+    const QString path = c.emptied                                   ? QString()
+                         : c.saveDialog && c.saveDialog->has_value() ? **c.saveDialog
+                         : c.hasFile                                 ? PathOf("old.vlm")
+                                                                     : QString();
+    EXPECT_EQ(window->strSaveFilePath(), path) << c.what;
     EXPECT_EQ(window->flgSaved(), c.emptied) << c.what;
     EXPECT_EQ(window->intEditIndex(), c.emptied ? 0 : 1) << c.what;
     EXPECT_EQ(Get<QPushButton>("cmdAdd").text(),
@@ -261,6 +275,18 @@ TEST_F(MainWindowCommandsTest, OpenStopsWhenTheSaveItAskedForDoesNotHappen) {
     prompts.messages.clear();
     prompts.fileDialogs.clear();
   }
+}
+
+TEST_F(MainWindowCommandsTest, OpenWithCancelAtTheQuestionKeepsEverything) {
+  StartUnsaved();
+  ClickRow(2);
+  prompts.AnswerNextMessage(MessageAnswer::Cancel);
+  Run("mnuOpen");
+  ExpectAskedToSave(0);
+  EXPECT_TRUE(prompts.fileDialogs.empty());
+  EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
+  EXPECT_FALSE(window->flgSaved());
+  EXPECT_EQ(window->intEditIndex(), 2);
 }
 
 TEST_F(MainWindowCommandsTest, OpenCancelledKeepsEverything) {

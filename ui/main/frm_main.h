@@ -113,8 +113,8 @@ class frmMain : public QMainWindow {
   void mnuBudgetReport_Click();
   void mnuBudgetEdit_Click();
 
-  // Asks whether to save unsaved entries before they are dropped; Yes runs Save As. False when
-  // the user asked to save and the entries are still not saved.
+  // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
+  // False when the user cancelled, or asked to save and the entries are still not saved.
   bool OfferToSave();
   // Closing: false when the user keeps the window open.
   bool ConfirmClose();

@@ -68,16 +68,17 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
 
 bool frmMain::OfferToSave() {
   if (flgSaved()) return true;
-  if (context_.prompts.ShowMessage(this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question,
-                                   MessageButtons::YesNo) != MessageAnswer::Yes) {
-    return true;
-  }
-  mnuSaveAs_Click();
+  const MessageAnswer answer = context_.prompts.ShowMessage(
+      this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNoCancel);
+  if (answer == MessageAnswer::Cancel) return false;
+  if (answer == MessageAnswer::No) return true;
+  mnuSave_Click();
   return flgSaved();
 }
 
 void frmMain::mnuNew_Click() {
-  // The user asked to keep the entries: a cancelled or failed save keeps them in the list.
+  // Cancelled, or the user asked to keep the entries and a cancelled or failed save keeps them
+  // in the list.
   if (!OfferToSave()) return;
   ReturnToAdding();
   document_.New();
