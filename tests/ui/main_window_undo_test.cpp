@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 #include <set>
 
 #include "main_window_session.h"
@@ -108,6 +109,34 @@ TEST_F(MainWindowUndoTest, UndoingBackToTheSaveMarksTheLedgerSavedAgain) {
   window->preferences.checkSave = true;
   window->close();
   EXPECT_FALSE(window->isVisible()) << "nothing to ask about";
+}
+
+// Whatever takes the ledger away from its save takes "保存しました" away with it.
+TEST_F(MainWindowUndoTest, TheStatusSaysSavedOnlyWhileTheLedgerIsSaved) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"undo", [this] { Item("mnuUndo").trigger(); }},
+      {"redo",
+       [this] {
+         Item("mnuUndo").trigger();
+         Item("mnuSave").trigger();
+         Item("mnuRedo").trigger();
+       }},
+      {"delete",
+       [this] {
+         ClickRow(1);
+         Get<QPushButton>("cmdDelete").click();
+       }},
+  };
+  for (const auto& [what, change] : cases) {
+    StartWithCategories();
+    Add("2002/10/02", 1, "a", "1");
+    Add("2002/10/03", 1, "b", "2");
+    Save();
+    ASSERT_EQ(StatusText(), QStringLiteral("保存しました")) << what;
+    change();
+    ASSERT_FALSE(window->flgSaved()) << what;
+    EXPECT_EQ(StatusText(), QString()) << what;
+  }
 }
 
 TEST_F(MainWindowUndoTest, NewStartsANewHistory) {

@@ -195,7 +195,6 @@ void frmMain::cmdAdd_Click() {
   }
   DocumentChanged();
   ResetInputFrame();
-  stbStatus->SetMessageText(QString());
 }
 
 void frmMain::cmdDelete_Click() {

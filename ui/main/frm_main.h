@@ -130,8 +130,8 @@ class frmMain : public QMainWindow {
   bool RefuseLongDescription(size_t length);
   // At start-up: offers the changes a crash left unsaved, then journals every change.
   void RecoverUnsavedChanges();
-  // After every change of the document: the history items follow, and the journal reaches the
-  // disk within a second, so that it survives a power loss.
+  // After every change of the document: the history items and the status text follow, and the
+  // journal reaches the disk within a second, so that it survives a power loss.
   void DocumentChanged();
   void BuildHistory();
   void mnuUndo_Click();

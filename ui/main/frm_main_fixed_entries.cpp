@@ -82,7 +82,6 @@ void frmMain::AddFixedEntries() {
   ReturnToAdding();
   document_.AddAll(entries);
   DocumentChanged();
-  stbStatus->SetMessageText(QString());
 }
 
 }  // namespace velmora

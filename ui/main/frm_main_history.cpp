@@ -9,6 +9,7 @@
 #include "ui/main/typing_undo_filter.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list_view.h"
+#include "ui/toolkit/status_panels.h"
 
 namespace velmora {
 
@@ -90,6 +91,8 @@ void frmMain::ShowHistory() {
 
 void frmMain::DocumentChanged() {
   if (!document_.path().empty()) ledgerFolder_ = document_.path().parent_path();
+  // "保存しました" stands only while it is true, whatever change took the ledger from its save.
+  if (!flgSaved()) stbStatus->SetMessageText(QString());
   ShowHistory();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
     journalSync_->start();
