@@ -30,7 +30,8 @@ std::optional<int32_t> Percent(int32_t sum, int32_t total) {
 // when the ledger could not be read whole.
 template <typename ForEachLine>
 std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFile,
-                                                        ForEachLine&& forEachLine) {
+                                                        ForEachLine&& forEachLine,
+                                                        std::optional<LineRefusal>* refusal) {
   const std::optional<std::vector<ReportCategory>> categories = ReadReportCategories(codeFile);
   if (!categories) return std::nullopt;
   // A matching line's kind character is the first character of the code it matched, so one
@@ -51,11 +52,14 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
   int64_t incomeTotal = 0;
   int64_t expenditureTotal = 0;
   bool failed = false;
+  int64_t lineNumber = 0;
   const bool read = forEachLine([&](const LedgerLine& line) {
+    ++lineNumber;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
     if (amount == kNoNumber) {
+      if (refusal) *refusal = LineRefusal{lineNumber, LineProblem::Amount};
       failed = true;
       return false;
     }
@@ -69,6 +73,7 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
       outOfRange |= !WithinInt32(sums[k], incomeTotal, expenditureTotal);
     }
     failed = outOfRange;
+    if (failed && refusal) *refusal = LineRefusal{lineNumber, LineProblem::SumOutOfRange};
     return !failed;
   });
   if (!read || failed) return std::nullopt;
@@ -90,17 +95,21 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
 }  // namespace
 
 std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
-                                                        const std::filesystem::path& ledgerFile) {
+                                                        const std::filesystem::path& ledgerFile,
+                                                        std::optional<LineRefusal>* refusal) {
   const std::optional<std::string> codes = ReadWholeFile(codeFile);
   if (!codes) return std::nullopt;
   return SharesOfLines(
-      *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+      *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); },
+      refusal);
 }
 
 std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
-                                                          std::string_view ledger) {
-  return SharesOfLines(codeFile,
-                       [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); });
+                                                          std::string_view ledger,
+                                                          std::optional<LineRefusal>* refusal) {
+  return SharesOfLines(
+      codeFile, [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); },
+      refusal);
 }
 
 }  // namespace velmora

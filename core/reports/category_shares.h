@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reports/line_refusal.h"
+
 namespace velmora {
 
 // One row of the composition chart, in the order of the category code file.
@@ -20,11 +22,14 @@ struct CategoryShare {
 // Nothing when the ledger file does not exist, or the drawing must end quietly (the category
 // file unreadable, an amount or kind of a matching line no number, a code that does not begin
 // with a digit, a sum, total or share out of the signed 32-bit range).
-std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
-                                                        const std::filesystem::path& ledgerFile);
+// When a line ends it, `refusal` (when given) is set to that line and why.
+std::optional<std::vector<CategoryShare>> ComputeShares(
+    const std::filesystem::path& codeFile, const std::filesystem::path& ledgerFile,
+    std::optional<LineRefusal>* refusal = nullptr);
 
 // The same on the files' CP932 bytes, once both have been read.
-std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,
-                                                          std::string_view ledger);
+std::optional<std::vector<CategoryShare>> SharesFromBytes(
+    std::string_view codeFile, std::string_view ledger,
+    std::optional<LineRefusal>* refusal = nullptr);
 
 }  // namespace velmora

@@ -41,20 +41,25 @@ Kind ReadKind(std::string_view code) {
 // the sums have failed: the rest of the file cannot change that. `forEachLine` returns false
 // when the ledger could not be read whole.
 template <typename ForEachLine>
-std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
+std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine,
+                                          std::optional<LineRefusal>* refusal) {
   DailySums sums;
   bool firstLine = true;
   bool failed = false;
+  int64_t lineNumber = 0;
+  const auto refuse = [&](LineProblem problem) {
+    if (refusal) *refusal = LineRefusal{lineNumber, problem};
+    failed = true;
+    return false;
+  };
   const bool read = forEachLine([&](const LedgerLine& line) {
+    ++lineNumber;
     if (firstLine) {
       firstLine = false;
       const CharPrefix date(line.Bytes(), 10);
       const int64_t year = ReadPositionalNumber(date.Mid(1, 4));
       const int64_t month = ReadPositionalNumber(date.Mid(6, 2));
-      if (year == kNoNumber || month == kNoNumber) {
-        failed = true;
-        return false;
-      }
+      if (year == kNoNumber || month == kNoNumber) return refuse(LineProblem::Date);
       // Four characters and two hold no number beyond the 16-bit range.
       sums.daysInMonth = DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
     }
@@ -62,15 +67,15 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
     const Kind kind = ReadKind(line.AfterFirstComma());
     const int64_t amount = ReadLineAmount(line);
     // kNoNumber is below every day.
-    if (day < 0 || day >= static_cast<int64_t>(sums.byDay.size()) || kind == Kind::NoNumber ||
-        amount == kNoNumber) {
-      failed = true;
-      return false;
-    }
+    if (day < 0 || day >= static_cast<int64_t>(sums.byDay.size())) return refuse(LineProblem::Date);
+    if (kind == Kind::NoNumber) return refuse(LineProblem::Code);
+    if (amount == kNoNumber) return refuse(LineProblem::Amount);
     const bool earned = kind == Kind::Income;
     const int64_t change = AmountIf(earned, amount) - AmountIf(!earned, amount);
-    failed = !AddWithinRange(sums.byDay[static_cast<size_t>(day)], change);
-    return !failed;
+    if (!AddWithinRange(sums.byDay[static_cast<size_t>(day)], change)) {
+      return refuse(LineProblem::SumOutOfRange);
+    }
+    return true;
   });
   if (!read || firstLine || failed) return std::nullopt;
   return sums;
@@ -78,14 +83,16 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine) {
 
 }  // namespace
 
-std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile) {
+std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile,
+                                       std::optional<LineRefusal>* refusal) {
   return DailySumsOfLines(
-      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); }, refusal);
 }
 
-std::optional<DailySums> DailySumsFromBytes(std::string_view ledger) {
+std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
+                                            std::optional<LineRefusal>* refusal) {
   return DailySumsOfLines(
-      [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); });
+      [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); }, refusal);
 }
 
 std::vector<int32_t> RunningBalances(const DailySums& sums) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reports/line_refusal.h"
+
 namespace velmora {
 
 // Days of the month: February by the Gregorian leap rule, 30 for April, June, September and
@@ -23,11 +25,13 @@ struct DailySums {
 
 // Nothing when the file cannot be read, is empty, or a line does not read (too short, no
 // number where the year, month, day, kind or amount stands, a day beyond 31, a day sum out of
-// the signed 32-bit range).
-std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile);
+// the signed 32-bit range); for a line, `refusal` (when given) is set to it and why.
+std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile,
+                                       std::optional<LineRefusal>* refusal = nullptr);
 
 // The same on the ledger's CP932 bytes.
-std::optional<DailySums> DailySumsFromBytes(std::string_view ledger);
+std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
+                                            std::optional<LineRefusal>* refusal = nullptr);
 
 // The running balance after each day 1 to daysInMonth; ends before the first day whose balance
 // would leave the signed 32-bit range.

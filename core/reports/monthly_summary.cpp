@@ -39,11 +39,14 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   int64_t income = 0;
   int64_t expenditure = 0;
   bool failed = false;
+  int64_t lineNumber = 0;
   const bool read = forEachLine([&](const LedgerLine& line) {
+    ++lineNumber;
     const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
     if (matches.empty()) return true;
     const int64_t amount = ReadLineAmount(line);
     if (amount == kNoNumber) {
+      summary.refusal = LineRefusal{lineNumber, LineProblem::Amount};
       failed = true;
       return false;
     }
@@ -54,6 +57,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
     int64_t& sum = sums[matches.front()];
     sum += amount;
     failed = !WithinInt32(income, expenditure, sum);
+    if (failed) summary.refusal = LineRefusal{lineNumber, LineProblem::SumOutOfRange};
     return !failed;
   });
   if (!read || failed) return summary;

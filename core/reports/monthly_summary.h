@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/reports/line_refusal.h"
 
 namespace velmora {
 
@@ -30,6 +33,8 @@ struct MonthlySummary {
   int32_t incomeTotal = 0;
   int32_t expenditureTotal = 0;
   int32_t difference = 0;  // income minus expenditure
+  // The line that made the summary Failed, when a line did.
+  std::optional<LineRefusal> refusal;
 };
 
 // Sums the ledger file per category of the category code file.

@@ -24,6 +24,25 @@ std::u16string UnreadableLedgerText(const std::filesystem::path& file) {
   return FileName(file) + u" を読めませんでした。";
 }
 
+std::u16string LineRefusalText(const LineRefusal& refusal) {
+  std::u16string reason;
+  switch (refusal.problem) {
+    case LineProblem::Date:
+      reason = u"日付を読めません。";
+      break;
+    case LineProblem::Code:
+      reason = u"区分コードを読めません。";
+      break;
+    case LineProblem::Amount:
+      reason = u"金額を数値として読めません。";
+      break;
+    case LineProblem::SumOutOfRange:
+      reason = u"合計が扱える金額の範囲を超えます。";
+      break;
+  }
+  return DecimalText(refusal.line) + u" 行目: " + reason;
+}
+
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   std::vector<std::u16string> problems;
   if (summary.codeFileMissing) problems.push_back(CodeFileMissingText());

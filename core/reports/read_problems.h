@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/budgets/budget_file.h"
+#include "core/reports/line_refusal.h"
 #include "core/reports/yearly_summary.h"
 
 namespace velmora {
@@ -15,6 +16,9 @@ namespace velmora {
 std::u16string CodeFileMissingText();
 
 std::u16string UnreadableLedgerText(const std::filesystem::path& file);
+
+// "12 行目: 金額を数値として読めません。"
+std::u16string LineRefusalText(const LineRefusal& refusal);
 
 // The code file missing, no ledger of the year in the folder, the files that do not read
 // and the files with lines not of the ledger form.
