@@ -81,17 +81,23 @@ TEST_F(FrmPercentageTest, OpeningWithoutALedgerLeavesTheSurfaceEmpty) {
   EXPECT_TRUE(prompts.fileDialogs.empty());
 }
 
+// A line the shares cannot take is named; a missing code file ends the drawing quietly.
 TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
   struct Case {
     const char* what;
     std::u16string ledgerLine;
     bool removeCodeFile;
+    std::vector<QString> messages;
   };
   for (const Case& failure : std::vector<Case>{
-           {"amount no number", u"2002/12/01,101,a,b,1200", false},
-           {"code file missing", u"2002/12/01,001,給料,3000", true},
+           {"amount no number",
+            u"2002/12/01,101,a,b,1200",
+            false,
+            {QStringLiteral("1 行目: 金額を数値として読めません。")}},
+           {"code file missing", u"2002/12/01,001,給料,3000", true, {}},
        }) {
     SCOPED_TRACE(failure.what);
+    prompts.messages.clear();
     WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費"});
     frmPercentage window(context, october);
     ASSERT_FALSE(Surface(window).DisplayList().empty());
@@ -101,8 +107,14 @@ TEST_F(FrmPercentageTest, AFailedDrawingLeavesTheSurfaceCleared) {
     prompts.AnswerNextFileDialog(path);
     ClickSelect(window);
     EXPECT_TRUE(Surface(window).DisplayList().empty());
+    std::vector<QString> shown;
+    for (const RecordedMessage& message : prompts.messages) shown.push_back(message.text);
+    EXPECT_EQ(shown, failure.messages);
+    if (!prompts.messages.empty()) {
+      EXPECT_EQ(prompts.messages[0].title, QStringLiteral("読み込みエラー"));
+      EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    }
   }
-  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(FrmPercentageTest, AChosenFileThatCannotBeReadClearsTheChartAndSaysSo) {

@@ -166,31 +166,56 @@ TEST_F(FrmSumTest, TheFileDialogAsksForAnyLedgerAndStartsFromTheLastChoice) {
 
 // Each failure starts from the October summary, then summarises what fails. A failure while
 // reading clears the lists and keeps all three boxes.
-TEST_F(FrmSumTest, AFailedSummaryKeepsTheBoxesAndClearsTheLists) {
+// A line the summary cannot take empties the window and is named; a missing code file leaves
+// the boxes as they were.
+TEST_F(FrmSumTest, AFailedSummaryClearsTheListsAndNamesTheLineItCouldNotTake) {
   struct Case {
     const char* what;
-    std::u16string ledgerLine;
+    std::u16string firstLine;
+    std::u16string secondLine;  // empty lines count but match no category
     bool removeCodeFile;
+    std::vector<std::string> boxes;  // txtIncome, txtExpenditure, txtTotal
+    std::vector<QString> messages;
   };
   for (const Case& failure : std::vector<Case>{
-           {"amount no number", u"2002/12/01,001,給料,三千", false},
-           {"code file missing", u"2002/12/01,001,給料,3000", true},
+           {"amount no number",
+            u"2002/12/01,101,食費,1",
+            u"2002/12/01,001,給料,三千",
+            false,
+            {"", "", ""},
+            {QStringLiteral("2 行目: 金額を数値として読めません。")}},
+           {"sum out of range",
+            u"2002/12/01,001,給料,2147483647",
+            u"2002/12/25,001,給料,1",
+            false,
+            {"", "", ""},
+            {QStringLiteral("2 行目: 合計が扱える金額の範囲を超えます。")}},
+           {"code file missing",
+            u"2002/12/01,001,給料,3000",
+            u"",
+            true,
+            {"250,000", "9,200", "240,800"},
+            {}},
        }) {
     SCOPED_TRACE(failure.what);
+    prompts.messages.clear();
     WriteCodeFile({u"001,給料", u"002,賞与", u"101,食費", u"102,光熱費", u"103,雑費"});
     frmSum window(context, october);
-    const QString path = WriteLedger("bad.vlm", {failure.ledgerLine});
+    const QString path = WriteLedger("bad.vlm", {failure.firstLine, failure.secondLine});
     if (failure.removeCodeFile) std::filesystem::remove(folder / "vlmcode.ini");
 
     prompts.AnswerNextFileDialog(path);
     ClickSelect(window);
     EXPECT_TRUE(Rows(window, "lvIncome").empty());
     EXPECT_TRUE(Rows(window, "lvExpenditure").empty());
-    EXPECT_EQ(Box(window, "txtIncome"), "250,000");
-    EXPECT_EQ(Box(window, "txtExpenditure"), "9,200");
-    EXPECT_EQ(Box(window, "txtTotal"), "240,800");
+    EXPECT_EQ((std::vector<std::string>{Box(window, "txtIncome"), Box(window, "txtExpenditure"),
+                                        Box(window, "txtTotal")}),
+              failure.boxes);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("月集計 - bad.vlm"));
+    std::vector<QString> shown;
+    for (const RecordedMessage& message : prompts.messages) shown.push_back(message.text);
+    EXPECT_EQ(shown, failure.messages);
   }
-  EXPECT_TRUE(prompts.messages.empty());
 }
 
 // No figures of the file shown before may stand under a file that could not be read.
@@ -246,7 +271,9 @@ TEST_F(FrmSumTest, AFailureAtOpeningStillOpensTheWindow) {
   });
   prompts.ShowModal(window);
   EXPECT_TRUE(prompts.ScriptUsedUp());
-  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_EQ(prompts.messages.size(), 1u) << "the line is named at opening";
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("1 行目: 金額を数値として読めません。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("読み込みエラー"));
 }
 
 // A FIFO chosen with "データの選択", twice: each choice fails at once, as an unreadable ledger.

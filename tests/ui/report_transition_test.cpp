@@ -105,19 +105,30 @@ TEST_F(FrmTransitionTest, ZoomStepsByTwoAndStopsAtTwoAndThirtyTwo) {
   EXPECT_EQ(Describe(Surface()), atThirtyTwo);
 }
 
-TEST_F(FrmTransitionTest, AFileThatDoesNotReadKeepsTheChartAndIsTriedAgainOnZoom) {
+// An empty file keeps the chart; a line the chart cannot take blanks it and is named once.
+TEST_F(FrmTransitionTest, AFileThatDoesNotReadIsNamedAndTriedAgainOnZoom) {
   window.Open(february);
   const std::vector<std::string> chart = Describe(Surface());
-  for (const QString& bad :
-       {WriteLedger("empty.vlm", {}), WriteLedger("comma.vlm", {u"2004/03/01,101,a,b,1200"})}) {
-    prompts.AnswerNextFileDialog(bad);
-    Click("cmdSelect");
-    EXPECT_EQ(window.strFileName, bad);
-    EXPECT_EQ(Describe(Surface()), chart);
-  }
+  const QString empty = WriteLedger("empty.vlm", {});
+  prompts.AnswerNextFileDialog(empty);
+  Click("cmdSelect");
+  EXPECT_EQ(window.strFileName, empty);
+  EXPECT_EQ(Describe(Surface()), chart);
+  EXPECT_TRUE(prompts.messages.empty());
+
+  const QString comma = WriteLedger("comma.vlm", {u"2004/03/01,101,a,b,1200"});
+  prompts.AnswerNextFileDialog(comma);
+  Click("cmdSelect");
+  EXPECT_EQ(window.strFileName, comma);
+  EXPECT_EQ(window.windowTitle(), "推移 - comma.vlm");
+  EXPECT_TRUE(Surface().DisplayList().empty());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("1 行目: 金額を数値として読めません。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("読み込みエラー"));
+  prompts.messages.clear();
   Click("cmdZoomOut");
   EXPECT_EQ(window.intZoom, 12);
-  EXPECT_EQ(Describe(Surface()), chart);
+  EXPECT_TRUE(Surface().DisplayList().empty());
 
   // Once the file reads, the same zoom draws it.
   WriteLedger("comma.vlm", {u"2004/03/01,101,食費,1200"});

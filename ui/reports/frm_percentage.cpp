@@ -42,9 +42,11 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
   setWindowTitle(ReportTitle(kCaption, path));
+  std::optional<LineRefusal> refusal;
   const std::optional<std::vector<CategoryShare>> shares =
-      ComputeShares(CategoryCodeFile(context_.facts), ToPath(path));
+      ComputeShares(CategoryCodeFile(context_.facts), ToPath(path), &refusal);
   if (shares) ReplayChart(SharesChart(*shares), *picDisplay);
+  if (refusal) ReportRefusedLine(context_.prompts, this, *refusal);
 }
 
 void frmPercentage::cmdSelect_Click() {

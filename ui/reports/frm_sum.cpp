@@ -100,12 +100,19 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
   if (!strSaveFilePath.isEmpty()) Summarize(strSaveFilePath);
 }
 
-// The lists are cleared whatever happens; the boxes change only as far as the summary got.
+// The lists are cleared whatever happens; the boxes change only as far as the summary got,
+// and a line it could not take clears them too, so that no other file's totals stay under
+// this file's name.
 void frmSum::Summarize(const QString& path) {
   incomeItems_->Clear();
   expenditureItems_->Clear();
   setWindowTitle(ReportTitle(kCaption, path));
   const MonthlySummary summary = velmora::Summarize(CategoryCodeFile(context_.facts), ToPath(path));
+  if (summary.refusal) {
+    ClearBoxes();
+    ReportRefusedLine(context_.prompts, this, *summary.refusal);
+    return;
+  }
   using Stage = MonthlySummary::Stage;
   if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) return;
 
@@ -128,9 +135,13 @@ void frmSum::cmdSelect_Click() {
   }
   incomeItems_->Clear();
   expenditureItems_->Clear();
-  for (QLineEdit* box : {txtIncome, txtExpenditure, txtTotal}) box->clear();
+  ClearBoxes();
   setWindowTitle(kCaption);
   ReportUnreadableLedger(context_.prompts, this);
+}
+
+void frmSum::ClearBoxes() {
+  for (QLineEdit* box : {txtIncome, txtExpenditure, txtTotal}) box->clear();
 }
 
 }  // namespace velmora

@@ -25,6 +25,7 @@ class frmSum : public QDialog {
   void Summarize(const QString& path);
 
  private:
+  void ClearBoxes();
   void cmdSelect_Click();
 
   AppContext& context_;

@@ -51,15 +51,26 @@ void frmTransition::Open(const QString& strSaveFilePath) {
   setWindowTitle(ReportTitle(kCaption, strSaveFilePath));
   if (strSaveFilePath.isEmpty()) return;
   strFileName = strSaveFilePath;
-  DrawTransition();
+  ShowTransition();
 }
 
 void frmTransition::SetZoomScale() { SetChartCorners(*picDisplay, TrendChartCorners(intZoom)); }
 
-void frmTransition::DrawTransition() {
-  const std::optional<DailySums> sums = ReadDailySums(ToPath(strFileName));
-  if (!sums) return;
-  ReplayChart(TrendChart(*sums, intZoom), *picDisplay);
+std::optional<LineRefusal> frmTransition::DrawTransition() {
+  std::optional<LineRefusal> refusal;
+  const std::optional<DailySums> sums = ReadDailySums(ToPath(strFileName), &refusal);
+  if (refusal) {
+    picDisplay->Cls();
+    return refusal;
+  }
+  if (sums) ReplayChart(TrendChart(*sums, intZoom), *picDisplay);
+  return std::nullopt;
+}
+
+void frmTransition::ShowTransition() {
+  if (const std::optional<LineRefusal> refusal = DrawTransition()) {
+    ReportRefusedLine(context_.prompts, this, *refusal);
+  }
 }
 
 void frmTransition::cmdZoomIn_Click() {
@@ -87,7 +98,7 @@ void frmTransition::cmdSelect_Click() {
     return;
   }
   setWindowTitle(ReportTitle(kCaption, strFileName));
-  DrawTransition();
+  ShowTransition();
 }
 
 }  // namespace velmora

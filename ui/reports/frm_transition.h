@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+#include "core/reports/line_refusal.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -21,14 +23,17 @@ class frmTransition : public QDialog {
 
   // The opening before each showing: charts strSaveFilePath when it is not empty.
   void Open(const QString& strSaveFilePath);
-  // Reads strFileName and, only when all of it reads, redraws the chart in the current scale.
-  void DrawTransition();
+  // Reads strFileName and, only when all of it reads, redraws the chart in the current scale;
+  // a line that does not read blanks the chart and is given back.
+  std::optional<LineRefusal> DrawTransition();
 
   int16_t intZoom = 10;  // even, 2 to 32: the amount axis spans 28000 * intZoom
   QString strFileName;
 
  private:
   void SetZoomScale();
+  // DrawTransition, and the user told of the line it could not take.
+  void ShowTransition();
   void cmdZoomIn_Click();
   void cmdZoomOut_Click();
   void cmdSelect_Click();

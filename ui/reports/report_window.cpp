@@ -6,6 +6,7 @@
 
 #include "core/files/regular_file.h"
 #include "core/program/program_files.h"
+#include "core/reports/read_problems.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/drawing_surface.h"
@@ -78,6 +79,11 @@ bool LedgerFileOpens(const QString& ledgerPath) {
 void ReportUnreadableLedger(Prompts& prompts, QWidget* window) {
   prompts.ShowMessage(window, kUnreadableText, kUnreadableTitle, MessageIcon::Warning,
                       MessageButtons::Ok);
+}
+
+void ReportRefusedLine(Prompts& prompts, QWidget* window, const LineRefusal& refusal) {
+  prompts.ShowMessage(window, ToQString(LineRefusalText(refusal)), kUnreadableTitle,
+                      MessageIcon::Warning, MessageButtons::Ok);
 }
 
 }  // namespace velmora

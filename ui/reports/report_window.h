@@ -12,6 +12,7 @@ class QWidget;
 
 namespace velmora {
 
+struct LineRefusal;
 class DrawingSurface;
 class FileDialog;
 class ProcessFacts;
@@ -47,5 +48,9 @@ bool LedgerFileOpens(const QString& ledgerPath);
 // Tells the user that the chosen ledger file could not be read. The window has cleared what
 // it showed first, so that no other file's figures stand in its place.
 void ReportUnreadableLedger(Prompts& prompts, QWidget* window);
+
+// Tells the user which line of the ledger file the report could not take, and why; the window
+// has cleared what it showed first, as for an unreadable file.
+void ReportRefusedLine(Prompts& prompts, QWidget* window, const LineRefusal& refusal);
 
 }  // namespace velmora
