@@ -82,7 +82,10 @@ void ReportUnreadableLedger(Prompts& prompts, QWidget* window) {
 }
 
 void ReportRefusedLine(Prompts& prompts, QWidget* window, const LineRefusal& refusal) {
-  prompts.ShowMessage(window, ToQString(LineRefusalText(refusal)), kUnreadableTitle,
+  // At opening the window is not shown yet: the box stands over the window that opened it
+  // rather than in a corner of the screen.
+  QWidget* over = window->isVisible() ? window : window->parentWidget();
+  prompts.ShowMessage(over, ToQString(LineRefusalText(refusal)), kUnreadableTitle,
                       MessageIcon::Warning, MessageButtons::Ok);
 }
 
