@@ -1,4 +1,3 @@
-#include <QDate>
 #include <QFileInfo>
 
 #include "core/export/entries_csv.h"
@@ -14,11 +13,8 @@ std::string frmMain::EntriesAsCsv() const { return EntriesCsv(document_.ledger()
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.
 void frmMain::mnuExportCsv_Click() {
-  const QDate today = context_.facts.Now().date();
   const QString name =
-      strSaveFilePath().isEmpty()
-          ? QString::fromStdString(LedgerMonth{today.year(), today.month()}.FileName())
-          : strSaveFilePath();
+      strSaveFilePath().isEmpty() ? QString::fromStdString(Today().FileName()) : strSaveFilePath();
   FileDialog dialog(context_.prompts, this);
   const std::optional<QString> written = ExportCsv(
       context_.prompts, dialog, this, QFileInfo(name).completeBaseName() + QStringLiteral(".csv"),
