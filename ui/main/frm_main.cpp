@@ -13,7 +13,6 @@
 #include "core/folder/month_of_ledger.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_input.h"
-#include "core/text/typed_forms.h"
 #include "ui/main/description_completer.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/toolkit/add_button.h"

@@ -11,7 +11,6 @@
 #include "core/categories/standard_categories.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
-#include "core/text/typed_forms.h"
 #include "ui/main/frame_margins.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
