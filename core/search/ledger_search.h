@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/folder/ledger_folder.h"
+#include "core/search/search_query.h"
+
+namespace velmora {
+
+// An entry a search found: its month's ledger and its line as stored, which also finds it
+// again in the ledger once that is open.
+struct SearchHit {
+  LedgerMonth month;
+  std::string line;   // CP932, without its break
+  size_t occurrence;  // the equal lines before it in its file: the second of two equal rides is 1
+};
+
+// What the search found in one month.
+struct MonthSearched {
+  LedgerMonth month;
+  std::vector<SearchHit> hits;  // in the order of the file's lines
+  bool unreadable = false;      // the month's file could not be read to its end
+};
+
+// Reads the months of the folder within the query's months, from the newest back, and hands
+// each month's hits to `found` as soon as that month is read, so that the first results show
+// while older months are still read. A month whose file cannot be read is handed over marked
+// so, with what was found before the fault, and the search goes on. Ends early once a stop is
+// requested.
+void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const std::stop_token& stop,
+                  const std::function<void(MonthSearched)>& found);
+
+// The count and the sums of what a search found, as the reports count income and expenditure:
+// codes beginning with "0" and "1"; an amount that does not read adds nothing.
+struct SearchTotals {
+  size_t count = 0;
+  int64_t income = 0;
+  int64_t expenditure = 0;
+
+  void Add(const SearchHit& hit);
+};
+
+}  // namespace velmora

@@ -1,0 +1,193 @@
+#include "core/search/ledger_search.h"
+
+#include <gtest/gtest.h>
+
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/encoding/cp932.h"
+#include "core/search/cp932_search_fold.h"
+#include "core/text/search_form.h"
+#include "support/cp932_text.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace velmora::testing {
+namespace {
+
+// Three months of a household, and a decoy that is no ledger.
+class LedgerSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(folder / "202610.vlm", Cp932(u"2026/10/02,108,ピアノ教室,7000\r\n"
+                                            u"2026/10/05,101,スーパー　さくら,4280\r\n"
+                                            u"2026/10/25,001,給料,312000\r\n"));
+    WriteBytes(folder / "202611.vlm", Cp932(u"2026/11/02,108,ﾋﾟｱﾉ教室 発表会,9000\r\n"
+                                            u"2026/11/03,106,バス,220\r\n"
+                                            u"2026/11/03,106,バス,220\r\n"
+                                            u"2026/11/10,107,ＤＶＤレンタル,330\r\n"
+                                            u"壊れた行\r\n"));
+    WriteBytes(folder / "202612.vlm", Cp932(u"2026/12/01,108,ぴあの きょうしつ,7000\r\n"
+                                            u"2026/12/20,110,忘年会,5000\r\n"
+                                            u"2026/12/25,001,冬の賞与,-1"));
+    WriteBytes(folder / "202613.vlm", Cp932(u"2026/13/01,108,ピアノ,1\r\n"));
+    WriteBytes(folder / "202612.vlm.bak", Cp932(u"2026/12/01,108,ピアノ,1\r\n"));
+  }
+
+  // The dates of the hits, in the order they were handed over.
+  std::vector<std::u16string> Dates(const SearchQuery& query) {
+    std::vector<std::u16string> dates;
+    SearchFolder(LedgerFolder(folder.path()), query, std::stop_token(), [&](MonthSearched month) {
+      EXPECT_FALSE(month.unreadable);
+      for (const SearchHit& hit : month.hits) {
+        dates.push_back(DecodeCp932(hit.line.substr(0, 10)));
+      }
+    });
+    return dates;
+  }
+
+  TempFolder folder;
+};
+
+SearchQuery Words(std::u16string_view typed) { return {.words = SearchWords(typed)}; }
+
+TEST_F(LedgerSearchTest, WordsMatchWhateverWidthCaseAndKanaTheyWereTypedIn) {
+  const struct {
+    std::u16string_view typed;
+    std::vector<std::u16string> dates;
+  } cases[] = {
+      {u"ぴあの", {u"2026/12/01", u"2026/11/02", u"2026/10/02"}},
+      {u"ﾋﾟｱﾉ", {u"2026/12/01", u"2026/11/02", u"2026/10/02"}},
+      {u"ピアノ 教室", {u"2026/11/02", u"2026/10/02"}},
+      {u"教室　ピアノ", {u"2026/11/02", u"2026/10/02"}},
+      {u"dvd", {u"2026/11/10"}},
+      {u"ｄｖｄ れんたる", {u"2026/11/10"}},
+      {u"さくら", {u"2026/10/05"}},
+      {u"スーパー さくら", {u"2026/10/05"}},
+      {u"ばす", {u"2026/11/03", u"2026/11/03"}},
+      {u"タクシー", {}},
+      {u"",
+       {u"2026/12/01", u"2026/12/20", u"2026/12/25", u"2026/11/02", u"2026/11/03", u"2026/11/03",
+        u"2026/11/10", u"壊れた行", u"2026/10/02", u"2026/10/05", u"2026/10/25"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Dates(Words(c.typed)), c.dates) << std::string(c.typed.begin(), c.typed.end());
+  }
+}
+
+TEST_F(LedgerSearchTest, CategoriesAmountsAndMonthsNarrowTheSearch) {
+  const struct {
+    const char* what;
+    SearchQuery query;
+    std::vector<std::u16string> dates;
+  } cases[] = {
+      {"income", {.scope = CategoryScope::Income}, {u"2026/12/25", u"2026/10/25"}},
+      {"one code", {.scope = CategoryScope::One, .code = "106"}, {u"2026/11/03", u"2026/11/03"}},
+      {"expenditure of one word",
+       {.words = SearchWords(u"教室"), .scope = CategoryScope::Expenditure},
+       {u"2026/11/02", u"2026/10/02"}},
+      {"from the lower bound on",
+       {.minAmount = 7000},
+       {u"2026/12/01", u"2026/11/02", u"2026/10/02", u"2026/10/25"}},
+      {"up to the upper bound", {.maxAmount = 220}, {u"2026/12/25", u"2026/11/03", u"2026/11/03"}},
+      {"both bounds the same", {.minAmount = 330, .maxAmount = 330}, {u"2026/11/10"}},
+      {"a range with nothing in it", {.minAmount = 221, .maxAmount = 329}, {}},
+      {"one month",
+       {.firstMonth = LedgerMonth{2026, 11}, .lastMonth = LedgerMonth{2026, 11}},
+       {u"2026/11/02", u"2026/11/03", u"2026/11/03", u"2026/11/10", u"壊れた行"}},
+      {"from a month on",
+       {.minAmount = 7000, .firstMonth = LedgerMonth{2026, 11}},
+       {u"2026/12/01", u"2026/11/02"}},
+      {"up to a month",
+       {.minAmount = 7000, .lastMonth = LedgerMonth{2026, 10}},
+       {u"2026/10/02", u"2026/10/25"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Dates(c.query), c.dates) << c.what;
+}
+
+TEST_F(LedgerSearchTest, EqualLinesAreCountedSoThatEachCanBeFoundAgain) {
+  std::vector<size_t> occurrences;
+  SearchFolder(LedgerFolder(folder.path()), Words(u"バス"), std::stop_token(),
+               [&](MonthSearched month) {
+                 for (const SearchHit& hit : month.hits) occurrences.push_back(hit.occurrence);
+               });
+  EXPECT_EQ(occurrences, (std::vector<size_t>{0, 1}));
+}
+
+TEST_F(LedgerSearchTest, AMonthThatCannotBeReadIsNamedAndTheRestSearched) {
+  // No entry is longer than the read buffer; a line that is reads as a damaged file.
+  WriteBytes(folder / "202611.vlm", std::string(LedgerFolder::kReadBuffer + 10, 'x'));
+  std::vector<std::pair<LedgerMonth, bool>> months;
+  SearchFolder(LedgerFolder(folder.path()), Words(u"ぴあの"), std::stop_token(),
+               [&](MonthSearched month) { months.emplace_back(month.month, month.unreadable); });
+  EXPECT_EQ(months, (std::vector<std::pair<LedgerMonth, bool>>{
+                        {{2026, 12}, false}, {{2026, 11}, true}, {{2026, 10}, false}}));
+}
+
+TEST_F(LedgerSearchTest, AStopEndsTheSearchBeforeTheNextMonth) {
+  std::stop_source stop;
+  std::vector<LedgerMonth> months;
+  SearchFolder(LedgerFolder(folder.path()), Words(u""), stop.get_token(), [&](MonthSearched month) {
+    months.push_back(month.month);
+    stop.request_stop();
+  });
+  EXPECT_EQ(months, (std::vector<LedgerMonth>{{2026, 12}}));
+}
+
+TEST(SearchTotals, CountIncomeAndExpenditureAsTheReportsDo) {
+  SearchTotals totals;
+  for (const char* line : {"2026/12/25,001,x,312000", "2026/12/01,108,x,7,000",
+                           "2026/12/02,108,x,abc", "2026/12/03,208,x,5"}) {
+    totals.Add({{2026, 12}, line, 0});
+  }
+  EXPECT_EQ(totals.count, 4u);
+  EXPECT_EQ(totals.income, 312000);
+  EXPECT_EQ(totals.expenditure, 7000);
+}
+
+TEST(AmountBound, ReadsAsTheMainWindowReadsAmounts) {
+  const struct {
+    std::u16string_view typed;
+    std::optional<std::optional<int64_t>> bound;
+  } cases[] = {
+      {u"", std::optional<int64_t>()},
+      {u"  ", std::optional<int64_t>()},
+      {u"1200", 1200},
+      {u"１，２００", 1200},
+      {u"-500", -500},
+      {u"千円", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<AmountBound> bound = ReadAmountBound(c.typed);
+    ASSERT_EQ(bound.has_value(), c.bound.has_value());
+    if (bound) {
+      EXPECT_EQ(bound->value, *c.bound);
+    }
+  }
+}
+
+// The table-driven form of CP932 bytes is SearchForm of their decoded text, character by
+// character and where a half-width sound mark joins the kana before it.
+TEST(Cp932SearchFold, GivesTheSearchFormOfTheDecodedText) {
+  std::vector<std::string> texts;
+  for (int first = 0; first < 0x100; ++first) {
+    texts.push_back(std::string(1, static_cast<char>(first)));
+    for (int second = 0x40; second < 0x100; ++second) {
+      texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+    }
+  }
+  for (const std::u16string_view text :
+       {u"ｶﾞｷﾞﾊﾟﾋﾟｳﾞﾜﾞ", u"aﾞﾞ", u"ﾞｶ", u"ガ゛", u"ＡＢＣ㈱①", u"ｽｲﾄﾞｳﾘﾖｳｷﾝ"}) {
+    texts.push_back(Cp932(text));
+  }
+  texts.push_back("\x82\xa0\xff\x81");
+  for (const std::string& bytes : texts) {
+    std::u16string folded;
+    AppendCp932SearchForm(bytes, folded);
+    ASSERT_EQ(folded, SearchForm(DecodeCp932(bytes)));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing
