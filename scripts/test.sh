@@ -29,7 +29,8 @@ for target in build/fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   # The test fixtures of the file a target reads make its first inputs.
   case "$name" in
-    fuzz_ledger_reader | fuzz_cp932_decode | fuzz_completion_index) seeds=tests/fixtures/ledger ;;
+    fuzz_ledger_reader | fuzz_cp932_decode | fuzz_completion_index | fuzz_search_query)
+      seeds=tests/fixtures/ledger ;;
     fuzz_fixed_entries) seeds=tests/fixtures/fixed_entries ;;
     fuzz_category_reader) seeds=tests/fixtures/categories ;;
     fuzz_settings_reader | fuzz_settings_writer | fuzz_placement_and_path) seeds=tests/fixtures/settings ;;

@@ -60,9 +60,10 @@ const FoldTable& Table() {
 }
 
 // NFKC joins a sound mark to the kana before it ("カ" and U+3099 are "ガ", "ワ" and U+3099
-// "ヷ"); the form of the pair says whether they join. The mark is the last unit of `out`.
-void JoinSoundMark(std::u16string& out) {
-  if (out.size() < 2) return;
+// "ヷ"); the form of the pair says whether they join. The mark is the last unit of `out`, and
+// joins nothing before `start`, where this text began.
+void JoinSoundMark(std::u16string& out, size_t start) {
+  if (out.size() < start + 2) return;
   const std::u16string joined = ComparisonForm(std::u16string_view(out).substr(out.size() - 2));
   if (joined.size() != 1) return;
   out.resize(out.size() - 2);
@@ -81,7 +82,7 @@ void AppendCp932SearchForm(std::string_view cp932Bytes, std::u16string& out) {
     const size_t at = out.size();
     table.Append(c, out);
     if (out.size() == at + 1 && (out[at] == kVoicedMark || out[at] == kSemiVoicedMark)) {
-      JoinSoundMark(out);
+      JoinSoundMark(out, start);
     }
   }
   // Made hiragana only once the marks are joined: "ヷ" has no hiragana and stays.
