@@ -37,7 +37,7 @@ TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
                                       "CSV形式で書き出す...", "-", "終了(&X)"}));
   EXPECT_EQ(Items("mnuCommand"),
             (std::vector<std::string>{"集計", "推移", "構成比", "定例項目の追加", "年間集計",
-                                      "予算と実績"}));
+                                      "予算と実績", "検索(&S)..."}));
   EXPECT_EQ(Items("mnuEdit"),
             (std::vector<std::string>{"区分編集", "一般設定", "定例項目の編集", "予算の編集"}));
 }

@@ -12,6 +12,7 @@
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
 #include "core/folder/ledger_month.h"
+#include "core/search/ledger_search.h"
 #include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
 #include "ui/toolkit/app_context.h"
@@ -33,6 +34,7 @@ struct WarningText;
 class DescriptionCompleter;
 class EntryListModel;
 class frmHelp;
+class frmSearch;
 class frmTransition;
 class ReportListView;
 class StatusPanels;
@@ -112,6 +114,10 @@ class frmMain : public QMainWindow {
   void mnuYearly_Click();
   void mnuBudgetReport_Click();
   void mnuBudgetEdit_Click();
+  void mnuSearch_Click();
+  // A result of the search window: its month's ledger opened as Open opens it (after the
+  // question about unsaved changes), unless that ledger is open, and its entry shown.
+  void OpenSearchHit(const std::filesystem::path& ledger, const SearchHit& hit);
 
   // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
   // False when the user cancelled, or asked to save and the entries are still not saved.
@@ -183,6 +189,8 @@ class frmMain : public QMainWindow {
   frmTransition* transition_ = nullptr;
   // The manual stays open beside the main window; F1 brings the same window back.
   frmHelp* help_ = nullptr;
+  // The search stays open beside the main window, keeping its query between showings.
+  frmSearch* search_ = nullptr;
 
   ReportListView* lvList;
   QGroupBox* Frame1;
@@ -217,6 +225,7 @@ class frmMain : public QMainWindow {
   QAction* mnuAddFixed;
   QAction* mnuYearly;
   QAction* mnuBudgetReport;
+  QAction* mnuSearch;
   QMenu* mnuEdit;
   QAction* mnuCodeEdit;
   QAction* mnuSetting;

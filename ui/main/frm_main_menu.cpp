@@ -58,6 +58,8 @@ void frmMain::BuildMenu() {
   mnuAddFixed = AddItem(mnuCommand, "mnuAddFixed", QStringLiteral("定例項目の追加"));
   mnuYearly = AddItem(mnuCommand, "mnuYearly", QStringLiteral("年間集計"));
   mnuBudgetReport = AddItem(mnuCommand, "mnuBudgetReport", QStringLiteral("予算と実績"));
+  mnuSearch = AddItem(mnuCommand, "mnuSearch", QStringLiteral("検索(&S)..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_F));
 
   mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("設定(&E)"));
   mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集"));
@@ -88,6 +90,7 @@ void frmMain::BuildMenu() {
   connect(mnuYearly, &QAction::triggered, this, &frmMain::mnuYearly_Click);
   connect(mnuBudgetReport, &QAction::triggered, this, &frmMain::mnuBudgetReport_Click);
   connect(mnuBudgetEdit, &QAction::triggered, this, &frmMain::mnuBudgetEdit_Click);
+  connect(mnuSearch, &QAction::triggered, this, &frmMain::mnuSearch_Click);
 }
 
 }  // namespace velmora
