@@ -5,29 +5,88 @@
 
 #include "core/files/line_file.h"
 #include "core/ledger/ledger_line.h"
+#include "core/search/cp932_sources.h"
 #include "core/text/number_conversion.h"
 
 namespace velmora {
+
+namespace {
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The CP932 byte sequences of which every line that can match a word holds one: the sources of
+// the word's unit with the fewest and longest of them, since a single byte such as "a" also
+// turns up inside other characters and lets more lines through. Nothing when the query has no
+// words; none at all when a word holds a unit no CP932 text gives, so that nothing matches.
+std::optional<std::vector<std::string>> LineMarks(const SearchQuery& query) {
+  std::optional<std::vector<std::string>> best;
+  size_t bestCost = 0;
+  for (const std::u16string& word : query.words) {
+    for (const char16_t unit : word) {
+      const std::vector<std::string>& sources = Cp932SourcesOf(unit);
+      size_t cost = 0;
+      for (const std::string& source : sources) cost += source.size() == 1 ? 8 : 1;
+      if (!best || cost < bestCost) {
+        best = sources;
+        bestCost = cost;
+      }
+    }
+  }
+  return best;
+}
+
+// Calls `visit` with each line of the block of whole lines that holds one of the marks, in
+// order, by the line rules of ForEachLine; the other lines are never cut or decoded.
+template <typename Visit>
+void ForEachMarkedLine(std::string_view block, const std::vector<std::string>& marks,
+                       Visit&& visit) {
+  // Where each mark next stands at or after `from`; found again only once passed.
+  std::vector<size_t> next(marks.size(), 0);
+  for (size_t k = 0; k < marks.size(); ++k) next[k] = block.find(marks[k]);
+  size_t from = 0;
+  while (true) {
+    size_t hit = std::string_view::npos;
+    for (size_t k = 0; k < marks.size(); ++k) {
+      if (next[k] != std::string_view::npos && next[k] < from) next[k] = block.find(marks[k], from);
+      hit = std::min(hit, next[k]);
+    }
+    if (hit == std::string_view::npos) return;
+    size_t start = hit;
+    while (start > 0 && !IsBreak(block[start - 1])) --start;
+    size_t end = hit;
+    while (end < block.size() && !IsBreak(block[end])) ++end;
+    visit(block.substr(start, end - start));
+    from = end + 1;
+  }
+}
+
+}  // namespace
 
 void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const std::stop_token& stop,
                   const std::function<void(MonthSearched)>& found) {
   std::vector<LedgerMonth> months = folder.Months();
   std::reverse(months.begin(), months.end());
   std::u16string scratch;
+  const std::optional<std::vector<std::string>> marks = LineMarks(query);
   for (const LedgerMonth month : months) {
     if (stop.stop_requested()) return;
     if (!InQueryMonths(query, month)) continue;
     MonthSearched searched{month, {}, false};
-    const MonthRead read = folder.Read(month, [&](std::string_view block) {
-      ForEachLine(block, [&](std::string_view line) {
-        if (!MatchesQuery(query, line, scratch)) return;
+    const auto look = [&](std::string_view line) {
+      if (MatchesQuery(query, line, scratch))
         searched.hits.push_back({month, std::string(line), 0});
-      });
+    };
+    const MonthRead read = folder.Read(month, [&](std::string_view block) {
+      if (marks) {
+        ForEachMarkedLine(block, *marks, look);
+      } else {
+        ForEachLine(block, look);
+      }
       return !stop.stop_requested();
     });
     if (stop.stop_requested()) return;
     // Equal lines are counted once the month's hits stand still in memory.
-    std::unordered_map<std::string, size_t> before;
+    std::unordered_map<std::string_view, size_t> before;
     for (SearchHit& hit : searched.hits) hit.occurrence = before[hit.line]++;
     searched.unreadable = read == MonthRead::Unreadable;
     found(std::move(searched));

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
 #include "core/search/cp932_search_fold.h"
 #include "core/text/search_form.h"
 #include "support/cp932_text.h"
@@ -133,6 +135,50 @@ TEST_F(LedgerSearchTest, AStopEndsTheSearchBeforeTheNextMonth) {
     stop.request_stop();
   });
   EXPECT_EQ(months, (std::vector<LedgerMonth>{{2026, 12}}));
+}
+
+// The plain search: every line of every month looked at, none passed over by its bytes.
+std::vector<std::string> PlainSearch(const std::filesystem::path& folder,
+                                     const SearchQuery& query) {
+  std::vector<std::string> hits;
+  std::u16string scratch;
+  std::vector<LedgerMonth> months = LedgerFolder(folder).Months();
+  std::reverse(months.begin(), months.end());
+  for (const LedgerMonth month : months) {
+    ForEachLine(ReadBytes(folder / month.FileName()), [&](std::string_view line) {
+      if (MatchesQuery(query, line, scratch)) hits.emplace_back(line);
+    });
+  }
+  return hits;
+}
+
+TEST(LedgerSearchDifferential, LinesPassedOverByTheirBytesHoldNoMatch) {
+  TempFolder folder;
+  const std::vector<std::string> pieces = {
+      Cp932(u"ｶﾞｽ代"),  Cp932(u"ガス"), Cp932(u"かす"),     Cp932(u"㌢ﾞ"),  Cp932(u"センヂ"),
+      Cp932(u"ＡＢＣ"), Cp932(u"abc"),  Cp932(u"㈱ひかり"), Cp932(u"(株)"), "\x82\xff\xa0",
+      Cp932(u"喫茶店"), Cp932(u"ﾜﾞｲﾝ"), Cp932(u"ワイン"),   "A\x81",        Cp932(u"髙橋"),
+  };
+  for (int month = 1; month <= 3; ++month) {
+    std::string file;
+    for (size_t k = 0; k < 300; ++k) {
+      const std::string description =
+          pieces[k % pieces.size()] + pieces[(k * 7 + static_cast<size_t>(month)) % pieces.size()];
+      file += "2002/0" + std::to_string(month) + "/01,1" + std::to_string(k % 3) + "0," +
+              description + "," + std::to_string(k) + (k % 5 == 0 ? "\n" : "\r\n");
+    }
+    WriteBytes(folder / LedgerMonth{2002, month}.FileName(), file);
+  }
+  for (const std::u16string_view typed :
+       {u"が", u"ｶﾞ", u"かす", u"ぢ", u"abc", u"株", u"(株)", u"ヷ", u"喫茶", u"a", u"髙",
+        u"すだい", u"ひかり abc", u"\U0001F600", u"ｲﾝ"}) {
+    const SearchQuery query{.words = SearchWords(typed)};
+    std::vector<std::string> found;
+    SearchFolder(LedgerFolder(folder.path()), query, std::stop_token(), [&](MonthSearched month) {
+      for (const SearchHit& hit : month.hits) found.push_back(hit.line);
+    });
+    EXPECT_EQ(found, PlainSearch(folder.path(), query)) << std::string(typed.begin(), typed.end());
+  }
 }
 
 TEST(SearchTotals, CountIncomeAndExpenditureAsTheReportsDo) {
