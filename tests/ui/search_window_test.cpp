@@ -120,6 +120,16 @@ TEST_F(SearchWindowTest, AResultOfAnotherMonthAsksAboutUnsavedEntriesThenOpensIt
             Cp932(u"2002/10/01,101,パン,300\r\n2002/10/04,102,ﾊﾞｽ,220\r\n"));
 }
 
+TEST_F(SearchWindowTest, DownInTheWordsMovesToTheFirstResult) {
+  OpenSearch();
+  SearchFor(QStringLiteral("ばす"));
+  auto& words = Control<QLineEdit>(*search, "txtWords");
+  PressKey(words, Qt::Key_Down);
+  auto& list = Control<ReportListView>(*search, "lvResults");
+  EXPECT_TRUE(list.hasFocus());
+  EXPECT_EQ(list.currentIndex().row(), 0);
+}
+
 TEST_F(SearchWindowTest, AMonthThatCannotBeReadIsNamedAndTheOthersSearched) {
   WriteFile(folder / "200209.vlm", std::string(LedgerFolder::kReadBuffer + 1, 'x'));
   OpenSearch();

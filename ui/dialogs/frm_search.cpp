@@ -41,6 +41,31 @@ QString YenText(int64_t amount) {
          QStringLiteral(" 円");
 }
 
+// Down in the words moves to the results, as in a browser's search box, also while the first
+// results are still on their way.
+class DownToResults : public QObject {
+ public:
+  DownToResults(QLineEdit& words, QAbstractItemView& results) : QObject(&words), results_(results) {
+    words.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+      results_.setFocus();
+      if (results_.model()->rowCount() > 0 && !results_.currentIndex().isValid()) {
+        results_.setCurrentIndex(results_.model()->index(0, 0));
+      }
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QAbstractItemView& results_;
+};
+
 // Enter on a result opens it, as a double-click does.
 class ResultsList : public ReportListView {
  public:
@@ -49,9 +74,8 @@ class ResultsList : public ReportListView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        currentIndex().isValid()) {
-      enter(currentIndex().row());
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      enter(currentIndex().isValid() ? currentIndex().row() : -1);
       return;
     }
     ReportListView::keyPressEvent(event);
@@ -165,6 +189,13 @@ frmSearch::frmSearch(AppContext& context, const CategoryTable& table, OpenHit op
   connect(cmdFolder, &QPushButton::clicked, this, &frmSearch::cmdFolder_Click);
   connect(cmdCsv, &QPushButton::clicked, this, &frmSearch::cmdCsv_Click);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+  new DownToResults(*txtWords, *lvResults);
+  // The first result a search brings is the current one of a list the user moved to.
+  connect(results_, &QAbstractItemModel::rowsInserted, this, [this] {
+    if (lvResults->hasFocus() && !lvResults->currentIndex().isValid()) {
+      lvResults->setCurrentIndex(results_->index(0, 0));
+    }
+  });
   connect(lvResults, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { OpenResult(index.row()); });
 }
@@ -208,6 +239,7 @@ void frmSearch::SetFolder(const QString& folder) {
 
 void frmSearch::Search() {
   typingPause_->stop();
+  openFirstResult_ = false;
   const int generation = ++generation_;
   results_->Clear();
   totals_ = SearchTotals{};
@@ -280,6 +312,10 @@ void frmSearch::ShowMonth(int generation, MonthSearched month) {
   for (const SearchHit& hit : month.hits) totals_.Add(hit);
   results_->Append(std::move(month.hits));
   ShowSummary();
+  if (openFirstResult_ && results_->rowCount() > 0) {
+    openFirstResult_ = false;
+    OpenResult(0);
+  }
 }
 
 void frmSearch::ShowSummary() {
@@ -292,7 +328,12 @@ void frmSearch::ShowSummary() {
 }
 
 void frmSearch::OpenResult(int row) {
-  if (row < 0 || row >= results_->rowCount()) return;
+  if (row < 0) {
+    // Enter before the first result came: it opens that result once it is there.
+    openFirstResult_ = searching_;
+    return;
+  }
+  if (row >= results_->rowCount()) return;
   const SearchHit hit = results_->Hit(row);
   openHit_(LedgerFolder(ToPath(folder_)).FileOf(hit.month), hit);
 }

@@ -46,6 +46,7 @@ class frmSearch : public QDialog {
   void Search();
   void ShowMonth(int generation, MonthSearched month);
   void ShowSummary();
+  // Hands the row's hit to the main window; -1, no row yet, opens the first one to come.
   void OpenResult(int row);
 
   void cmdFolder_Click();
@@ -63,6 +64,8 @@ class frmSearch : public QDialog {
   QStringList unreadable_;
   int generation_ = 0;
   bool searching_ = false;
+  // Enter was pressed on the list before the search had found anything.
+  bool openFirstResult_ = false;
   QTimer* typingPause_;
 
   QLineEdit* txtWords;

@@ -51,6 +51,7 @@ void frmMain::OpenSearchHit(const std::filesystem::path& ledger, const SearchHit
     lvList->SelectIndex(index);
     lvList->scrollTo(lvList->model()->index(index - 1, 0));
     lvList_ItemClick(index);
+    raise();
     activateWindow();
     return;
   }
