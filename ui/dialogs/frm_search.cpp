@@ -124,7 +124,8 @@ frmSearch::frmSearch(AppContext& context, const CategoryTable& table, OpenHit op
   lvResults = named(list, "lvResults");
   lvResults->setModel(results_);
   lvResults->SetColumnWidths(SearchResultsModel::Columns());
-  lvResults->SetShrinkableColumn(3);
+  // The description takes the width the window gains.
+  lvResults->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   lblSummary = named(new QLabel(this), "lblSummary");
   lblProblems = named(new QLabel(this), "lblProblems");
   lblProblems->setStyleSheet(QStringLiteral("color: #c00000"));
@@ -319,9 +320,10 @@ void frmSearch::ShowMonth(int generation, MonthSearched month) {
 }
 
 void frmSearch::ShowSummary() {
+  const int64_t count = static_cast<int64_t>(totals_.count);
   QString text = QStringLiteral("%1 件　収入 %2　支出 %3")
-                     .arg(totals_.count)
-                     .arg(YenText(totals_.income), YenText(totals_.expenditure));
+                     .arg(count == 0 ? QStringLiteral("0") : ToQString(FormatAmount(count)),
+                          YenText(totals_.income), YenText(totals_.expenditure));
   if (searching_) text += QStringLiteral("　検索中...");
   lblSummary->setText(text);
   cmdCsv->setEnabled(!searching_ && totals_.count > 0);
