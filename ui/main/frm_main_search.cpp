@@ -48,9 +48,9 @@ void frmMain::OpenSearchHit(const std::filesystem::path& ledger, const SearchHit
   for (size_t k = 0; k < entries.size(); ++k) {
     if (entries.LineBytes(k) != hit.line || equalBefore++ != hit.occurrence) continue;
     const int index = static_cast<int>(k) + 1;
+    // The input frame follows the selection.
     lvList->SelectIndex(index);
     lvList->scrollTo(lvList->model()->index(index - 1, 0));
-    lvList_ItemClick(index);
     raise();
     activateWindow();
     return;
