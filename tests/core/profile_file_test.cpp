@@ -12,6 +12,7 @@
 namespace velmora {
 namespace {
 
+using testing::ProfileText;
 using testing::ReadBytes;
 using testing::ReadIni;
 using testing::WriteBytes;
@@ -43,7 +44,7 @@ TEST(ProfileFile, MatchesSectionsAndKeysWithoutRegardToCaseOrBlanks) {
       {u"Setting", u"Missing", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(profile.Get(c.section, c.key), c.value)
+    EXPECT_EQ(ProfileText(profile, c.section, c.key), c.value)
         << std::string(c.section.begin(), c.section.end()) << "/"
         << std::string(c.key.begin(), c.key.end());
   }
@@ -60,7 +61,7 @@ TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
   ASSERT_TRUE(WriteIni(u"Setting", u"AutoOpen", u"True", file));
   EXPECT_EQ(ReadBytes(file),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=\r\n");
-  EXPECT_EQ(ProfileFile::Read(file).Get(u"Setting", u"AutoOpen"), u"True");
+  EXPECT_EQ(ProfileText(ProfileFile::Read(file), u"Setting", u"AutoOpen"), u"True");
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"fallback", file), u"");
 }
 
@@ -152,12 +153,12 @@ TEST(ProfileFile, AWriteKeepsTheBytesOfEveryOtherLineAsTheyWere) {
       "[Other]\r\nOld=\xED\x40 \xFA\x5C\r\nBad=\xFF\xFD\x81\n[Setting]\r\n"
       "CheckSave=True\r\n\xED\x40=\x85\r\n";
   ProfileFile profile = ProfileFile::Parse(original);
-  EXPECT_EQ(profile.Get(u"Other", u"Old"), u"\u7E8A \u7E8A");
+  EXPECT_EQ(ProfileText(profile, u"Other", u"Old"), u"\u7E8A \u7E8A");
   ASSERT_TRUE(profile.Set(u"Setting", u"CheckSave", u"False"));
   EXPECT_EQ(profile.ToBytes(),
             "[Other]\r\nOld=\xED\x40 \xFA\x5C\r\nBad=\xFF\xFD\x81\r\n[Setting]\r\n"
             "CheckSave=False\r\n\xED\x40=\x85\r\n");
-  EXPECT_EQ(profile.Get(u"setting", u"\u7E8A"), u"\xDC85");
+  EXPECT_EQ(ProfileText(profile, u"setting", u"\u7E8A"), u"\xDC85");
 }
 
 TEST(ProfileFile, FindsNamesOfTwoByteCharactersWhateverTheirBytes) {
@@ -175,7 +176,7 @@ TEST(ProfileFile, FindsNamesOfTwoByteCharactersWhateverTheirBytes) {
       {u"家", std::nullopt},  {u"a", std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(profile.Get(c.section, u"KEY"), c.value)
+    EXPECT_EQ(ProfileText(profile, c.section, u"KEY"), c.value)
         << std::string(c.section.begin(), c.section.end());
   }
 }
@@ -202,7 +203,8 @@ TEST(ProfileFile, WritesIntoTheFirstOfSectionsOfOneNameAndFindsEveryKeyAfterward
       {u"C", u"eight", u"8"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(profile.Get(c.section, c.key), c.value) << std::string(c.key.begin(), c.key.end());
+    EXPECT_EQ(ProfileText(profile, c.section, c.key), c.value)
+        << std::string(c.key.begin(), c.key.end());
   }
 }
 
