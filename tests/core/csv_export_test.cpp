@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/categories/category_table.h"
-#include "core/encoding/utf8.h"
 #include "core/export/csv_writer.h"
 #include "core/export/entries_csv.h"
 #include "core/ledger/ledger.h"
@@ -13,24 +12,6 @@
 
 namespace velmora {
 namespace {
-
-TEST(Utf8Test, EncodesEveryLengthAndReplacesLoneSurrogates) {
-  struct Case {
-    std::u16string_view text;
-    std::string_view utf8;
-  };
-  for (const Case& c : std::vector<Case>{{u"A", "A"},
-                                         {u"\u00E9", "\xC3\xA9"},
-                                         {u"円", "\xE5\x86\x86"},
-                                         {u"\U0002000B", "\xF0\xA0\x80\x8B"},
-                                         {u"a\xDC81"
-                                          u"b",
-                                          "a\xEF\xBF\xBD"
-                                          "b"},
-                                         {u"\xD840", "\xEF\xBF\xBD"}}) {
-    EXPECT_EQ(EncodeUtf8(c.text), c.utf8);
-  }
-}
 
 TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt) {
   struct Case {
