@@ -14,6 +14,7 @@
 #include "core/document/ledger_listener.h"
 #include "core/files/file_fingerprint.h"
 #include "core/ledger/ledger.h"
+#include "core/settings/preferences.h"
 
 namespace velmora {
 
@@ -31,8 +32,8 @@ enum class DocumentSave {
 };
 
 struct SaveChoices {
-  bool backup = true;                 // keep the previous version as the .bak file
-  bool overwriteChangedFile = false;  // the user agreed to write over another program's change
+  bool backup = Preferences{}.backup;  // keep the previous version as the .bak file
+  bool overwriteChangedFile = false;   // the user agreed to write over another program's change
 };
 
 // The ledger the user edits and the only owner of its state: the entries, the file they
