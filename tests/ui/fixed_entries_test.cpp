@@ -191,15 +191,7 @@ class FixedEntryEditorTest : public FixedEntriesTest {
     ASSERT_EQ(prompts.modalWindows.back(), QStringLiteral("frmFixedEdit"));
   }
   static std::vector<Row> EditorRows(QDialog& editor) {
-    const QAbstractItemModel& model = *Control<ReportListView>(editor, "lvFixed").model();
-    std::vector<Row> rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-      Row row;
-      for (int c = 0; c < model.columnCount(); ++c)
-        row.push_back(model.index(r, c).data().toString());
-      rows.push_back(row);
-    }
-    return rows;
+    return ModelRows(*Control<ReportListView>(editor, "lvFixed").model());
   }
   static void Fill(QDialog& editor, int dayChoice, int category, const QString& description,
                    const QString& amount) {

@@ -21,6 +21,7 @@
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
+#include "support/model_rows.h"
 #include "support/row_click.h"
 #include "support/scripted_prompts.h"
 #include "support/status_panel_text.h"
@@ -35,9 +36,6 @@ namespace velmora::testing {
 
 // Three categories: income 001 給料, expenditure 101 食費 and 102 交通費.
 inline const std::string kCategoryFile = Cp932(u"001,給料\r\n101,食費\r\n102,交通費\r\n");
-
-// One row of lvList: date, code, name, description, amount.
-using Row = std::vector<QString>;
 
 // A user at the main window over a temporary program folder, on 5 October 2002 (a Saturday),
 // answering every prompt from the script.
@@ -98,17 +96,8 @@ class MainWindowSession : public ::testing::Test, protected WindowTestContext {
   // A mouse click on the row at the 1-based index, as the user gives it.
   void ClickRow(int index) { testing::ClickRow(List(), index - 1); }
 
-  std::vector<Row> Rows() {
-    const QAbstractItemModel& model = *List().model();
-    std::vector<Row> rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-      Row row;
-      for (int c = 0; c < model.columnCount(); ++c)
-        row.push_back(model.index(r, c).data().toString());
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  // The rows of lvList: date, code, name, description, amount.
+  std::vector<Row> Rows() { return ModelRows(*List().model()); }
   // The descriptions of the rows, in display order, to follow entries by a tag.
   QStringList Descriptions() {
     QStringList tags;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QString>
+#include <vector>
+
+namespace velmora::testing {
+
+// One row of a list as the user reads it: each column's text.
+using Row = std::vector<QString>;
+
+// Every row of the model, top to bottom.
+inline std::vector<Row> ModelRows(const QAbstractItemModel& model) {
+  std::vector<Row> rows;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    Row row;
+    for (int c = 0; c < model.columnCount(); ++c)
+      row.push_back(model.index(r, c).data().toString());
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace velmora::testing
