@@ -6,6 +6,7 @@
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_conversion.h"
 #include "core/text/typed_forms.h"
@@ -60,12 +61,12 @@ BudgetFile ParseBudgetFile(std::string_view bytes) {
   return file;
 }
 
-std::optional<BudgetFile> ReadBudgetFile(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return BudgetFile{};
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
-  return ParseBudgetFile(*bytes);
+std::optional<BudgetFile> ReadBudgetFile(const std::filesystem::path& file, SmallFileState* state) {
+  const SmallFile read = ReadSmallFile(file);
+  if (state) *state = read.state;
+  if (read.state == SmallFileState::Missing) return BudgetFile{};
+  if (read.state != SmallFileState::Read) return std::nullopt;
+  return ParseBudgetFile(read.bytes);
 }
 
 std::optional<std::string> FormatBudgetFile(const BudgetFile& old,

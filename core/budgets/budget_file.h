@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/small_file.h"
+
 namespace velmora {
 
 // The monthly budget of one expenditure category.
@@ -27,8 +29,10 @@ struct BudgetFile {
 
 BudgetFile ParseBudgetFile(std::string_view bytes);
 
-// A missing file is a file without budgets; nothing when it exists but cannot be read.
-std::optional<BudgetFile> ReadBudgetFile(const std::filesystem::path& file);
+// A missing file is a file without budgets; nothing when it exists and is not read
+// (unreadable, over the small files' size; `state` tells which).
+std::optional<BudgetFile> ReadBudgetFile(const std::filesystem::path& file,
+                                         SmallFileState* state = nullptr);
 
 // The file with `budgets` in place of the budgets it held: a kept code's line is rewritten where
 // it stands, a dropped code's line removed, every line that does not read kept, and new codes

@@ -1,10 +1,9 @@
 #include "core/categories/category_file.h"
 
-#include <system_error>
-
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 
 namespace velmora {
 
@@ -25,19 +24,13 @@ std::vector<CategoryRow> ParseCategoryRows(std::string_view cp932Bytes) {
   return rows;
 }
 
-std::optional<std::vector<CategoryRow>> ReadCategoryRows(const std::filesystem::path& codeFile) {
-  const std::optional<std::string> bytes = ReadWholeFile(codeFile);
-  if (!bytes) return std::nullopt;
-  return ParseCategoryRows(*bytes);
-}
-
 std::optional<std::vector<CategoryRow>> ReadCategoryRowsForUpdate(
-    const std::filesystem::path& codeFile) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(codeFile, error);
-  if (error) return std::nullopt;
-  if (!exists) return std::vector<CategoryRow>();
-  return ReadCategoryRows(codeFile);
+    const std::filesystem::path& codeFile, SmallFileState* state) {
+  const SmallFile file = ReadSmallFile(codeFile);
+  if (state) *state = file.state;
+  if (file.state == SmallFileState::Missing) return std::vector<CategoryRow>();
+  if (file.state != SmallFileState::Read) return std::nullopt;
+  return ParseCategoryRows(file.bytes);
 }
 
 SaveOutcome WriteCategoryRows(const std::filesystem::path& codeFile,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/save_outcome.h"
+#include "core/files/small_file.h"
 
 namespace velmora {
 
@@ -27,14 +28,12 @@ CategoryRow CutCategoryLine(std::u16string_view line);
 // Every line of CP932 bytes, however many.
 std::vector<CategoryRow> ParseCategoryRows(std::string_view cp932Bytes);
 
-// Every line of the file, however many; nothing when the file does not exist or cannot be read.
-std::optional<std::vector<CategoryRow>> ReadCategoryRows(const std::filesystem::path& codeFile);
-
-// The rows for an editor that writes the file back: none when the file does not exist, and
-// nothing when it exists but cannot be read (a folder, a FIFO, no permission), so that the
-// editor never replaces a file it could not read.
+// The rows for an editor that writes the file back, every line however many: none when the
+// file does not exist, and nothing when it exists but is not read (a folder, a FIFO, no
+// permission, over the small files' size), so that the editor never replaces a file it could
+// not read. `state` tells which.
 std::optional<std::vector<CategoryRow>> ReadCategoryRowsForUpdate(
-    const std::filesystem::path& codeFile);
+    const std::filesystem::path& codeFile, SmallFileState* state = nullptr);
 
 // Writes one line "code,name" CR LF per row, atomically. A row whose code or name CP932
 // cannot represent gives Unencodable before anything is written.

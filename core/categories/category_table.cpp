@@ -3,6 +3,7 @@
 #include "core/categories/category_file.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 
 namespace velmora {
 
@@ -37,10 +38,11 @@ CategoryTable ParseCategoryTable(std::string_view cp932Bytes) {
   return table;
 }
 
-CategoryTable LoadCategoryTable(const std::filesystem::path& codeFile) {
-  const std::optional<std::string> bytes = ReadWholeFile(codeFile);
-  if (!bytes) return {};
-  return ParseCategoryTable(*bytes);
+CategoryTable LoadCategoryTable(const std::filesystem::path& codeFile, SmallFileState* state) {
+  const SmallFile file = ReadSmallFile(codeFile);
+  if (state) *state = file.state;
+  if (file.state != SmallFileState::Read) return {};
+  return ParseCategoryTable(file.bytes);
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/small_file.h"
+
 namespace velmora {
 
 // One of the three readers of the category code file; report_categories.h says why their
@@ -40,8 +42,10 @@ CategoryTable ParseCategoryTable(std::string_view cp932Bytes);
 
 // Builds the table from the category code file: per line, the code is the text before the
 // first comma and the name everything after it (the whole line when there is no comma).
-// A missing or unreadable file gives an empty table; a 22nd line stops the load and leaves
-// the first 21 categories with none preselected.
-CategoryTable LoadCategoryTable(const std::filesystem::path& codeFile);
+// A file not read (missing, unreadable, over the small files' size; `state` tells which) gives
+// an empty table; a 22nd line stops the load and leaves the first 21 categories with none
+// preselected.
+CategoryTable LoadCategoryTable(const std::filesystem::path& codeFile,
+                                SmallFileState* state = nullptr);
 
 }  // namespace velmora

@@ -1,21 +1,22 @@
 #include "core/fixed_entries/fixed_entries_file.h"
 
 #include <string>
-#include <system_error>
 
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 
 namespace velmora {
 
-std::optional<std::vector<FixedEntryLine>> ReadFixedEntriesFile(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return std::vector<FixedEntryLine>();
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
+std::optional<std::vector<FixedEntryLine>> ReadFixedEntriesFile(const std::filesystem::path& file,
+                                                                SmallFileState* state) {
+  const SmallFile read = ReadSmallFile(file);
+  if (state) *state = read.state;
+  if (read.state == SmallFileState::Missing) return std::vector<FixedEntryLine>();
+  if (read.state != SmallFileState::Read) return std::nullopt;
   std::vector<FixedEntryLine> lines;
-  ForEachLine(*bytes, [&lines](std::string_view line) {
+  ForEachLine(read.bytes, [&lines](std::string_view line) {
     lines.push_back(FixedEntryLine::Read(DecodeCp932(line)));
   });
   return lines;

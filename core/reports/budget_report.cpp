@@ -5,6 +5,7 @@
 
 #include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/reports/monthly_summary.h"
 
 namespace velmora {
@@ -40,11 +41,9 @@ std::optional<std::vector<ExpenditureCategory>> ExpenditureCategories(std::strin
 
 std::optional<std::vector<ExpenditureCategory>> ReadExpenditureCategories(
     const std::filesystem::path& codeFile) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(codeFile, ignored)) return std::nullopt;
-  const std::optional<std::string> bytes = ReadWholeFile(codeFile);
-  if (!bytes) return std::nullopt;
-  return ExpenditureCategories(*bytes);
+  const SmallFile codes = ReadSmallFile(codeFile);
+  if (codes.state != SmallFileState::Read) return std::nullopt;
+  return ExpenditureCategories(codes.bytes);
 }
 
 std::vector<ExpenditureCategory> FirstOfEachCode(const std::vector<ExpenditureCategory>& all) {

@@ -5,6 +5,7 @@
 
 #include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/reports/category_index.h"
 #include "core/reports/checked_sum.h"
 #include "core/reports/ledger_code_key.h"
@@ -97,11 +98,11 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
 std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
                                                         const std::filesystem::path& ledgerFile,
                                                         std::optional<LineRefusal>* refusal) {
-  const std::optional<std::string> codes = ReadWholeFile(codeFile);
-  if (!codes) return std::nullopt;
+  const SmallFile codes = ReadSmallFile(codeFile);
+  if (codes.state != SmallFileState::Read) return std::nullopt;
   return SharesOfLines(
-      *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); },
-      refusal);
+      codes.bytes,
+      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); }, refusal);
 }
 
 std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,

@@ -5,6 +5,7 @@
 #include "core/categories/report_categories.h"
 #include "core/encoding/char_prefix.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/ledger/ledger_block_cutter.h"
 #include "core/reports/category_index.h"
 #include "core/reports/checked_sum.h"
@@ -82,15 +83,15 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
 MonthlySummary Summarize(const std::filesystem::path& codeFile,
                          const std::filesystem::path& ledgerFile) {
   MonthlySummary failed;
-  std::error_code ignored;
-  if (!std::filesystem::exists(codeFile, ignored)) {
+  const SmallFile codes = ReadSmallFile(codeFile);
+  if (codes.state == SmallFileState::Missing) {
     failed.stage = MonthlySummary::Stage::CodeFileMissing;
     return failed;
   }
-  const std::optional<std::string> codes = ReadWholeFile(codeFile);
-  if (!codes) return failed;
-  return SummarizeLines(
-      *codes, [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); });
+  if (codes.state != SmallFileState::Read) return failed;
+  return SummarizeLines(codes.bytes, [&ledgerFile](auto&& visit) {
+    return ForEachLedgerLineOfFile(ledgerFile, visit);
+  });
 }
 
 MonthlySummary SummarizeBlocks(std::string_view codeFile, const LedgerBlocks& readBlocks) {

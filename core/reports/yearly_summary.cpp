@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/folder/ledger_folder.h"
 #include "core/reports/ledger_form.h"
 
@@ -131,10 +132,10 @@ YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const YearProgress& progress, std::stop_token stop) {
   YearlySummary summary;
   summary.year = year;
-  std::error_code ignored;
-  summary.codeFileMissing = !std::filesystem::exists(codeFile, ignored);
+  SmallFile codeFileRead = ReadSmallFile(codeFile);
+  summary.codeFileMissing = codeFileRead.state == SmallFileState::Missing;
   std::optional<std::string> codes;
-  if (!summary.codeFileMissing) codes = ReadWholeFile(codeFile);
+  if (codeFileRead.state == SmallFileState::Read) codes = std::move(codeFileRead.bytes);
   if (codes) SetRows(summary, *codes);
   const LedgerFolder months(folder);
   for (int month = 1; month <= kMonthsInYear && !stop.stop_requested(); ++month) {

@@ -1,10 +1,9 @@
 #include "core/settings/profile_file.h"
 
-#include <system_error>
-
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/text/ascii_text.h"
 
 namespace velmora {
@@ -50,17 +49,19 @@ bool ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size) {
 
 }  // namespace
 
-ProfileFile ProfileFile::Read(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  return bytes ? Parse(*bytes) : ProfileFile();
+std::optional<std::string> ProfileFile::ReadBytes(const std::filesystem::path& file,
+                                                  SmallFileState* state) {
+  SmallFile read = ReadSmallFile(file);
+  if (state) *state = read.state;
+  if (read.state != SmallFileState::Read && read.state != SmallFileState::Missing) {
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
-std::optional<ProfileFile> ProfileFile::ReadForUpdate(const std::filesystem::path& file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  if (error) return std::nullopt;
-  if (!exists) return ProfileFile();
-  const std::optional<std::string> bytes = ReadWholeFile(file);
+std::optional<ProfileFile> ProfileFile::Read(const std::filesystem::path& file,
+                                             SmallFileState* state) {
+  const std::optional<std::string> bytes = ReadBytes(file, state);
   if (!bytes) return std::nullopt;
   return Parse(*bytes);
 }

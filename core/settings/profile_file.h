@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/save_outcome.h"
+#include "core/files/small_file.h"
 
 namespace velmora {
 
@@ -17,12 +18,15 @@ namespace velmora {
 // kept as it stood.
 class ProfileFile {
  public:
-  // The file's lines; an empty profile when the file does not exist or cannot be read.
-  static ProfileFile Read(const std::filesystem::path& file);
+  // The file's bytes: none when there is no file, and nothing when it is not to be read nor
+  // written over: unreadable or over the small files' size (`state` tells which).
+  static std::optional<std::string> ReadBytes(const std::filesystem::path& file,
+                                              SmallFileState* state = nullptr);
 
-  // The file's lines for a change: an empty profile when there is no file, and nothing when a
-  // file exists but cannot be read, so that saving never replaces a file it did not read.
-  static std::optional<ProfileFile> ReadForUpdate(const std::filesystem::path& file);
+  // The file's lines by ReadBytes: an empty profile when there is no file, and nothing when it
+  // is not read, so that saving never replaces a file it did not read.
+  static std::optional<ProfileFile> Read(const std::filesystem::path& file,
+                                         SmallFileState* state = nullptr);
 
   // The lines of CP932 bytes.
   static ProfileFile Parse(std::string_view cp932Bytes);

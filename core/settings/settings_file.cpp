@@ -71,8 +71,8 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
   return settings;
 }
 
-Settings LoadSettingsFile(const std::filesystem::path& file) {
-  return SettingsFromProfile(ProfileFile::Read(file));
+Settings LoadSettingsFile(const std::filesystem::path& file, SmallFileState* state) {
+  return SettingsFromProfile(ProfileFile::Read(file, state).value_or(ProfileFile()));
 }
 
 void StoreSettings(ProfileFile& profile, const Settings& settings) {
@@ -93,10 +93,11 @@ void StoreSettings(ProfileFile& profile, const Settings& settings) {
 }
 
 SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings) {
-  std::optional<ProfileFile> profile = ProfileFile::ReadForUpdate(file);
-  if (!profile) return SaveOutcome::WriteFailed;
-  StoreSettings(*profile, settings);
-  return profile->Save(file);
+  const std::optional<std::string> held = ProfileFile::ReadBytes(file);
+  if (!held) return SaveOutcome::WriteFailed;
+  ProfileFile profile = ProfileFile::Parse(*held);
+  StoreSettings(profile, settings);
+  return profile.Save(file);
 }
 
 }  // namespace velmora

@@ -35,8 +35,9 @@ struct Settings : Preferences {
 // when saveWindowSize is set; otherwise they keep their defaults.
 Settings SettingsFromProfile(const ProfileFile& profile);
 
-// Reads the settings file by SettingsFromProfile; a missing file gives the defaults.
-Settings LoadSettingsFile(const std::filesystem::path& file);
+// Reads the settings file by SettingsFromProfile. A file missing or not read (ProfileFile::Read;
+// `state` tells why) gives the defaults.
+Settings LoadSettingsFile(const std::filesystem::path& file, SmallFileState* state = nullptr);
 
 // Stores the flags and the last ledger path (by StoreLastLedgerPath), then the placement when
 // its state is Normal, and the window state always, in that order.
@@ -44,7 +45,7 @@ Settings LoadSettingsFile(const std::filesystem::path& file);
 void StoreSettings(ProfileFile& profile, const Settings& settings);
 
 // Stores the settings by StoreSettings into the file, keeping everything else in it, with one
-// atomic write.
+// atomic write. A file that ProfileFile::Read does not read is left as it is (WriteFailed).
 SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace velmora

@@ -17,9 +17,9 @@ using testing::WriteBytes;
 
 const std::filesystem::path kFixtures = std::filesystem::path(VELMORA_FIXTURES_DIR) / "categories";
 
-TEST(ReadCategoryRows, ReadsEveryLineAsTheEditorCutsIt) {
+TEST(ReadCategoryRowsForUpdate, ReadsEveryLineAsTheEditorCutsIt) {
   const std::optional<std::vector<CategoryRow>> rows =
-      ReadCategoryRows(kFixtures / "edge_lines.ini");
+      ReadCategoryRowsForUpdate(kFixtures / "edge_lines.ini");
   ASSERT_TRUE(rows.has_value());
   const std::vector<std::pair<std::u16string, std::u16string>> expected = {
       {u"001", u"給与"},    {u"101", u"雑費,その他"}, {u"102", u""},   {u"", u"区分なし"},
@@ -33,15 +33,18 @@ TEST(ReadCategoryRows, ReadsEveryLineAsTheEditorCutsIt) {
   }
 }
 
-TEST(ReadCategoryRows, ReadsPastTheTableCapacityAndFailsOnAMissingFile) {
+TEST(ReadCategoryRowsForUpdate, ReadsPastTheTableCapacityAndAMissingFileAsNoRows) {
   const std::optional<std::vector<CategoryRow>> rows =
-      ReadCategoryRows(kFixtures / "twenty_two.ini");
+      ReadCategoryRowsForUpdate(kFixtures / "twenty_two.ini");
   ASSERT_TRUE(rows.has_value());
   EXPECT_EQ(rows->size(), 22u);
   EXPECT_EQ(rows->back().name, u"二十二番目");
 
   testing::TempFolder folder;
-  EXPECT_FALSE(ReadCategoryRows(folder / "vlmcode.ini").has_value());
+  const std::optional<std::vector<CategoryRow>> none =
+      ReadCategoryRowsForUpdate(folder / "vlmcode.ini");
+  ASSERT_TRUE(none.has_value());
+  EXPECT_TRUE(none->empty());
 }
 
 TEST(WriteCategoryRows, WritesCodeCommaNameLinesThatReadBackTheSame) {
@@ -61,7 +64,8 @@ TEST(WriteCategoryRows, RoundTripKeepsEveryByteOfAFileWhoseLinesHaveCommas) {
   const std::string original =
       ReadBytes(kFixtures / "twenty_two.ini") + "\x81\x40,\xff\x80 bad bytes\r\n";
   WriteBytes(folder / "vlmcode.ini", original);
-  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
+  const std::optional<std::vector<CategoryRow>> rows =
+      ReadCategoryRowsForUpdate(folder / "vlmcode.ini");
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
   EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"), original);
@@ -70,7 +74,8 @@ TEST(WriteCategoryRows, RoundTripKeepsEveryByteOfAFileWhoseLinesHaveCommas) {
 TEST(WriteCategoryRows, ALineWithoutACommaKeepsAllOfItsText) {
   testing::TempFolder folder;
   WriteBytes(folder / "vlmcode.ini", "001,a\r\nno comma here\r\n");
-  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRows(folder / "vlmcode.ini");
+  const std::optional<std::vector<CategoryRow>> rows =
+      ReadCategoryRowsForUpdate(folder / "vlmcode.ini");
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(WriteCategoryRows(folder / "vlmcode.ini", *rows), SaveOutcome::Saved);
   EXPECT_EQ(ReadBytes(folder / "vlmcode.ini"), "001,a\r\n,no comma here\r\n");

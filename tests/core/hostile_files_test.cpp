@@ -212,7 +212,7 @@ const HostileCase kCases[] = {
        EXPECT_FALSE(ReadLedgerFile(folder / "zero.vlm", {}));
        EXPECT_TRUE(LoadCategoryTable("/dev/zero").categories.empty());
        EXPECT_FALSE(ReadDailySums("/dev/zero"));
-       EXPECT_FALSE(ProfileFile::ReadForUpdate("/dev/zero"));
+       EXPECT_FALSE(ProfileFile::Read("/dev/zero"));
      }},
     {"ALineOf10MegabytesIsSavedByteForByteAndShownCut",
      [](const TempFolder& folder) {

@@ -61,7 +61,7 @@ TEST(ProfileFile, MissingFileReadsAsEmptyAndAWriteCreatesIt) {
   ASSERT_TRUE(WriteIni(u"Setting", u"AutoOpen", u"True", file));
   EXPECT_EQ(ReadBytes(file),
             "[Setting]\r\nCheckSave=False\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=\r\n");
-  EXPECT_EQ(ProfileText(ProfileFile::Read(file), u"Setting", u"AutoOpen"), u"True");
+  EXPECT_EQ(ProfileText(ProfileFile::Read(file).value(), u"Setting", u"AutoOpen"), u"True");
   EXPECT_EQ(ReadIni(u"Path", u"LastSaveFile", u"fallback", file), u"");
 }
 
@@ -140,7 +140,7 @@ TEST(ProfileFile, RefusesLineBreaksUnwritableTextAndUnreadableNamesAndKeepsTheOl
 TEST(ProfileFile, AWriteNeverReplacesAFileItCannotRead) {
   testing::TempFolder folder;
   std::filesystem::create_directory(folder / "vlm.ini");
-  EXPECT_FALSE(ProfileFile::ReadForUpdate(folder / "vlm.ini").has_value());
+  EXPECT_FALSE(ProfileFile::Read(folder / "vlm.ini").has_value());
   EXPECT_FALSE(WriteIni(u"Setting", u"CheckSave", u"True", folder / "vlm.ini"));
   EXPECT_TRUE(std::filesystem::is_directory(folder / "vlm.ini"));
 }

@@ -26,7 +26,8 @@ inline std::optional<std::u16string> ProfileText(const ProfileFile& profile,
 // The stored text, or `fallback` when the file, section or key is missing.
 inline std::u16string ReadIni(std::u16string_view section, std::u16string_view key,
                               std::u16string_view fallback, const std::filesystem::path& file) {
-  std::optional<std::u16string> value = ProfileText(ProfileFile::Read(file), section, key);
+  std::optional<std::u16string> value =
+      ProfileText(ProfileFile::Read(file).value_or(ProfileFile()), section, key);
   return value ? std::move(*value) : std::u16string(fallback);
 }
 
@@ -34,7 +35,7 @@ inline std::u16string ReadIni(std::u16string_view section, std::u16string_view k
 // the file could not be read or written; the old file is then whole.
 inline bool WriteIni(std::u16string_view section, std::u16string_view key,
                      std::u16string_view value, const std::filesystem::path& file) {
-  std::optional<ProfileFile> profile = ProfileFile::ReadForUpdate(file);
+  std::optional<ProfileFile> profile = ProfileFile::Read(file);
   return profile && profile->Set(section, key, value) && profile->Save(file) == SaveOutcome::Saved;
 }
 

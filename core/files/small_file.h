@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+// The program's own small files (the category codes, the settings, the fixed entries, the
+// budgets) hold a few dozen lines. No real one comes near this size: a larger one is no such
+// file (a sparse file, a copy of something else), and is refused before it takes the memory.
+inline constexpr size_t kSmallFileLimit = 1024 * 1024;
+
+enum class SmallFileState {
+  Read,
+  Missing,     // no file at the path
+  TooLarge,    // over kSmallFileLimit; not read, and never to be written over
+  Unreadable,  // a folder, a FIFO, no permission; never to be written over
+};
+
+struct SmallFile {
+  SmallFileState state = SmallFileState::Missing;
+  std::string bytes;  // the whole file when read
+};
+
+// The whole file, or why it was not read.
+SmallFile ReadSmallFile(const std::filesystem::path& file);
+
+}  // namespace velmora
