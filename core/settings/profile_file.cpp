@@ -52,6 +52,9 @@ bool ReadsBackAs(std::string_view line, Kind kind, size_t start, size_t size) {
 std::optional<std::string> ProfileFile::ReadBytes(const std::filesystem::path& file,
                                                   SmallFileState* state) {
   SmallFile read = ReadSmallFile(file);
+  if (read.state == SmallFileState::Read && read.bytes.find('\0') != std::string::npos) {
+    read.state = SmallFileState::Unreadable;
+  }
   if (state) *state = read.state;
   if (read.state != SmallFileState::Read && read.state != SmallFileState::Missing) {
     return std::nullopt;

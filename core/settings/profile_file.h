@@ -19,7 +19,8 @@ namespace velmora {
 class ProfileFile {
  public:
   // The file's bytes: none when there is no file, and nothing when it is not to be read nor
-  // written over: unreadable or over the small files' size (`state` tells which).
+  // written over: over the small files' size (TooLarge in `state`), unreadable, or no text (a
+  // NUL byte, which UTF-16 puts in every ASCII character; both Unreadable in `state`).
   static std::optional<std::string> ReadBytes(const std::filesystem::path& file,
                                               SmallFileState* state = nullptr);
 

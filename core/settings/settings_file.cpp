@@ -97,6 +97,8 @@ SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& 
   if (!held) return SaveOutcome::WriteFailed;
   ProfileFile profile = ProfileFile::Parse(*held);
   StoreSettings(profile, settings);
+  // A close that changes nothing leaves the file and its time as they were.
+  if (profile.ToBytes() == *held) return SaveOutcome::Saved;
   return profile.Save(file);
 }
 

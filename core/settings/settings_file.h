@@ -45,7 +45,8 @@ Settings LoadSettingsFile(const std::filesystem::path& file, SmallFileState* sta
 void StoreSettings(ProfileFile& profile, const Settings& settings);
 
 // Stores the settings by StoreSettings into the file, keeping everything else in it, with one
-// atomic write. A file that ProfileFile::Read does not read is left as it is (WriteFailed).
+// atomic write, and only when that changes the file's bytes. A file that ProfileFile::Read does
+// not read is left as it is (WriteFailed).
 SaveOutcome SaveSettingsFile(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace velmora

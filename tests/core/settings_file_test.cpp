@@ -1,6 +1,7 @@
 #include "core/settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -256,6 +257,51 @@ TEST(SaveSettingsFile, AFileThatCannotBeReadIsNotReplaced) {
   std::filesystem::create_directory(folder / "vlm.ini");
   EXPECT_EQ(SaveSettingsFile(folder / "vlm.ini", Settings{}), SaveOutcome::WriteFailed);
   EXPECT_EQ(SaveSettingsFile(folder / "missing" / "vlm.ini", Settings{}), SaveOutcome::WriteFailed);
+}
+
+ino_t FileNumber(const std::filesystem::path& file) {
+  struct stat status {};
+  EXPECT_EQ(::stat(file.c_str(), &status), 0);
+  return status.st_ino;
+}
+
+TEST(SaveSettingsFile, WritesOnlyWhenTheFileWouldChange) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  WriteBytes(file, "[Setting]\nCheckSave=True\n");
+  Settings settings;
+  settings.nonMsg = true;
+  ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+  const std::string written = ReadBytes(file);
+  EXPECT_EQ(written.substr(0, 35), "[Setting]\r\nCheckSave=True\r\nAutoOpen");
+  const ino_t first = FileNumber(file);
+
+  // An atomic write puts a new file in place: the same number is the same file, untouched.
+  ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+  EXPECT_EQ(FileNumber(file), first);
+  EXPECT_EQ(ReadBytes(file), written);
+
+  settings.nonMsg = false;
+  ASSERT_EQ(SaveSettingsFile(file, settings), SaveOutcome::Saved);
+  EXPECT_NE(FileNumber(file), first);
+  EXPECT_NE(ReadBytes(file).find("NonMsg=False\r\n"), std::string::npos);
+}
+
+TEST(SaveSettingsFile, AFileOfNoCp932TextGivesTheDefaultsAndIsLeftAsItIs) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "vlm.ini";
+  // "[Setting]" LF "AutoOpen=True" LF in UTF-16 with its byte-order mark.
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("[Setting]\nAutoOpen=True\n")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  WriteBytes(file, utf16);
+  SmallFileState state = SmallFileState::Read;
+  EXPECT_FALSE(LoadSettingsFile(file, &state).autoOpen);
+  EXPECT_EQ(state, SmallFileState::Unreadable);
+  EXPECT_EQ(SaveSettingsFile(file, Settings{}), SaveOutcome::WriteFailed);
+  EXPECT_EQ(ReadBytes(file), utf16);
 }
 
 }  // namespace
