@@ -36,4 +36,9 @@ SmallFile ReadSmallFile(const std::filesystem::path& file) {
   return {SmallFileState::Read, std::move(bytes)};
 }
 
+std::u16string TooLargeText(const std::filesystem::path& file) {
+  return file.filename().u16string() +
+         u" は 1 MB を超えているため読み込みません。ファイルはそのまま残します。";
+}
+
 }  // namespace velmora

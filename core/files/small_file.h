@@ -26,4 +26,7 @@ struct SmallFile {
 // The whole file, or why it was not read.
 SmallFile ReadSmallFile(const std::filesystem::path& file);
 
+// What the user is told of a file refused as TooLarge.
+std::u16string TooLargeText(const std::filesystem::path& file);
+
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "core/reports/read_problems.h"
 
+#include "core/files/small_file.h"
 #include "core/folder/ledger_month.h"
 #include "core/program/program_files.h"
 #include "core/text/ascii_text.h"
@@ -64,7 +65,11 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   return problems;
 }
 
-std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file) {
+std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file,
+                                                   SmallFileState state) {
+  if (!file && state == SmallFileState::TooLarge) {
+    return {u"予算ファイル " + TooLargeText(kBudgetFileName)};
+  }
   if (!file) return {BudgetFileText() + u" を読めませんでした。"};
   if (file->unreadLines.empty()) return {};
   std::u16string lines;

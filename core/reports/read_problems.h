@@ -24,7 +24,9 @@ std::u16string LineRefusalText(const LineRefusal& refusal);
 // and the files with lines not of the ledger form.
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary);
 
-// The budget file unreadable (nothing), or the numbers of its lines that do not read.
-std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file);
+// The budget file not read (nothing; `state` tells why), or the numbers of its lines that do
+// not read.
+std::vector<std::u16string> DescribeBudgetProblems(
+    const std::optional<BudgetFile>& file, SmallFileState state = SmallFileState::Unreadable);
 
 }  // namespace velmora

@@ -131,6 +131,17 @@ TEST_F(BudgetWindowsTest, ABudgetFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(Problems(window), "予算ファイル vlmbudget.ini を読めませんでした。");
 }
 
+TEST_F(BudgetWindowsTest, ABudgetFileOverOneMegabyteIsSaidAndNeverOverwritten) {
+  WriteBytes(BudgetFile(), "101,30000\r\n");
+  std::filesystem::resize_file(BudgetFile(), 1024 * 1024 + 1);
+  frmBudgetEdit window(context, BudgetFile(), Preferences());
+  EXPECT_FALSE(Control<QPushButton>(window, "cmdOK").isEnabled());
+  EXPECT_EQ(Problems(window),
+            "予算ファイル vlmbudget.ini は 1 MB を超えているため読み込みません。"
+            "ファイルはそのまま残します。");
+  EXPECT_EQ(std::filesystem::file_size(BudgetFile()), 1024u * 1024 + 1);
+}
+
 TEST_F(BudgetWindowsTest, TheReportComparesBudgetsWithTheLedgerMonth) {
   WriteBytes(BudgetFile(), "101,30000\r\n102,8000\r\nx\r\n");
   frmBudgetReport window(context, october, BudgetFile());

@@ -402,11 +402,20 @@ TEST_F(CodeEditTest, UnreadableFileIsReportedAndTheEditorClosesWithoutWriting) {
   const struct {
     const char* kind;
     void (*make)(const std::filesystem::path&);
+    const char* warning;
   } cases[] = {
-      {"folder",
-       [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+       "読み込みエラー: 区分コードを読み込めませんでした。"},
       {"fifo",
-       [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+       [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "読み込みエラー: 区分コードを読み込めませんでした。"},
+      {"over 1 MB",
+       [](const std::filesystem::path& file) {
+         WriteBytes(file, "001,給料\r\n");
+         std::filesystem::resize_file(file, 1024 * 1024 + 1);
+       },
+       "読み込みエラー: vlmcode.ini は 1 MB を超えているため読み込みません。"
+       "ファイルはそのまま残します。"},
   };
   for (const auto& unreadable : cases) {
     SCOPED_TRACE(unreadable.kind);
@@ -414,7 +423,7 @@ TEST_F(CodeEditTest, UnreadableFileIsReportedAndTheEditorClosesWithoutWriting) {
     unreadable.make(CodeFile());
     const auto before = std::filesystem::symlink_status(CodeFile()).type();
     Open();
-    EXPECT_EQ(TakeWarning(), "読み込みエラー: 区分コードを読み込めませんでした。");
+    EXPECT_EQ(TakeWarning(), unreadable.warning);
     EXPECT_TRUE(WaitUntil([&] { return !editor->isVisible(); }));
     EXPECT_EQ(editor->result(), QDialog::Rejected);
     EXPECT_EQ(std::filesystem::symlink_status(CodeFile()).type(), before);

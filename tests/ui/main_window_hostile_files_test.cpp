@@ -50,6 +50,46 @@ TEST_F(MainWindowHostileFilesTest, StartsWithFifosAsSettingsAndCategoryFiles) {
   EXPECT_TRUE(std::filesystem::is_fifo(folder / "vlmcode.ini"));
 }
 
+// Settings, categories and fixed entries over the size no real one reaches: each is said, read
+// as missing, and left as it is at the close.
+TEST_F(MainWindowHostileFilesTest, SmallFilesOverOneMegabyteAreSaidAndLeftAsTheyAre) {
+  const std::filesystem::path codes = folder / "vlmcode.ini";
+  const std::filesystem::path fixed = folder / "vlmfixed.ini";
+  WriteFile(SettingsFile(), "[Setting]\r\nCheckSave=False\r\n");
+  WriteFile(codes, kCategoryFile);
+  WriteFile(fixed, "1,101,a,100\r\n");
+  for (const std::filesystem::path& file : {SettingsFile(), codes, fixed}) {
+    std::filesystem::resize_file(file, 1024 * 1024 + 1);
+  }
+  Start();
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("vlmcode.ini は 1 MB を超えているため読み込みません。"
+                           "ファイルはそのまま残します。"));
+  EXPECT_EQ(prompts.messages[1].text,
+            QStringLiteral("vlm.ini は 1 MB を超えているため読み込みません。"
+                           "ファイルはそのまま残します。"));
+  for (const RecordedMessage& message : prompts.messages) {
+    EXPECT_EQ(message.title, QStringLiteral("読み込みエラー"));
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+  }
+  EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 0);
+
+  prompts.messages.clear();
+  Run("mnuFixedEdit");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("vlmfixed.ini は 1 MB を超えているため読み込みません。"
+                           "ファイルはそのまま残します。"));
+
+  // The defaults ask before unsaved entries are dropped; there are none.
+  window->close();
+  for (const std::filesystem::path& file : {SettingsFile(), codes, fixed}) {
+    EXPECT_EQ(std::filesystem::file_size(file), 1024u * 1024 + 1) << file;
+  }
+}
+
 TEST_F(MainWindowHostileFilesTest, AHugeDescriptionIsShownCutAndSavedWhole) {
   std::string description;
   for (int i = 0; i < 5'000'000; ++i) description += "\x88\x9f";  // 亜

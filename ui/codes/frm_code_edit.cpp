@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/categories/new_category.h"
+#include "core/files/small_file.h"
 #include "core/program/program_files.h"
 #include "ui/codes/close_question.h"
 #include "ui/dialogs/window_icons.h"
@@ -21,6 +22,7 @@
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
+#include "ui/toolkit/too_large_warning.h"
 
 namespace velmora {
 namespace {}  // namespace
@@ -84,10 +86,16 @@ void frmCodeEdit::Form_Load() {
   strCodeFile = context_.facts.Files().CategoryFile();
   // A missing file leaves the list empty. One that exists but cannot be read must not be
   // replaced by what the list would hold, so the window goes as soon as it has come up.
-  const std::optional<std::vector<CategoryRow>> rows = ReadCategoryRowsForUpdate(strCodeFile);
+  SmallFileState state = SmallFileState::Read;
+  const std::optional<std::vector<CategoryRow>> rows =
+      ReadCategoryRowsForUpdate(strCodeFile, &state);
   if (!rows) {
-    ShowWarning(
-        {QStringLiteral("区分コードを読み込めませんでした。"), QStringLiteral("読み込みエラー")});
+    if (state == SmallFileState::TooLarge) {
+      WarnTooLarge(context_.prompts, this, strCodeFile);
+    } else {
+      ShowWarning(
+          {QStringLiteral("区分コードを読み込めませんでした。"), QStringLiteral("読み込みエラー")});
+    }
     cmdClose->setEnabled(false);
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return;

@@ -63,8 +63,9 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  old_ = ReadBudgetFile(budgetFile_);
-  std::vector<std::u16string> problems = DescribeBudgetProblems(old_);
+  SmallFileState state = SmallFileState::Read;
+  old_ = ReadBudgetFile(budgetFile_, &state);
+  std::vector<std::u16string> problems = DescribeBudgetProblems(old_, state);
   const std::optional<std::vector<ExpenditureCategory>> categories =
       ReadExpenditureCategories(CategoryCodeFile(context_.facts));
   if (!categories) problems.insert(problems.begin(), CodeFileMissingText());

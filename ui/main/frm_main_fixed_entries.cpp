@@ -1,6 +1,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/files/small_file.h"
 #include "core/fixed_entries/fixed_entries_file.h"
 #include "core/fixed_entries/fixed_entries_in_ledger.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
@@ -13,6 +14,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/status_panels.h"
+#include "ui/toolkit/too_large_warning.h"
 
 // The fixed monthly entries: their editor, and adding them to the ledger.
 
@@ -20,7 +22,12 @@ namespace velmora {
 
 namespace {
 
-void ShowUnreadable(Prompts& prompts, QWidget* parent) {
+void ShowUnreadable(Prompts& prompts, QWidget* parent, const std::filesystem::path& file,
+                    SmallFileState state) {
+  if (state == SmallFileState::TooLarge) {
+    WarnTooLarge(prompts, parent, file);
+    return;
+  }
   prompts.ShowMessage(parent, QStringLiteral("定例項目のファイルを読み込めませんでした。"),
                       QStringLiteral("読み込みエラー"), MessageIcon::Warning, MessageButtons::Ok);
 }
@@ -28,10 +35,11 @@ void ShowUnreadable(Prompts& prompts, QWidget* parent) {
 }  // namespace
 
 void frmMain::mnuFixedEdit_Click() {
+  SmallFileState state = SmallFileState::Read;
   std::optional<std::vector<FixedEntryLine>> lines =
-      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile(), &state);
   if (!lines) {
-    ShowUnreadable(context_.prompts, this);
+    ShowUnreadable(context_.prompts, this, context_.facts.Files().FixedEntriesFile(), state);
     return;
   }
   frmFixedEdit window(context_, context_.facts.Files().FixedEntriesFile(), std::move(*lines),
@@ -53,10 +61,11 @@ void frmMain::OfferFixedEntries() {
 }
 
 void frmMain::AddFixedEntries() {
+  SmallFileState state = SmallFileState::Read;
   const std::optional<std::vector<FixedEntryLine>> lines =
-      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile(), &state);
   if (!lines) {
-    ShowUnreadable(context_.prompts, this);
+    ShowUnreadable(context_.prompts, this, context_.facts.Files().FixedEntriesFile(), state);
     return;
   }
   const std::vector<DatedFixedEntry> dated =

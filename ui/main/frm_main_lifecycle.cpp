@@ -9,11 +9,13 @@
 #include "core/categories/category_file.h"
 #include "core/categories/category_table.h"
 #include "core/categories/standard_categories.h"
+#include "core/files/small_file.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
 #include "ui/main/frame_margins.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/too_large_warning.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
@@ -63,7 +65,11 @@ void frmMain::OfferStandardCategories() {
 
 void frmMain::LoadCode() {
   cmbCode->clear();
-  table_ = LoadCategoryTable(context_.facts.Files().CategoryFile());
+  SmallFileState state = SmallFileState::Read;
+  table_ = LoadCategoryTable(context_.facts.Files().CategoryFile(), &state);
+  if (state == SmallFileState::TooLarge) {
+    WarnTooLarge(context_.prompts, this, context_.facts.Files().CategoryFile());
+  }
   for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
   // Filling the list selects its first item by itself; a table cut short selects none.
   cmbCode->setCurrentIndex(table_.preselectFirst ? 0 : -1);
@@ -72,7 +78,11 @@ void frmMain::LoadCode() {
 void frmMain::LoadSettings() {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
-  const Settings settings = LoadSettingsFile(context_.facts.Files().SettingsFile());
+  SmallFileState state = SmallFileState::Read;
+  const Settings settings = LoadSettingsFile(context_.facts.Files().SettingsFile(), &state);
+  if (state == SmallFileState::TooLarge) {
+    WarnTooLarge(context_.prompts, this, context_.facts.Files().SettingsFile());
+  }
   preferences = settings;
   ledgerFolder_ = std::filesystem::path(settings.lastSaveFile).parent_path();
   if (preferences.autoOpen && startupFile_.isEmpty() && !settings.lastSaveFile.empty()) {

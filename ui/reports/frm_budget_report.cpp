@@ -101,8 +101,9 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
 void frmBudgetReport::ShowLedger(const QString& path) {
   lblFile->setText(QFileInfo(path).fileName());
   grdBudget->setRowCount(0);
-  const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_);
-  std::vector<std::u16string> problems = DescribeBudgetProblems(file);
+  SmallFileState state = SmallFileState::Read;
+  const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_, &state);
+  std::vector<std::u16string> problems = DescribeBudgetProblems(file, state);
   const BudgetReport report = CompareWithBudgets(CategoryCodeFile(context_.facts), ToPath(path),
                                                  file ? file->budgets : std::vector<Budget>{});
   if (report.stage == BudgetReport::Stage::CodeFileMissing) {

@@ -219,8 +219,9 @@ void frmYearly::ShowYear(int generation, const std::shared_ptr<const YearlySumma
 
 // The monthly budget's total over the categories of the code file; no row without budgets.
 void frmYearly::ReadBudgets() {
-  const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_);
-  budgetProblems_ = DescribeBudgetProblems(file);
+  SmallFileState state = SmallFileState::Read;
+  const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_, &state);
+  budgetProblems_ = DescribeBudgetProblems(file, state);
   monthlyBudget_.reset();
   const std::optional<std::vector<ExpenditureCategory>> categories =
       ReadExpenditureCategories(CategoryCodeFile(context_.facts));
