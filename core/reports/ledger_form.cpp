@@ -14,8 +14,6 @@ bool HasForm(const LedgerLine& line) {
 
 }  // namespace
 
-bool HasLedgerLineForm(std::string_view line) { return HasForm(LedgerLine(line)); }
-
 int CountMalformedLines(std::string_view ledger) {
   int malformed = 0;
   ForEachLedgerLine(

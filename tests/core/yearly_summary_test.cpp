@@ -190,20 +190,21 @@ TEST_F(YearlySummaryTest, EndsOnceAStopIsRequested) {
 
 TEST(LedgerFormTest, TellsLinesOfTheWrittenFormFromOthers) {
   struct Case {
-    std::string_view line;
-    bool form;
+    std::string_view ledger;
+    int malformed;
   };
-  for (const Case& c : std::vector<Case>{{"2002/10/05,101,a,100", true},
-                                         {"2002/10/05,101,,", true},
-                                         {"2002/10/05,101,a,b,1,500", true},
-                                         {"2002/10/5,101,a,100", false},
-                                         {"2002-10-05,101,a,100", false},
-                                         {"2002/10/05,101,a100", false},
-                                         {"2002/10/05", false},
-                                         {std::string_view("2\0000\0/", 5), false}}) {
-    EXPECT_EQ(HasLedgerLineForm(c.line), c.form) << c.line;
+  for (const Case& c :
+       std::vector<Case>{{"2002/10/05,101,a,100", 0},
+                         {"2002/10/05,101,,", 0},
+                         {"2002/10/05,101,a,b,1,500", 0},
+                         {"2002/10/5,101,a,100", 1},
+                         {"2002-10-05,101,a,100", 1},
+                         {"2002/10/05,101,a100", 1},
+                         {"2002/10/05", 1},
+                         {std::string_view("2\0000\0/", 5), 1},
+                         {"2002/10/05,101,a,100\r\n\r\nxyz\r\n2002/10/06,1,2\r\n", 2}}) {
+    EXPECT_EQ(CountMalformedLines(c.ledger), c.malformed) << c.ledger;
   }
-  EXPECT_EQ(CountMalformedLines("2002/10/05,101,a,100\r\n\r\nxyz\r\n2002/10/06,1,2\r\n"), 2);
 }
 
 TEST(ReadProblemsTest, NamesWhatTheYearCouldNotRead) {
