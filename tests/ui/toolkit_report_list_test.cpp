@@ -25,17 +25,6 @@ QStringList Texts(const ReportListModel& model) {
   return texts;
 }
 
-// The item's text followed by its sub-items, so equal first columns can be told apart.
-QString Row(const ReportListModel& model, int index) {
-  return model.Text(index) + "," + model.SubItem(index, 1) + "," + model.SubItem(index, 2);
-}
-
-void Add(ReportListModel& model, const QString& text, const QString& tag, int at = 0) {
-  const int index = model.AddItem(text, at);
-  model.SetSubItem(index, 1, tag);
-  model.SetSubItem(index, 2, tag + "0");
-}
-
 TEST(ReportListModelTest, AddsAtEndOrAtIndexRemovesAndReadsBack) {
   ReportListModel model(ThreeColumns());
   EXPECT_EQ(model.AddItem("a"), 1);
@@ -67,32 +56,6 @@ TEST(ReportListModelTest, HeadersAndAlignmentComeFromTheColumns) {
   };
   EXPECT_EQ(alignment(0), Qt::AlignLeft);
   EXPECT_EQ(alignment(2), Qt::AlignRight);
-}
-
-TEST(ReportListModelTest, SortedKeepsAscendingFirstColumnAndEqualTextsInOrder) {
-  ReportListModel model(ThreeColumns());
-  Add(model, "2002/10/05", "p");
-  Add(model, "2002/10/01", "q");
-  Add(model, "2002/10/05", "r");
-  Add(model, "2002/09/30", "s");
-  model.SetSorted(true);
-  EXPECT_EQ(Row(model, 1), "2002/09/30,s,s0");
-  EXPECT_EQ(Row(model, 2), "2002/10/01,q,q0");
-  EXPECT_EQ(Row(model, 3), "2002/10/05,p,p0");
-  EXPECT_EQ(Row(model, 4), "2002/10/05,r,r0");
-
-  // While sorted, an appended item goes after the items of its text, and one added at an
-  // index keeps that place only among its equals.
-  Add(model, "2002/10/05", "t");
-  Add(model, "2002/10/01", "u", 1);
-  Add(model, "2002/10/05", "v", 4);
-  EXPECT_EQ(Texts(model), (QStringList{"2002/09/30", "2002/10/01", "2002/10/01", "2002/10/05",
-                                       "2002/10/05", "2002/10/05", "2002/10/05"}));
-  EXPECT_EQ(Row(model, 2), "2002/10/01,u,u0");
-  EXPECT_EQ(Row(model, 3), "2002/10/01,q,q0");
-  EXPECT_EQ(Row(model, 4), "2002/10/05,v,v0");
-  EXPECT_EQ(Row(model, 5), "2002/10/05,p,p0");
-  EXPECT_EQ(Row(model, 7), "2002/10/05,t,t0");
 }
 
 class ReportListViewTest : public ::testing::Test {
@@ -150,13 +113,6 @@ TEST_F(ReportListViewTest, ClickSelectsTheItemBeforeReportingIt) {
   Click(3);
   Click(1);
   EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{3, 3}, {1, 1}}));
-}
-
-TEST_F(ReportListViewTest, SortingKeepsTheSelectedItemSelected) {
-  view.SelectIndex(1);  // "c"
-  model.SetSorted(true);
-  EXPECT_EQ(Texts(model), (QStringList{"a", "b", "c"}));
-  EXPECT_EQ(view.SelectedIndex(), 3);
 }
 
 // The list's own header measures its captions in its own font, once for each font; it must

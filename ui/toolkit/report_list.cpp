@@ -1,8 +1,5 @@
 #include "ui/toolkit/report_list.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace velmora {
 
 ReportListModel::ReportListModel(std::vector<ReportColumn> columns, QObject* parent)
@@ -10,18 +7,7 @@ ReportListModel::ReportListModel(std::vector<ReportColumn> columns, QObject* par
 
 int ReportListModel::AddItem(const QString& text, int index) {
   const int count = Count();
-  int row = (index >= 1 && index <= count) ? index - 1 : count;
-  if (sorted_) {
-    // Where a stable sort would move an item inserted at `row`: among the items of equal
-    // text it keeps its place, past them it stops at their edge.
-    auto less = [](const QStringList& item, const QString& key) { return item.front() < key; };
-    auto greater = [](const QString& key, const QStringList& item) { return key < item.front(); };
-    const int lower =
-        static_cast<int>(std::lower_bound(rows_.begin(), rows_.end(), text, less) - rows_.begin());
-    const int upper = static_cast<int>(std::upper_bound(rows_.begin(), rows_.end(), text, greater) -
-                                       rows_.begin());
-    row = std::clamp(row, lower, upper);
-  }
+  const int row = (index >= 1 && index <= count) ? index - 1 : count;
   QStringList item;
   item.reserve(columnCount());
   item.append(text);
@@ -62,39 +48,6 @@ QString ReportListModel::Text(int index) const {
 QString ReportListModel::SubItem(int index, int column) const {
   if (index < 1 || index > Count() || column < 1 || column >= columnCount()) return {};
   return rows_[index - 1][column];
-}
-
-void ReportListModel::SetSorted(bool sorted) {
-  sorted_ = sorted;
-  SortIfOn();
-}
-
-// Sorts in place and tells the views where each row went, so a selected item stays selected.
-void ReportListModel::SortIfOn() {
-  if (!sorted_) return;
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [this](int a, int b) { return rows_[a].front() < rows_[b].front(); });
-  if (std::is_sorted(order.begin(), order.end())) return;
-
-  emit layoutAboutToBeChanged();
-  std::vector<int> newRowOf(order.size());
-  std::vector<QStringList> sortedRows;
-  sortedRows.reserve(rows_.size());
-  for (size_t newRow = 0; newRow < order.size(); ++newRow) {
-    newRowOf[order[newRow]] = static_cast<int>(newRow);
-    sortedRows.push_back(std::move(rows_[order[newRow]]));
-  }
-  rows_ = std::move(sortedRows);
-  const QModelIndexList before = persistentIndexList();
-  QModelIndexList after;
-  after.reserve(before.size());
-  for (const QModelIndex& old : before) {
-    after.append(index(newRowOf[old.row()], old.column()));
-  }
-  changePersistentIndexList(before, after);
-  emit layoutChanged();
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {

@@ -36,21 +36,14 @@ class ReportListModel : public QAbstractTableModel {
   QString Text(int index) const;
   QString SubItem(int index, int column) const;
 
-  // While on, the items stay in ascending order of their text; items of equal text keep
-  // their order.
-  void SetSorted(bool sorted);
-
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  void SortIfOn();
-
   std::vector<ReportColumn> columns_;
   std::vector<QStringList> rows_;
-  bool sorted_ = false;
 };
 
 }  // namespace velmora
