@@ -7,38 +7,40 @@ namespace {
 
 using Kind = DrawOp::Kind;
 
+// A text printed after an operation stands where the operation left the drawing position.
 TEST(DrawingSurfaceTest, EachOperationLeavesTheCurrentPositionWhereItEnded) {
   DrawingSurface surface;
   surface.SetScale(-8, 200000, 66, -80000);
   surface.Line({1, -80000}, {2, -80000});
-  EXPECT_EQ(surface.CurrentPosition(), QPointF(2, -80000));
+  surface.Print("line");
   surface.Point({-8, -80000}, Qt::white);
-  EXPECT_EQ(surface.CurrentPosition(), QPointF(-8, -80000));
   surface.Print(" -80000 ");
   surface.FilledBox({2, 500}, {4, 0}, QColor(150, 150, 150));
-  EXPECT_EQ(surface.CurrentPosition(), QPointF(4, 0));
+  surface.Print("filled box");
   surface.Box({4, 500}, {2, 0});
-  EXPECT_EQ(surface.CurrentPosition(), QPointF(2, 0));
   surface.Print(" 1 ");
 
   const std::vector<DrawOp>& ops = surface.DisplayList();
-  ASSERT_EQ(ops.size(), 6u);
+  ASSERT_EQ(ops.size(), 8u);
   EXPECT_EQ(ops[0].kind, Kind::Line);
   EXPECT_EQ(ops[0].color, QColor(Qt::black));
-  EXPECT_EQ(ops[1].kind, Kind::Point);
-  EXPECT_EQ(ops[1].color, QColor(Qt::white));
-  EXPECT_EQ(ops[2].kind, Kind::Text);
-  EXPECT_EQ(ops[2].from, QPointF(-8, -80000));
-  EXPECT_EQ(ops[2].text, " -80000 ");
-  EXPECT_EQ(ops[3].kind, Kind::FilledBox);
-  EXPECT_EQ(ops[3].color, QColor(150, 150, 150));
-  EXPECT_EQ(ops[4].kind, Kind::Box);
-  EXPECT_EQ(ops[4].color, QColor(Qt::black));
-  EXPECT_EQ(ops[4].from, QPointF(4, 500));
-  EXPECT_EQ(ops[4].to, QPointF(2, 0));
-  EXPECT_EQ(ops[5].kind, Kind::Text);
-  EXPECT_EQ(ops[5].from, QPointF(2, 0));
-  EXPECT_EQ(ops[5].color, QColor(Qt::black));
+  EXPECT_EQ(ops[1].kind, Kind::Text);
+  EXPECT_EQ(ops[1].from, QPointF(2, -80000));
+  EXPECT_EQ(ops[2].kind, Kind::Point);
+  EXPECT_EQ(ops[2].color, QColor(Qt::white));
+  EXPECT_EQ(ops[3].kind, Kind::Text);
+  EXPECT_EQ(ops[3].from, QPointF(-8, -80000));
+  EXPECT_EQ(ops[3].text, " -80000 ");
+  EXPECT_EQ(ops[4].kind, Kind::FilledBox);
+  EXPECT_EQ(ops[4].color, QColor(150, 150, 150));
+  EXPECT_EQ(ops[5].from, QPointF(4, 0));
+  EXPECT_EQ(ops[6].kind, Kind::Box);
+  EXPECT_EQ(ops[6].color, QColor(Qt::black));
+  EXPECT_EQ(ops[6].from, QPointF(4, 500));
+  EXPECT_EQ(ops[6].to, QPointF(2, 0));
+  EXPECT_EQ(ops[7].kind, Kind::Text);
+  EXPECT_EQ(ops[7].from, QPointF(2, 0));
+  EXPECT_EQ(ops[7].color, QColor(Qt::black));
 }
 
 TEST(DrawingSurfaceTest, MoveToPlacesTheNextTextWithoutDrawing) {

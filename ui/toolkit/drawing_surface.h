@@ -49,7 +49,6 @@ class DrawingSurface : public QWidget {
   // Moves the drawing position without drawing, for a text placed on its own.
   void MoveTo(QPointF at) { current_ = at; }
 
-  QPointF CurrentPosition() const { return current_; }
   const std::vector<DrawOp>& DisplayList() const { return ops_; }
   // The pixel point of a user point in the current scale at the widget's current size.
   QPointF ToPixels(QPointF user) const;
