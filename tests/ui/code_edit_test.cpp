@@ -113,9 +113,9 @@ TEST_F(CodeEditTest, WindowLaysOutItsControlsInTwips) {
   EXPECT_EQ(window.objectName(), "frmCodeEdit");
   EXPECT_EQ(window.windowTitle(), "区分編集");
   EXPECT_FALSE(window.windowIcon().isNull());
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(4125), TwipsToPixels(2775)));
+  EXPECT_EQ(window.size(), QSize(275, 185));  // 4125 x 2775 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(3600)));
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(315, 240));  // 4725, 3600 twips
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/twips.h"
+#include "support/twips_pixels.h"
 
 namespace velmora::testing {
 
@@ -45,7 +45,7 @@ struct TwipsPlace {
 inline void ExpectLayout(QWidget& window, const std::vector<TwipsPlace>& places) {
   for (const TwipsPlace& place : places) {
     EXPECT_EQ(Control<QWidget>(window, place.name).geometry(),
-              TwipsRect(place.left, place.top, place.width, place.height))
+              PixelsOfTwips(place.left, place.top, place.width, place.height))
         << place.name;
   }
 }

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "main_window_session.h"
-#include "ui/toolkit/twips.h"
 
 namespace velmora::testing {
 namespace {
@@ -212,7 +211,7 @@ TEST_F(FixedEntryEditorTest, LaysOutItsControlsInTwips) {
   StartWithCategories();
   Edit([](QDialog& editor) {
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("定例項目の編集"));
-    EXPECT_EQ(editor.size(), QSize(TwipsToPixels(5775), TwipsToPixels(3015)));
+    EXPECT_EQ(editor.size(), QSize(385, 201));  // 5775 x 3015 twips
     ExpectLayout(editor, {{"lvFixed", 120, 120, 3615, 2775},
                           {"Frame1", 3840, 120, 1815, 1815},
                           {"cmdAdd", 3840, 2040, 855, 375},

@@ -10,7 +10,7 @@
 
 #include "main_window_session.h"
 #include "support/key_strokes.h"
-#include "ui/toolkit/twips.h"
+#include "support/twips_pixels.h"
 
 namespace velmora::testing {
 namespace {
@@ -28,9 +28,8 @@ const QString kInvalidAmount =
 TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
   StartWithCategories();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
-  EXPECT_EQ(window->width(), TwipsToPixels(8655));
-  EXPECT_EQ(window->centralWidget()->height() + Get<StatusPanels>("stbStatus").height(),
-            TwipsToPixels(4785));
+  EXPECT_EQ(window->width(), 577);
+  EXPECT_EQ(window->centralWidget()->height() + Get<StatusPanels>("stbStatus").height(), 319);
   ExpectLayout(*window->centralWidget(), {{"lvList", 120, 0, 6015, 4785 - 300},
                                           {"Frame1", 6240, 0, 2295, 1935},
                                           {"cmdAdd", 6240, 2040, 1095, 375},
@@ -47,14 +46,14 @@ TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(Get<QPushButton>("cmdDelete").text(), QStringLiteral("削除"));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(StatusText(), QString());
-  EXPECT_EQ(Get<QWidget>("stbStatus").height(), TwipsToPixels(255));
+  EXPECT_EQ(Get<QWidget>("stbStatus").height(), 17);  // 255 twips
 
   const QAbstractItemModel& model = *List().model();
   const QStringList headers = {"日付", "区分コード", "区分名", "内訳", "金額"};
   const int widths[] = {1000, 500, 800, 2400, 1200};
   for (int column = 0; column < 5; ++column) {
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
-    EXPECT_EQ(List().columnWidth(column), TwipsToPixels(widths[column])) << column;
+    EXPECT_EQ(List().columnWidth(column), PixelsOfTwips(widths[column])) << column;
   }
   EXPECT_TRUE(model.headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
               Qt::AlignRight);
@@ -366,20 +365,20 @@ TEST_F(MainWindowEditingTest, FollowsTheWindowSize) {
     QApplication::processEvents();
     const QRect outer = window->frameGeometry();
     EXPECT_EQ(outer.width(),
-              c.leastOuterWidth ? TwipsToPixels(c.leastOuterWidth) : c.innerWidth + frame.width())
+              c.leastOuterWidth ? PixelsOfTwips(c.leastOuterWidth) : c.innerWidth + frame.width())
         << c.what;
-    EXPECT_EQ(outer.height(), c.leastOuterHeight ? TwipsToPixels(c.leastOuterHeight)
+    EXPECT_EQ(outer.height(), c.leastOuterHeight ? PixelsOfTwips(c.leastOuterHeight)
                                                  : c.innerHeight + frame.height())
         << c.what;
-    const int innerWidth = PixelsToTwips(window->width());
-    const int innerHeight = PixelsToTwips(window->height() - menu);
-    EXPECT_EQ(Get<QWidget>("Frame1").geometry(), TwipsRect(innerWidth - 2415, 0, 2295, 1935))
-        << c.what;
-    EXPECT_EQ(Get<QWidget>("cmdAdd").geometry(), TwipsRect(innerWidth - 2415, 2040, 1095, 375))
-        << c.what;
-    EXPECT_EQ(Get<QWidget>("cmdDelete").geometry(), TwipsRect(innerWidth - 1215, 2040, 1095, 375))
-        << c.what;
-    EXPECT_EQ(List().geometry(), TwipsRect(120, 0, innerWidth - 2640, innerHeight - 300)) << c.what;
+    // In twips: the frame 2415 from the right edge, 2295 by 1935; the buttons 2040 down, 1095
+    // by 375, the second 1215 from the right; the list from 120, 2640 narrower and 300 lower
+    // than the inner area.
+    const int width = window->width();
+    const int height = window->height() - menu;
+    EXPECT_EQ(Get<QWidget>("Frame1").geometry(), QRect(width - 161, 0, 153, 129)) << c.what;
+    EXPECT_EQ(Get<QWidget>("cmdAdd").geometry(), QRect(width - 161, 136, 73, 25)) << c.what;
+    EXPECT_EQ(Get<QWidget>("cmdDelete").geometry(), QRect(width - 81, 136, 73, 25)) << c.what;
+    EXPECT_EQ(List().geometry(), QRect(8, 0, width - 176, height - 20)) << c.what;
   }
 }
 
@@ -388,10 +387,9 @@ TEST_F(MainWindowEditingTest, AMaximisedWindowLaysOutByItsInnerSize) {
   window->showMaximized();
   QApplication::processEvents();
   ASSERT_TRUE(window->isMaximized());
-  const int innerWidth = PixelsToTwips(window->width());
-  EXPECT_GT(window->width(), TwipsToPixels(8655));
-  EXPECT_EQ(Get<QWidget>("Frame1").x(), TwipsToPixels(innerWidth - 2415));
-  EXPECT_EQ(List().width(), TwipsToPixels(innerWidth - 2640));
+  EXPECT_GT(window->width(), 577);
+  EXPECT_EQ(Get<QWidget>("Frame1").x(), window->width() - 161);  // 2415 twips from the right
+  EXPECT_EQ(List().width(), window->width() - 176);              // 2640 twips narrower
 }
 
 }  // namespace

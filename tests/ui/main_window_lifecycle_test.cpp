@@ -10,7 +10,7 @@
 
 #include "main_window_session.h"
 #include "support/profile_values.h"
-#include "ui/toolkit/twips.h"
+#include "support/twips_pixels.h"
 
 namespace velmora::testing {
 namespace {
@@ -197,8 +197,7 @@ TEST_F(MainWindowLifecycleTest, NoAutomaticLoadWithoutTheFlagOrAPath) {
 }
 
 QRect TwipsOf(const QRect& pixels) {
-  return QRect(PixelsToTwips(pixels.left()), PixelsToTwips(pixels.top()),
-               PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
+  return QRect(15 * pixels.left(), 15 * pixels.top(), 15 * pixels.width(), 15 * pixels.height());
 }
 
 struct PlacementCase {
@@ -219,23 +218,20 @@ TEST_F(MainWindowLifecycleTest, RestoresThePlacementInTwips) {
       {"minimized", "Top=1500\r\nLeft=3000\r\nWidth=9000\r\nHeight=6000\r\nWindowState=1\r\n",
        QRect(3000, 1500, 9000, 6000), Qt::WindowMinimized},
       {"off every screen", "Top=-90000\r\nLeft=-90000\r\nWidth=9000\r\nHeight=6000\r\n",
-       QRect(PixelsToTwips(screen.left()), PixelsToTwips(screen.top()), 9000, 6000),
-       Qt::WindowNoState},
+       QRect(15 * screen.left(), 15 * screen.top(), 9000, 6000), Qt::WindowNoState},
       {"larger than the screen", "Top=300\r\nLeft=600\r\nWidth=2147483647\r\nHeight=2147483647\r\n",
        TwipsOf(screen), Qt::WindowNoState},
       {"past the right and bottom edges",
-       "Top=" + std::to_string(PixelsToTwips(screen.bottom()) - 3000) +
-           "\r\nLeft=" + std::to_string(PixelsToTwips(screen.right()) - 3000) +
-           "\r\nWidth=9000\r\nHeight=6000\r\n",
-       QRect(PixelsToTwips(screen.right() + 1) - 9000, PixelsToTwips(screen.bottom() + 1) - 6000,
-             9000, 6000),
+       "Top=" + std::to_string(15 * screen.bottom() - 3000) + "\r\nLeft=" +
+           std::to_string(15 * screen.right() - 3000) + "\r\nWidth=9000\r\nHeight=6000\r\n",
+       QRect(15 * (screen.right() + 1) - 9000, 15 * (screen.bottom() + 1) - 6000, 9000, 6000),
        Qt::WindowNoState},
   };
   for (const PlacementCase& c : cases) {
     WriteSettings("[Setting]\r\nSaveWindowSize=True\r\n[Adjust]\r\n" + c.adjust);
     StartWithCategories();
-    const QRect expected = TwipsRect(c.outerTwips.left(), c.outerTwips.top(), c.outerTwips.width(),
-                                     c.outerTwips.height());
+    const QRect expected = PixelsOfTwips(c.outerTwips.left(), c.outerTwips.top(),
+                                         c.outerTwips.width(), c.outerTwips.height());
     EXPECT_EQ(window->windowState(), c.state) << c.what;
     // A maximized or minimized window goes back to the restored placement.
     window->showNormal();
@@ -247,7 +243,7 @@ TEST_F(MainWindowLifecycleTest, RestoresThePlacementInTwips) {
 TEST_F(MainWindowLifecycleTest, ThePlacementIsNotRestoredWithoutTheFlag) {
   WriteSettings("[Setting]\r\nSaveWindowSize=False\r\n[Adjust]\r\nWidth=9000\r\nHeight=6000\r\n");
   StartWithCategories();
-  EXPECT_EQ(window->width(), TwipsToPixels(8655));
+  EXPECT_EQ(window->width(), 577);  // 8655 twips
 }
 
 TEST_F(MainWindowLifecycleTest, TheSettingsWrittenAtCloseCarryFlagsPathAndPlacement) {
@@ -255,8 +251,8 @@ TEST_F(MainWindowLifecycleTest, TheSettingsWrittenAtCloseCarryFlagsPathAndPlacem
   WriteAutoOpenSettings(Ledger());
   StartWithCategories();
   window->preferences.nonMsg = true;
-  window->move(TwipsToPixels(1200), TwipsToPixels(600));
-  window->resize(TwipsToPixels(9000), TwipsToPixels(6000));
+  window->move(80, 40);
+  window->resize(600, 400);
   QApplication::processEvents();
   const QRect outer = window->frameGeometry();
   ASSERT_TRUE(window->close());
@@ -265,14 +261,10 @@ TEST_F(MainWindowLifecycleTest, TheSettingsWrittenAtCloseCarryFlagsPathAndPlacem
   EXPECT_EQ(Setting(u"Setting", u"NonMsg"), u"True");
   EXPECT_EQ(Setting(u"Setting", u"SaveWindowSize"), u"False");
   EXPECT_EQ(Setting(u"Path", u"LastSaveFile"), Ledger().u16string());
-  EXPECT_EQ(Setting(u"Adjust", u"Top"),
-            QString::number(PixelsToTwips(outer.top())).toStdU16String());
-  EXPECT_EQ(Setting(u"Adjust", u"Left"),
-            QString::number(PixelsToTwips(outer.left())).toStdU16String());
-  EXPECT_EQ(Setting(u"Adjust", u"Width"),
-            QString::number(PixelsToTwips(outer.width())).toStdU16String());
-  EXPECT_EQ(Setting(u"Adjust", u"Height"),
-            QString::number(PixelsToTwips(outer.height())).toStdU16String());
+  EXPECT_EQ(Setting(u"Adjust", u"Top"), QString::number(15 * outer.top()).toStdU16String());
+  EXPECT_EQ(Setting(u"Adjust", u"Left"), QString::number(15 * outer.left()).toStdU16String());
+  EXPECT_EQ(Setting(u"Adjust", u"Width"), QString::number(15 * outer.width()).toStdU16String());
+  EXPECT_EQ(Setting(u"Adjust", u"Height"), QString::number(15 * outer.height()).toStdU16String());
   EXPECT_EQ(Setting(u"Adjust", u"WindowState"), u"0");
 }
 

@@ -156,7 +156,7 @@ TEST_F(FrmPercentageTest, LayoutAndClose) {
   frmPercentage window(context, QString());
   EXPECT_EQ(window.objectName(), "frmPercentage");
   EXPECT_EQ(window.windowTitle(), "構成比");
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6840), TwipsToPixels(4905)));
+  EXPECT_EQ(window.size(), QSize(456, 327));  // 6840 x 4905 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -81,7 +81,7 @@ TEST_F(FrmSumTest, OpeningWithoutALedgerPathReadsNothing) {
 TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
   frmSum window(context, QString());
   EXPECT_EQ(window.windowTitle(), "月集計");
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6030), TwipsToPixels(3735)));
+  EXPECT_EQ(window.size(), QSize(402, 249));  // 6030 x 3735 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -214,7 +214,7 @@ TEST_F(FrmTransitionTest, LayoutAndClose) {
   window.Open(QString());
   EXPECT_EQ(window.objectName(), "frmTransition");
   EXPECT_EQ(window.windowTitle(), "推移");
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(6495), TwipsToPixels(4530)));
+  EXPECT_EQ(window.size(), QSize(433, 302));  // 6495 x 4530 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

@@ -55,9 +55,9 @@ TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
   EXPECT_EQ(window.objectName(), "frmSetting");
   EXPECT_EQ(window.windowTitle(), "設定");
   EXPECT_FALSE(window.windowIcon().isNull());
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(5085), TwipsToPixels(2610)));
+  EXPECT_EQ(window.size(), QSize(339, 174));  // 5085 x 2610 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(4725), TwipsToPixels(4365)));
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(315, 291));  // 4725, 4365 twips
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   ExpectLayout(window, {{"chkAutoOpen", 120, 120, 3495, 255},

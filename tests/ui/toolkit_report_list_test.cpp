@@ -9,7 +9,6 @@
 #include "support/row_click.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
-#include "ui/toolkit/twips.h"
 
 namespace velmora {
 namespace {
@@ -76,8 +75,8 @@ class ReportListViewTest : public ::testing::Test {
 };
 
 TEST_F(ReportListViewTest, ColumnWidthsComeFromTwips) {
-  EXPECT_EQ(view.columnWidth(0), TwipsToPixels(1000));
-  EXPECT_EQ(view.columnWidth(2), TwipsToPixels(1200));
+  EXPECT_EQ(view.columnWidth(0), 67);
+  EXPECT_EQ(view.columnWidth(2), 80);
 }
 
 TEST_F(ReportListViewTest, AShrinkableColumnGivesUpWhatTheInsideLacks) {
@@ -88,11 +87,11 @@ TEST_F(ReportListViewTest, AShrinkableColumnGivesUpWhatTheInsideLacks) {
 
   view.SetShrinkableColumn(1);
   EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
-  EXPECT_EQ(view.columnWidth(2), TwipsToPixels(1200));  // the amount stays whole
+  EXPECT_EQ(view.columnWidth(2), 80);  // the amount stays whole
 
   view.resize(600, 200);  // room again: the column takes back its design width only
   QApplication::processEvents();
-  EXPECT_EQ(view.columnWidth(1), TwipsToPixels(2400));
+  EXPECT_EQ(view.columnWidth(1), 160);  // 2400 twips
 }
 
 TEST_F(ReportListViewTest, SelectIndexSelectsOneWholeRow) {

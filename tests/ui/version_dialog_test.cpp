@@ -56,9 +56,9 @@ TEST_F(VersionDialogTest, ShowsNameIconAndTheProgramsVersionInItsLayout) {
   frmVersion& window = Open(program);
   EXPECT_EQ(window.objectName(), "frmVersion");
   EXPECT_EQ(window.windowTitle(), "バージョン情報");
-  EXPECT_EQ(window.size(), QSize(TwipsToPixels(4140), TwipsToPixels(1500)));
+  EXPECT_EQ(window.size(), QSize(276, 100));  // 4140 x 1500 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.geometry().topLeft(), QPoint(TwipsToPixels(5160), TwipsToPixels(4320)));
+  EXPECT_EQ(window.geometry().topLeft(), QPoint(344, 288));  // 5160, 4320 twips
   EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(window.windowFlags() &
