@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTimer>
 
 #include "support/fixed_process_facts.h"
 #include "support/status_panel_text.h"
-#include "support/wait_until.h"
 #include "ui/toolkit/status_panels.h"
 
 namespace velmora::testing {
@@ -48,8 +48,14 @@ TEST(StatusPanelsTest, PanelsFollowTheClockByThemselves) {
   EXPECT_EQ(PanelText(panels, 2), "2026/12/20");
   EXPECT_EQ(PanelText(panels, 3), "23:59");
 
+  // The panels' own timer reads the clock every second; its tick is given here at once.
+  auto* const timer = panels.findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
   facts.SetNow(QDateTime(QDate(2026, 12, 21), QTime(0, 0, 1)));
-  EXPECT_TRUE(WaitUntil([&] { return PanelText(panels, 3) == "00:00"; }));
+  ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+  EXPECT_EQ(PanelText(panels, 3), "00:00");
   EXPECT_EQ(PanelText(panels, 2), "2026/12/21");
 
   panels.SetMessageText("保存しました");
