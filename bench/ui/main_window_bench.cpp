@@ -1,5 +1,7 @@
 // The main window with a ledger of a million entries: putting the loaded entries into the
-// list, and adding one entry to it, against the core's reading of the same file.
+// list, and adding one entry to it, against the core's reading of the same file. The windows
+// are given the keyboard by the benchmarks themselves, so that they run alike with or without
+// a window manager.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -117,6 +120,32 @@ const Sample& TheSample() {
   return sample;
 }
 
+// The ledger of TheSample() with its lines shuffled out of date order.
+const std::filesystem::path& UnorderedLedger() {
+  static const std::filesystem::path file = WriteSample(
+      TheSample().folder / "unordered.vlm", ShuffledLines(MakeLedgerFile(kEntries, kCategories)));
+  return file;
+}
+
+// Runs the event loop until `done`, for at most ten seconds; false when it never came.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.hasExpired(10'000)) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return true;
+}
+
+// Shows the window and gives it the keyboard, as the user's click on it would: without a
+// window manager nobody else does. False when the window system gives it none.
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return WaitFor([&window] { return window.isActiveWindow(); });
+}
+
 void BM_CoreReadsTheLedger(benchmark::State& state) {
   const Sample& sample = TheSample();
   for (auto _ : state) {
@@ -164,12 +193,10 @@ BENCHMARK(BM_StartWithTheLedger)->Unit(benchmark::kMillisecond);
 // list finds that out, sorts them all and is shown again.
 void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   const Sample& sample = TheSample();
-  const std::filesystem::path unordered = WriteSample(
-      sample.folder / "unordered.vlm", ShuffledLines(MakeLedgerFile(kEntries, kCategories)));
   ShownDocument shown;
   for (auto _ : state) {
     state.PauseTiming();
-    shown.document.Open(unordered, sample.table);
+    shown.document.Open(UnorderedLedger(), sample.table);
     shown.Repaint();
     state.ResumeTiming();
     shown.document.Add("2026/12/15,101,x,1280", u"");
@@ -177,6 +204,42 @@ void BM_FirstAddToAnUnorderedMillion(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstAddToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
+
+// The same first add as the user makes it: the entry typed into the main window that opened
+// the unordered ledger from its command line, cmdAdd clicked, the journal written, the list
+// told and repainted. Each add is made in a new window that loads the ledger afresh, so that
+// it meets the memory of a fresh load, as the user's first add does.
+void BM_FirstAddInTheWindowToAnUnorderedMillion(benchmark::State& state) {
+  const Sample& sample = TheSample();
+  const QString unordered = QString::fromStdString(UnorderedLedger().string());
+  SampleContext windowContext(sample.folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<frmMain>(windowContext.context, QIcon(), unordered);
+    window->show();
+    QApplication::processEvents();
+    window->findChild<QLineEdit*>(QStringLiteral("txtDate"))->setText(QStringLiteral("2026/12/15"));
+    window->findChild<QComboBox*>(QStringLiteral("cmbCode"))->setCurrentIndex(3);
+    window->findChild<QLineEdit*>(QStringLiteral("txtContents"))
+        ->setText(QStringLiteral("スーパー買い物"));
+    window->findChild<QLineEdit*>(QStringLiteral("txtPrice"))->setText(QStringLiteral("1280"));
+    auto& list = *window->findChild<ReportListView*>(QStringLiteral("lvList"));
+    state.ResumeTiming();
+    window->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+    list.viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (list.model()->rowCount() != static_cast<int>(kEntries) + 1) {
+      state.SkipWithError("the entry was not added");
+      break;
+    }
+    window.reset();
+    // The unsaved add is no change to offer to the next window.
+    std::filesystem::remove(sample.folder / "vlm.journal");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstAddInTheWindowToAnUnorderedMillion)->Unit(benchmark::kMillisecond);
 
 // Scrolling the shown list of a million loaded entries by a page, from the top to the bottom
 // and back: each page is drawn from the entries' fields, decoded as they are shown.
@@ -227,14 +290,8 @@ BENCHMARK(BM_AddOneEntryToAMillion)->Unit(benchmark::kMillisecond);
 
 // Runs the event loop until the description box shows its suggestions, for at most ten seconds.
 bool WaitForSuggestions(QLineEdit& description) {
-  QCompleter& completer = *description.findChild<QCompleter*>();
-  QElapsedTimer waited;
-  waited.start();
-  while (!completer.popup()->isVisible()) {
-    if (waited.hasExpired(10'000)) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 1);
-  }
-  return true;
+  QAbstractItemView& suggestions = *description.findChild<QCompleter*>()->popup();
+  return WaitFor([&suggestions] { return suggestions.isVisible(); });
 }
 
 void TypeCharacter(QLineEdit& box, const QString& character) {
@@ -253,12 +310,17 @@ void BM_SuggestionsReadyAfterLoading(benchmark::State& state) {
     state.PauseTiming();
     auto window = std::make_unique<frmMain>(context, QIcon());
     state.ResumeTiming();
-    window->show();
-    QApplication::processEvents();
+    if (!ShowActive(*window)) {
+      state.SkipWithError("the window got no keyboard");
+      break;
+    }
     auto& description = *window->findChild<QLineEdit*>(QStringLiteral("txtContents"));
     description.setFocus();
     TypeCharacter(description, QStringLiteral("ス"));
-    if (!WaitForSuggestions(description)) state.SkipWithError("no suggestions");
+    if (!WaitForSuggestions(description)) {
+      state.SkipWithError("no suggestions");
+      break;
+    }
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();
@@ -273,12 +335,17 @@ void BM_KeyPressInTheDescription(benchmark::State& state) {
   SampleContext windowContext(sample.folder);
   AppContext& context = windowContext.context;
   frmMain window(context, QIcon());
-  window.show();
-  QApplication::processEvents();
+  if (!ShowActive(window)) {
+    state.SkipWithError("the window got no keyboard");
+    return;
+  }
   auto& description = *window.findChild<QLineEdit*>(QStringLiteral("txtContents"));
   description.setFocus();
   TypeCharacter(description, QStringLiteral("ス"));
-  if (!WaitForSuggestions(description)) state.SkipWithError("no suggestions");
+  if (!WaitForSuggestions(description)) {
+    state.SkipWithError("no suggestions");
+    return;
+  }
   const QString typed[] = {QStringLiteral("ー"), QStringLiteral("パ")};
   size_t next = 0;
   for (auto _ : state) {
