@@ -206,7 +206,6 @@ TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndStopsWhenTheirSaveFa
                                                                      : QString();
     EXPECT_EQ(window->strSaveFilePath(), path) << c.what;
     EXPECT_EQ(window->flgSaved(), c.emptied) << c.what;
-    EXPECT_EQ(window->intEditIndex(), c.emptied ? 0 : 1) << c.what;
     EXPECT_EQ(Get<QPushButton>("cmdAdd").text(),
               c.emptied ? QStringLiteral("追加") : QStringLiteral("修正"))
         << c.what;
@@ -286,7 +285,8 @@ TEST_F(MainWindowCommandsTest, OpenWithCancelAtTheQuestionKeepsEverything) {
   EXPECT_TRUE(prompts.fileDialogs.empty());
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
   EXPECT_FALSE(window->flgSaved());
-  EXPECT_EQ(window->intEditIndex(), 2);
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("b"));
 }
 
 TEST_F(MainWindowCommandsTest, OpenCancelledKeepsEverything) {

@@ -167,7 +167,6 @@ TEST_F(MainWindowEditingTest, SelectingAnEntryFillsTheInputFrameForModifying) {
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 2);
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
-  EXPECT_EQ(window->intEditIndex(), 1);
   EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 }
@@ -195,7 +194,9 @@ TEST_F(MainWindowEditingTest, TheFrameFollowsTheSelectionWhateverKeyMovesIt) {
     ASSERT_TRUE(FocusIn(*window, List())) << c.what;
     for (const auto& [key, modifiers] : c.keys) StrikeKey(*window, key, modifiers);
     EXPECT_EQ(Get<QLineEdit>("txtContents").text(), c.shown) << c.what;
-    EXPECT_EQ(window->intEditIndex(), List().SelectedIndex()) << c.what;
+    // The selected row is the frame's entry, which 修正 would change.
+    EXPECT_EQ(List().model()->index(List().SelectedIndex() - 1, 3).data().toString(), c.shown)
+        << c.what;
     EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正")) << c.what;
     Get<QPushButton>("cmdDelete").click();
     QStringList left = {"a", "b", "c", "d", "e"};
@@ -226,7 +227,6 @@ TEST_F(MainWindowEditingTest, WithNoEntrySelectedTheFrameAddsAndCannotDelete) {
   Get<QAction>("mnuUndo").trigger();  // takes b, the entry the frame shows, out
   ASSERT_EQ(Descriptions(), QStringList({"a"}));
   EXPECT_EQ(List().SelectedIndex(), 0);
-  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   Get<QPushButton>("cmdAdd").click();
@@ -252,7 +252,6 @@ TEST_F(MainWindowEditingTest, ModifyingPutsTheChangedEntryInItsPlaceAndSortsByDa
   Add("2002/10/03", 2, "C", "2");
   EXPECT_EQ(Descriptions(), QStringList({"a", "b", "C", "d", "e"}));
   EXPECT_EQ(Rows()[2], (Row{"2002/10/03", "102", "交通費", "C", "2"}));
-  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
   EXPECT_FALSE(window->flgSaved());
 
@@ -269,8 +268,10 @@ TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
   Add("10-2", 1, "B", "1");
   EXPECT_EQ(prompts.messages.back().text, kInvalidDate);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
-  EXPECT_EQ(window->intEditIndex(), 2);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  // Still the second entry's: the corrected date modifies it.
+  Add("2002/10/02", 1, "B", "1");
+  EXPECT_EQ(Descriptions(), QStringList({"a", "B"}));
 }
 
 TEST_F(MainWindowEditingTest, DeletingReturnsTheFrameToAdding) {
@@ -282,7 +283,6 @@ TEST_F(MainWindowEditingTest, DeletingReturnsTheFrameToAdding) {
   EXPECT_EQ(Descriptions(), QStringList({"b"}));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
-  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/01"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
 }

@@ -118,7 +118,7 @@ TEST_F(MainWindowHostileFilesTest, AnEntryTooLongForTheDescriptionBoxIsRefusedAn
   prompts.AnswerNextFileDialog(QString::fromStdString((folder / "long.vlm").string()));
   Run("mnuOpen");
   ClickRow(1);
-  ASSERT_EQ(window->intEditIndex(), 1);
+  ASSERT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 
   ClickRow(2);
   ASSERT_EQ(prompts.messages.size(), 1u);
@@ -128,7 +128,6 @@ TEST_F(MainWindowHostileFilesTest, AnEntryTooLongForTheDescriptionBoxIsRefusedAn
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("内訳が長すぎます"));
   EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(window->intEditIndex(), 0);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QString());
@@ -150,7 +149,6 @@ TEST_F(MainWindowHostileFilesTest, ADescriptionAsLongAsTheBoxHoldsIsPutIntoTheFr
   ClickRow(1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString(32'767, u'x'));
-  EXPECT_EQ(window->intEditIndex(), 1);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
 }
 

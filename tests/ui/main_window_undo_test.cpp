@@ -72,7 +72,6 @@ TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelecte
   Item("mnuUndo").trigger();
   EXPECT_EQ(Descriptions(), QStringList({"バス", "スーパー2"}));
   EXPECT_EQ(List().SelectedIndex(), 1);
-  EXPECT_EQ(window->intEditIndex(), 1);
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));

@@ -62,9 +62,6 @@ class frmMain : public QMainWindow {
   QString strSaveFilePath() const;
   // The list is as it was when it was last loaded, saved or started empty.
   bool flgSaved() const { return document_.IsSaved(); }
-  // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
-  // a 16-bit count, since a ledger of a million entries must stay editable.
-  int intEditIndex() const { return intEditIndex_; }
 
   // The preferences; the settings dialog changes them in memory.
   Preferences preferences;
@@ -176,6 +173,8 @@ class frmMain : public QMainWindow {
   LedgerDocument document_;
   // The folder of the last ledger that had a file, where Save As proposes a new one.
   std::filesystem::path ledgerFolder_;
+  // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
+  // a 16-bit count, since a ledger of a million entries must stay editable.
   int intEditIndex_ = 0;
   // The minimized or maximized state that the settings restore at the first showing.
   Qt::WindowState restoredState_ = Qt::WindowNoState;
