@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -165,7 +167,10 @@ int main(int argc, char** argv) {
   ApplyProgramLook(application);
   std::filesystem::create_directories(argv[1]);
   QTemporaryDir household;
-  const std::filesystem::path folder = household.path().toStdString();
+  // The folder a household would name; windows that show their folder end with it.
+  const std::filesystem::path folder =
+      std::filesystem::path(household.path().toStdString()) / u8"家計簿";
+  std::filesystem::create_directories(folder);
   WriteSampleHousehold(folder);
 
   ShotPrompts prompts(QString::fromLocal8Bit(argv[1]));
@@ -183,5 +188,19 @@ int main(int argc, char** argv) {
     }
     action->trigger();
   }
+  // The search stays open beside the main window: it is shown with a search done in it.
+  window.findChild<QAction*>(QStringLiteral("mnuSearch"))->trigger();
+  auto* search = window.findChild<QWidget*>(QStringLiteral("frmSearch"));
+  auto* words = search->findChild<QLineEdit*>(QStringLiteral("txtWords"));
+  words->setText(QStringLiteral("スーパー"));
+  QMetaObject::invokeMethod(words, "returnPressed");
+  const auto* summary = search->findChild<QLabel*>(QStringLiteral("lblSummary"));
+  QElapsedTimer waited;
+  waited.start();
+  while (summary->text().contains(QStringLiteral("検索中")) && waited.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  ShotPrompts::Settle(*search);
+  prompts.Take(*search);
   return prompts.failed() ? 1 : 0;
 }
