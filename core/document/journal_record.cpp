@@ -58,9 +58,18 @@ std::optional<JournalRecord> DecodePayload(std::string_view payload) {
   const std::optional<std::string_view> line = reader.Text();
   const std::optional<std::string_view> name = reader.Text();
   const std::optional<std::string_view> path = reader.Text();
-  if (!kind || !index || !line || !name || !path || !reader.AtEnd()) return std::nullopt;
+  if (!kind || !index || !line || !name || !path) return std::nullopt;
+  std::optional<uint64_t> number;
+  std::optional<std::string_view> old;
+  std::optional<std::string_view> disk;
+  if (!reader.AtEnd()) {
+    number = reader.Number(8);
+    old = reader.Text();
+    disk = reader.Text();
+    if (!number || !old || !disk || !reader.AtEnd()) return std::nullopt;
+  }
   if (*kind < static_cast<uint64_t>(JournalKind::Base) ||
-      *kind > static_cast<uint64_t>(JournalKind::AddAll) || name->size() % 2 != 0) {
+      *kind > static_cast<uint64_t>(JournalKind::Saved) || name->size() % 2 != 0) {
     return std::nullopt;
   }
   JournalRecord record;
@@ -72,6 +81,9 @@ std::optional<JournalRecord> DecodePayload(std::string_view payload) {
                                                 static_cast<unsigned char>((*name)[i + 1]) << 8));
   }
   record.path = *path;
+  record.number = number;
+  if (old) record.old = *old;
+  if (disk) record.disk = *disk;
   return record;
 }
 
@@ -86,6 +98,12 @@ std::string EncodeJournalRecord(const JournalRecord& record) {
   for (const char16_t unit : record.name) PutNumber(name, unit, 2);
   PutText(payload, name);
   PutText(payload, record.path);
+  // A record without a number is one of an earlier version, written as it was.
+  if (record.number) {
+    PutNumber(payload, *record.number, 8);
+    PutText(payload, record.old);
+    PutText(payload, record.disk);
+  }
   std::string framed;
   framed.reserve(kHeaderSize + payload.size());
   PutNumber(framed, payload.size(), 4);

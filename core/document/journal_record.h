@@ -18,6 +18,7 @@ enum class JournalKind : uint8_t {
   Undo,
   Redo,
   AddAll,  // `index` entries, their lines in `line` and names in `name`, each ended by "\n"
+  Saved,   // `path` is about to be replaced by the content of fingerprint `disk`
 };
 
 struct JournalRecord {
@@ -26,6 +27,12 @@ struct JournalRecord {
   std::string line;    // CP932 bytes, without a line break
   std::u16string name;
   std::string path;  // the file system's bytes of the path
+  // The record's place in its journal, the base being 0, so that a record lost in between
+  // (a write that failed) ends what is read there. Nothing in a journal of an earlier
+  // version, whose records carry no number and nothing of what follows.
+  std::optional<uint64_t> number;
+  std::string old;   // Modify, Delete: the entry's line before the change
+  std::string disk;  // Base, Saved: the file's fingerprint as the journal keeps it; may be empty
 
   friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
 };
