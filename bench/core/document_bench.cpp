@@ -51,7 +51,7 @@ const Sample& TheSample() {
 class OpenDocument {
  public:
   explicit OpenDocument(const std::filesystem::path& ledger = TheSample().ledger) {
-    document.AttachJournal(Journal::Claim(TheSample().folder / "vlm.journal"));
+    document.AttachJournal(Journal::Claim(TheSample().folder / "vlm.journal").journal);
     document.Open(ledger, TheSample().table);
   }
   LedgerDocument document;
@@ -152,7 +152,8 @@ JournalRecord AddRecord() {
 }
 
 void BM_JournalOneChange(benchmark::State& state) {
-  const std::unique_ptr<Journal> journal = Journal::Claim(TheSample().folder / "bench.journal");
+  const std::unique_ptr<Journal> journal =
+      Journal::Claim(TheSample().folder / "bench.journal").journal;
   const JournalRecord record = AddRecord();
   for (auto _ : state) journal->Append(record);
 }
@@ -170,7 +171,8 @@ BENCHMARK(BM_BareAppendOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 // What the timer adds once a second: the journal flushed to the disk.
 void BM_JournalSync(benchmark::State& state) {
-  const std::unique_ptr<Journal> journal = Journal::Claim(TheSample().folder / "sync.journal");
+  const std::unique_ptr<Journal> journal =
+      Journal::Claim(TheSample().folder / "sync.journal").journal;
   const JournalRecord record = AddRecord();
   for (auto _ : state) {
     journal->Append(record);

@@ -49,25 +49,36 @@ void LedgerDocument::Replace(Ledger ledger, std::filesystem::path path) {
   history_.Restart();
 }
 
-void LedgerDocument::New() {
-  Replace(Ledger(), {});
-  disk_.reset();
+void LedgerDocument::StartFrom(Ledger ledger, std::filesystem::path path,
+                               std::optional<FileFingerprint> disk) {
+  Replace(std::move(ledger), std::move(path));
+  disk_ = disk;
+  unsaved_.clear();
   if (journal_) journal_->Clear();
 }
+
+void LedgerDocument::New() { StartFrom(Ledger(), {}, std::nullopt); }
 
 bool LedgerDocument::Open(const std::filesystem::path& file, const CategoryTable& table) {
   // Its status is taken as it is opened: a change made while the file is read is noticed at
   // the next save.
   std::optional<FileFingerprint> disk;
   std::optional<Ledger> read = ReadLedgerFile(file, table, &disk);
-  if (journal_) journal_->Clear();
   if (!read) {
     New();
     return false;
   }
-  Replace(std::move(*read), file);
-  disk_ = disk;
+  StartFrom(std::move(*read), file, disk);
   return true;
+}
+
+std::optional<std::vector<JournalRecord>> LedgerDocument::Reload(const CategoryTable& table) {
+  std::optional<FileFingerprint> disk;
+  std::optional<Ledger> read = ReadLedgerFile(path_, table, &disk);
+  if (!read) return std::nullopt;
+  const std::vector<JournalRecord> changes = std::move(unsaved_);
+  StartFrom(std::move(*read), std::filesystem::path(path_), disk);
+  return ReplayByContent(changes);
 }
 
 DocumentSave LedgerDocument::Save(const SaveChoices& choices) {
@@ -80,11 +91,7 @@ DocumentSave LedgerDocument::Save(const SaveChoices& choices) {
 }
 
 DocumentSave LedgerDocument::SaveAs(const std::filesystem::path& file, const SaveChoices& choices) {
-  if (file != path_) {
-    if (journal_ && !journal_->empty()) Note(PathRecord(JournalKind::Rename, file));
-    path_ = file;
-    disk_.reset();
-  }
+  if (file != path_) Rename(file);
   return Write(choices);
 }
 
@@ -93,19 +100,28 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
   // backup it replaces is let go of once the save is done.
   std::optional<DeferredRelease> previousBackup;
   bool backupFailed = false;
-  const auto keepBackup = [this, &backupFailed, &previousBackup] {
-    backupFailed = KeepBackup(path_, previousBackup) == BackupOutcome::Failed;
-    return !backupFailed;
-  };
   // What was written, as the file stands under its name now: a change made by someone else
   // from now on is noticed at the next save.
   std::optional<FileFingerprint> fingerprint;
-  const SaveOutcome written = WriteLedgerFile(
-      path_, ledger_, choices.backup ? keepBackup : std::function<bool()>(), &fingerprint);
+  const auto beforeReplacing = [this, &choices, &backupFailed, &previousBackup, &fingerprint] {
+    // Should the program end between the replacement and the emptying of the journal, the
+    // next start sees that the file holds these changes already and offers none of them again.
+    if (journal_ && !unsaved_.empty() && fingerprint) {
+      JournalRecord saved = PathRecord(JournalKind::Saved, path_);
+      saved.disk = JournalFingerprint(*fingerprint);
+      journal_->Append(std::move(saved));
+      journal_->Sync();
+    }
+    if (!choices.backup) return true;
+    backupFailed = KeepBackup(path_, previousBackup) == BackupOutcome::Failed;
+    return !backupFailed;
+  };
+  const SaveOutcome written = WriteLedgerFile(path_, ledger_, beforeReplacing, &fingerprint);
   if (backupFailed) return DocumentSave::BackupFailed;
   if (written != SaveOutcome::Saved) return DocumentSave::WriteFailed;
   disk_ = fingerprint;
   history_.MarkSaved();
+  unsaved_.clear();
   if (journal_) journal_->Clear();
   return DocumentSave::Saved;
 }
@@ -130,7 +146,9 @@ void LedgerDocument::AddAll(const std::vector<NewEntry>& entries) {
 }
 
 void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_view name) {
-  Note(EntryRecord(JournalKind::Modify, index, line, name));
+  JournalRecord record = EntryRecord(JournalKind::Modify, index, line, name);
+  record.old = ledger_.LineBytes(index);
+  Note(std::move(record));
   EditStep step{StepKind::Modify, DescriptionOf(line), {}};
   step.edits.push_back({EntryEdit::Kind::Remove,
                         index,
@@ -143,7 +161,9 @@ void LedgerDocument::Modify(size_t index, std::string_view line, std::u16string_
 }
 
 void LedgerDocument::Delete(size_t index) {
-  Note(EntryRecord(JournalKind::Delete, index));
+  JournalRecord record = EntryRecord(JournalKind::Delete, index);
+  record.old = ledger_.LineBytes(index);
+  Note(std::move(record));
   const std::string_view line = ledger_.LineBytes(index);
   EditStep step{StepKind::Delete,
                 DescriptionOf(line),
@@ -251,13 +271,33 @@ void LedgerDocument::Reorder(const Permutation& order, bool backwards) {
   if (listener_) listener_->EndReset();
 }
 
+void LedgerDocument::Rename(const std::filesystem::path& file) {
+  if (!unsaved_.empty()) Note(PathRecord(JournalKind::Rename, file));
+  path_ = file;
+  disk_.reset();
+}
+
 void LedgerDocument::Note(JournalRecord record) {
+  if (unsaved_.empty()) {
+    base_ = PathRecord(JournalKind::Base, path_);
+    if (disk_) base_.disk = JournalFingerprint(*disk_);
+  }
+  unsaved_.push_back(record);
   if (!journal_) return;
-  if (journal_->empty()) journal_->Append(PathRecord(JournalKind::Base, path_));
-  journal_->Append(record);
+  if (unsaved_.size() == 1) journal_->Append(base_);
+  journal_->Append(std::move(record));
+}
+
+void LedgerDocument::AttachJournal(std::unique_ptr<Journal> journal) {
+  journal_ = std::move(journal);
+  journal_->Clear();
+  if (unsaved_.empty()) return;
+  journal_->Append(base_);
+  for (const JournalRecord& record : unsaved_) journal_->Append(record);
 }
 
 void LedgerDocument::DropJournal() {
+  unsaved_.clear();
   if (journal_) journal_->Clear();
 }
 
@@ -265,16 +305,95 @@ void LedgerDocument::SyncJournal() {
   if (journal_) journal_->Sync();
 }
 
-void LedgerDocument::Recover(const JournalContent& journal, const CategoryTable& table) {
-  if (journal.base.empty() || !Open(journal.base, table)) {
-    Replace(Ledger(), journal.base);
-    disk_.reset();
-  }
+std::vector<JournalRecord> LedgerDocument::Recover(const JournalContent& journal,
+                                                   const CategoryTable& table) {
+  std::optional<FileFingerprint> disk;
+  std::optional<Ledger> read =
+      journal.base.empty() ? std::nullopt : ReadLedgerFile(journal.base, table, &disk);
+  if (!read) disk.reset();
+  // The changes were made on exactly these bytes, or on a file that was never written and is
+  // still not there.
+  const bool asMade =
+      disk && journal.baseDisk ? SameContent(*disk, *journal.baseDisk) : !disk && !journal.baseDisk;
+  // A file that has gone gives an empty ledger of its name.
+  StartFrom(read ? std::move(*read) : Ledger(), journal.base, disk);
+  if (!asMade) return ReplayByContent(journal.changes);
   for (const JournalRecord& record : journal.changes) {
     if (!Replay(record)) break;
   }
+  return {};
 }
 
+std::vector<JournalRecord> LedgerDocument::ReplayByContent(
+    const std::vector<JournalRecord>& changes) {
+  // Undo and redo settle first which steps stand: those the user had not taken back. A step
+  // taken back that was made before the changes started is not known here (nullptr).
+  std::vector<const JournalRecord*> standing;
+  std::vector<const JournalRecord*> takenBack;
+  std::optional<std::filesystem::path> renamed;
+  for (const JournalRecord& record : changes) {
+    switch (record.kind) {
+      case JournalKind::Undo:
+        takenBack.push_back(standing.empty() ? nullptr : standing.back());
+        if (!standing.empty()) standing.pop_back();
+        break;
+      case JournalKind::Redo:
+        if (takenBack.empty()) break;
+        if (takenBack.back()) standing.push_back(takenBack.back());
+        takenBack.pop_back();
+        break;
+      case JournalKind::Rename:
+        renamed = std::filesystem::path(record.path);
+        break;
+      case JournalKind::Base:
+      case JournalKind::Saved:
+        break;
+      case JournalKind::Add:
+      case JournalKind::Modify:
+      case JournalKind::Delete:
+      case JournalKind::AddAll:
+        standing.push_back(&record);
+        takenBack.clear();
+        break;
+    }
+  }
+  std::vector<JournalRecord> unapplied;
+  for (const JournalRecord* record : standing) {
+    if (record->kind == JournalKind::Add) {
+      Add(record->line, record->name);
+      continue;
+    }
+    if (record->kind == JournalKind::AddAll) {
+      if (!ReplayAddAll(*record)) unapplied.push_back(*record);
+      continue;
+    }
+    const std::optional<size_t> at = FindEntry(record->old, record->index);
+    if (!at) {
+      unapplied.push_back(*record);
+    } else if (record->kind == JournalKind::Modify) {
+      Modify(*at, record->line, record->name);
+    } else {
+      Delete(*at);
+    }
+  }
+  if (renamed && *renamed != path_) Rename(*renamed);
+  return unapplied;
+}
+
+std::optional<size_t> LedgerDocument::FindEntry(std::string_view line, uint64_t near) const {
+  // A change of an earlier version names no entry.
+  if (line.empty()) return std::nullopt;
+  std::optional<size_t> found;
+  uint64_t distance = 0;
+  for (size_t at = 0; at < ledger_.size(); ++at) {
+    if (ledger_.LineBytes(at) != line) continue;
+    const uint64_t away = at > near ? at - near : near - at;
+    if (found && away >= distance) break;
+    found = at;
+    distance = away;
+  }
+  return found;
+}
 bool LedgerDocument::ReplayAddAll(const JournalRecord& record) {
   std::vector<NewEntry> entries;
   std::string_view lines = record.line;
@@ -307,8 +426,7 @@ bool LedgerDocument::Replay(const JournalRecord& record) {
       Delete(record.index);
       return true;
     case JournalKind::Rename:
-      path_ = std::filesystem::path(record.path);
-      disk_.reset();
+      Rename(std::filesystem::path(record.path));
       return true;
     case JournalKind::AddAll:
       return ReplayAddAll(record);
@@ -319,6 +437,8 @@ bool LedgerDocument::Replay(const JournalRecord& record) {
     case JournalKind::Redo:
       if (!NextRedo()) return false;
       Redo();
+      return true;
+    case JournalKind::Saved:
       return true;
     case JournalKind::Base:
       break;

@@ -81,20 +81,39 @@ class LedgerDocument {
   std::optional<size_t> Undo();
   std::optional<size_t> Redo();
 
-  // From now on every change is journalled there.
-  void AttachJournal(std::unique_ptr<Journal> journal) { journal_ = std::move(journal); }
-  // Rebuilds the ledger from the file the journal's changes start from (an empty ledger when
-  // that file has gone) and replays the changes; a change that no longer applies ends the
-  // replay. The journal must not be attached yet.
-  void Recover(const JournalContent& journal, const CategoryTable& table);
+  // From now on every change is journalled there; the file is emptied first and given the
+  // changes not yet saved, the recovered ones included.
+  void AttachJournal(std::unique_ptr<Journal> journal);
+  // Rebuilds the ledger from the journal's changes. When the file they start from is on disk
+  // as it was then, they are replayed onto it as they were made, and a change that no longer
+  // applies ends the replay (the journal must be damaged). When the file has changed since or
+  // has gone, each change is applied by what it names, as Reload does. The journal must not be
+  // attached yet. The result holds the changes that no longer applied.
+  std::vector<JournalRecord> Recover(const JournalContent& journal, const CategoryTable& table);
+  // Reads the file again, as another program left it, and applies this run's unsaved changes
+  // to it by what they name: an entry added is added, one modified or deleted is looked for by
+  // its bytes (the nearest of equal entries to where it stood). The result holds the changes
+  // that no longer applied, which are left out; nothing when the file cannot be read, which
+  // leaves everything as it was. The ledger stays unsaved for the user to look at.
+  std::optional<std::vector<JournalRecord>> Reload(const CategoryTable& table);
   // The unsaved changes are dropped on purpose: nothing to recover at the next start.
   void DropJournal();
+  bool HasJournal() const { return journal_ != nullptr; }
   bool JournalNeedsSync() const { return journal_ && journal_->NeedsSync(); }
   void SyncJournal();
+  // Why the journal has not kept every change since it was last emptied (at a load, New or a
+  // save); nothing while it has.
+  std::optional<JournalFault> journalFault() const {
+    return journal_ ? journal_->fault() : std::nullopt;
+  }
 
  private:
   void Note(JournalRecord record);
+  // The ledger now belongs to `file`, which has not been written yet.
+  void Rename(const std::filesystem::path& file);
   void Replace(Ledger ledger, std::filesystem::path path);
+  // A new start from what was read: no unsaved changes, nothing journalled.
+  void StartFrom(Ledger ledger, std::filesystem::path path, std::optional<FileFingerprint> disk);
   // Puts the entry in where the date order wants it, `wanted` being its place before sorting,
   // and adds what it did to the step, the sort of the whole ledger included when it needs one.
   void PutIn(EditStep& step, size_t wanted, std::string_view line, std::u16string_view name);
@@ -110,6 +129,9 @@ class LedgerDocument {
   DocumentSave Write(const SaveChoices& choices);
   bool Replay(const JournalRecord& record);
   bool ReplayAddAll(const JournalRecord& record);
+  std::vector<JournalRecord> ReplayByContent(const std::vector<JournalRecord>& changes);
+  // The entry stored as `line` nearest to `near`; nothing when there is none.
+  std::optional<size_t> FindEntry(std::string_view line, uint64_t near) const;
 
   Ledger ledger_;
   std::filesystem::path path_;
@@ -122,6 +144,11 @@ class LedgerDocument {
   std::optional<bool> inDateOrder_ = true;
   LedgerListener* listener_ = nullptr;
   std::unique_ptr<Journal> journal_;
+  // The changes since the last load or save, as the journal records them; a reload after
+  // another program's change applies them again.
+  std::vector<JournalRecord> unsaved_;
+  // The file those changes start from and what it was then.
+  JournalRecord base_;
 };
 
 }  // namespace velmora

@@ -109,7 +109,10 @@ bool WriteFileAtomically(const std::filesystem::path& target,
   }
   if (existed && !KeepOwnerAndMode(temporary->descriptor(), old)) return false;
   const std::optional<uint64_t> hash = WriteAndSync(temporary->descriptor(), writeContent, false);
-  if (!hash || !ready()) return false;
+  if (!hash) return false;
+  // Known to `beforeReplacing` already: what the file will hold.
+  if (written) *written = FingerprintOf(temporary->descriptor(), *hash);
+  if (!ready()) return false;
   const DeferredRelease replaced(file);
   if (!temporary->RenameTo(file)) return false;
   // After the rename, which gives the file a new change time.

@@ -29,7 +29,9 @@ namespace velmora {
 // one flush of the folder, and not with the content's flush.
 //
 // `written`, when given, gets the fingerprint of the new file, taken from the file as written
-// rather than looked up again by its name; nothing where it could not be read.
+// rather than looked up again by its name; nothing where it could not be read. Its content is
+// known to `beforeReplacing` already (the status then is the temporary file's), except for a
+// file written in place.
 bool WriteFileAtomically(const std::filesystem::path& target,
                          const std::function<void(ByteSink&)>& writeContent,
                          const std::function<bool()>& beforeReplacing = {},

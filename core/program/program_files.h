@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -11,6 +12,10 @@ inline constexpr char kSettingsFileName[] = "vlm.ini";
 inline constexpr char kFixedEntriesFileName[] = "vlmfixed.ini";
 inline constexpr char kBudgetFileName[] = "vlmbudget.ini";
 inline constexpr char kJournalFileName[] = "vlm.journal";
+// Each running copy keeps its own journal, up to this many copies.
+inline constexpr int kJournalCopies = 16;
+// A journal that holds no whole record is kept aside under its name with this added.
+inline constexpr char kDamagedJournalSuffix[] = ".damaged";
 inline constexpr char kImportLayoutsFileName[] = "vlmimport.ini";
 inline constexpr char kCategoryRulesFileName[] = "vlmrules.ini";
 inline constexpr char kBalanceFileName[] = "vlmbalance.ini";
@@ -33,6 +38,14 @@ class ProgramFiles {
   std::filesystem::path BudgetFile() const { return folder_ / kBudgetFileName; }
   // The changes not yet saved, kept for a recovery after a crash.
   std::filesystem::path JournalFile() const { return folder_ / kJournalFileName; }
+  // The journal of the running copy `copy`, counted from 1: the first keeps vlm.journal, a
+  // second one beside it vlm-2.journal, and so on.
+  std::filesystem::path JournalFile(int copy) const {
+    if (copy == 1) return JournalFile();
+    const std::string first = kJournalFileName;
+    const size_t dot = first.find('.');
+    return folder_ / (first.substr(0, dot) + "-" + std::to_string(copy) + first.substr(dot));
+  }
   // The column layouts of imported statements, remembered per header.
   std::filesystem::path ImportLayoutsFile() const { return folder_ / kImportLayoutsFileName; }
   // The rules that give an imported entry its category.

@@ -191,7 +191,7 @@ TEST_F(LedgerDocumentUndoTest, AStepBeforeTheSortIsTakenBackAfterIt) {
 }
 
 TEST_F(LedgerDocumentUndoTest, AnUndoneSortIsRecoveredInTheFilesOrder) {
-  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal").journal);
   WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/01,101,a,1\r\n2002/10/05,101,e,5\r\n");
   ASSERT_TRUE(document.Open(ledger, CategoryTable()));
   document.Add("2002/10/02,101,b,2", u"");
@@ -221,7 +221,7 @@ TEST_F(LedgerDocumentUndoTest, ALedgerPutInOrderByADeleteNeedsNoSort) {
 }
 
 TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
-  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal").journal);
   WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
   ASSERT_TRUE(document.Open(ledger, CategoryTable()));
   document.AddAll({{"2002/10/31,102,rent,80000", u"家賃"}, {"2002/10/02,001,pay,5", u""}});
@@ -243,7 +243,7 @@ TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
 }
 
 TEST_F(LedgerDocumentUndoTest, TheJournalReplaysUndoAndRedo) {
-  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal").journal);
   ThreeSteps();
   document.Undo();
   document.Undo();

@@ -142,13 +142,12 @@ TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
 TEST_F(MainWindowFileSafetyTest, TheChangesOfAVanishedLedgerComeBackForItsName) {
   StartChanged();
   std::filesystem::remove(Ledger());
-  prompts.AnswerNextMessage(MessageAnswer::Ok);
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
-  // The automatic load misses the file first; the question comes after the settings are read.
-  ASSERT_EQ(prompts.messages.size(), 2u);
-  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("オープンエラー"));
-  EXPECT_EQ(prompts.messages[1].text, kRecover);
+  // The question comes first; the recovered ledger is open, so the automatic load, which
+  // would miss the file, is left out.
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, kRecover);
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/02", "101", "食費", "b", "2"}}));
   EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string()));
   EXPECT_FALSE(window->flgSaved());

@@ -63,34 +63,35 @@ TEST_F(MainWindowStartupFileTest, AMissingNamedFileIsAnOpenErrorAndNothingElseIs
   EXPECT_TRUE(window->flgSaved());
 }
 
-// Changes a crash left unsaved come back first; the named file replaces them only after the
-// question that Open asks about unsaved entries.
-TEST_F(MainWindowStartupFileTest, RecoveredChangesAreOfferedForSavingBeforeTheNamedFile) {
+// Changes a crash left unsaved are offered first; when the user takes them, the recovered
+// ledger stays open and the named file is not opened over it.
+TEST_F(MainWindowStartupFileTest, ATakenRecoveryKeepsTheRecoveredLedgerOpenInsteadOfTheNamedFile) {
   struct Case {
     MessageAnswer answer;
-    bool saveDialogShown;  // and cancelled
     QStringList descriptions;
+    QString status;
   };
   const Case cases[] = {
-      {MessageAnswer::No, false, {"named", "pay"}},
-      {MessageAnswer::Yes, true, {"typed"}},
+      {MessageAnswer::No, {"named", "pay"}, QString()},
+      {MessageAnswer::Yes,
+       {"typed"},
+       QStringLiteral("復元した帳簿を表示しています。200209.vlm は開いていません。")},
   };
-  for (const auto& [answer, saveDialogShown, descriptions] : cases) {
+  for (const auto& [answer, descriptions, status] : cases) {
     WriteFile(folder / "vlmcode.ini", kCategoryFile);
     WriteFile(NamedLedger(), "2002/09/30,101,named,300\r\n2002/09/01,001,pay,5000\r\n");
     std::filesystem::remove(SettingsFile());
     Start();
     Add("2002/10/02", 1, "typed", "1");
     prompts.messages.clear();
-    prompts.AnswerNextMessage(MessageAnswer::Yes);  // recover
-    prompts.AnswerNextMessage(answer);              // save them first?
-    if (saveDialogShown) prompts.AnswerNextFileDialog(std::nullopt);
+    prompts.AnswerNextMessage(answer);
     StartAgain(QString::fromStdString(NamedLedger().string()));
-    ASSERT_EQ(prompts.messages.size(), 2u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
               QStringLiteral("前回、保存されていない変更があります。復元しますか？"));
-    EXPECT_EQ(prompts.messages[1].text, QStringLiteral("保存していません。\r\n保存しますか？"));
     EXPECT_EQ(Descriptions(), descriptions);
+    EXPECT_EQ(window->flgSaved(), answer == MessageAnswer::No);
+    EXPECT_EQ(PanelText(Get<StatusPanels>("stbStatus"), 1), status);
     EXPECT_TRUE(prompts.ScriptUsedUp());
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/main/frm_main.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -61,10 +62,20 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
   resize(TwipsToPixels(kInnerWidthTwips),
          TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
   InitForm();
-  LoadSettings();
-  RecoverUnsavedChanges();
-  // Recovered changes are offered for saving before the named file replaces them.
-  if (!startupFile_.isEmpty() && OfferToSave()) OpenChosenFile(startupFile_);
+  // The journal is attached before the start-up's first change (the automatic load, a new
+  // month and its fixed entries), and the user decides about the unsaved work of a crash
+  // before a new book is started.
+  const bool recovered = RecoverUnsavedChanges();
+  LoadSettings(!recovered && startupFile_.isEmpty());
+  if (startupFile_.isEmpty()) return;
+  if (recovered) {
+    // The recovered ledger stays open; opening the named one would ask to drop it.
+    stbStatus->SetMessageText(QStringLiteral("復元した帳簿を表示しています。") +
+                              QFileInfo(startupFile_).fileName() +
+                              QStringLiteral(" は開いていません。"));
+    return;
+  }
+  OpenChosenFile(startupFile_);
 }
 
 // The list and its model outlive the document, which is a member; they must not reach it.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
@@ -45,9 +46,10 @@ class StatusPanels;
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
-  // Builds the window and runs the start-up (InitForm, then LoadSettings, then the offer of
-  // changes a crash left unsaved); a `startupFile` (named on the command line) is then opened
-  // as the Open command opens a file, in place of the automatic load. Any message of the
+  // Builds the window and runs the start-up (InitForm, then the offer of changes a crash left
+  // unsaved, then LoadSettings); a `startupFile` (named on the command line) is then opened as
+  // the Open command opens a file, in place of the automatic load, unless a recovered ledger
+  // is open. Any message of the
   // start-up is shown before the caller shows the window. `mainIcon` is the version dialog's
   // picture; the title bar shows the application's icon, as every other window does.
   frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile = QString(),
@@ -80,7 +82,9 @@ class frmMain : public QMainWindow {
   // Without a category file: explains categories and offers the household set, written at
   // once, or an empty editor.
   void OfferStandardCategories();
-  void LoadSettings();
+  // `loadLast`: the last ledger may be opened, as the settings ask; not when a recovered one
+  // or one named on the command line is open.
+  void LoadSettings(bool loadLast);
   void SaveSettings();
   // `openedByDialog`: the Open command started the load, which switches off the month check.
   void LoadFile(const QString& file, bool openedByDialog);
@@ -131,8 +135,14 @@ class frmMain : public QMainWindow {
   // An entry whose description of `length` units is longer than txtContents holds is not put
   // into the frame: the user is told, and only deleting it is offered. False for any other.
   bool RefuseLongDescription(size_t length);
-  // At start-up: offers the changes a crash left unsaved, then journals every change.
-  void RecoverUnsavedChanges();
+  // At start-up: offers the changes a crash left unsaved, then journals every change. True
+  // when the user took them: the recovered ledger is the one open.
+  bool RecoverUnsavedChanges();
+  // Lists the changes a recovery or a reload could not apply, the file having changed.
+  void ShowUnappliedChanges(const std::vector<JournalRecord>& unapplied);
+  // The user learns at once when the journal misses a change, and the status bar shows while
+  // changes go unrecorded.
+  void FollowJournal();
   // After every change of the document: the history items and the status text follow, and the
   // journal reaches the disk within a second, so that it survives a power loss.
   void DocumentChanged();
@@ -182,6 +192,8 @@ class frmMain : public QMainWindow {
   std::optional<QRect> restoredOuter_;
   CategoryTable table_;
   QTimer* journalSync_ = nullptr;
+  // The journal's failure has been told since the journal was last emptied.
+  bool journalFaultShown_ = false;
   EntryListModel* entries_;
   DescriptionCompleter* completer_ = nullptr;
   // The trend chart remembers the file it last showed from one opening to the next.

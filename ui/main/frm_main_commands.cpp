@@ -63,6 +63,8 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
     return false;
   }
   stbStatus->SetMessageText(QStringLiteral("保存しました"));
+  // The journal starts again empty.
+  FollowJournal();
   return true;
 }
 

@@ -94,6 +94,7 @@ void frmMain::DocumentChanged() {
   // "保存しました" stands only while it is true, whatever change took the ledger from its save.
   if (!flgSaved()) stbStatus->SetMessageText(QString());
   ShowHistory();
+  FollowJournal();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
     journalSync_->start();
   }

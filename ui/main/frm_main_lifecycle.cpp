@@ -75,7 +75,7 @@ void frmMain::LoadCode() {
   cmbCode->setCurrentIndex(table_.preselectFirst ? 0 : -1);
 }
 
-void frmMain::LoadSettings() {
+void frmMain::LoadSettings(bool loadLast) {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
   SmallFileState state = SmallFileState::Read;
@@ -85,7 +85,7 @@ void frmMain::LoadSettings() {
   }
   preferences = settings;
   ledgerFolder_ = std::filesystem::path(settings.lastSaveFile).parent_path();
-  if (preferences.autoOpen && startupFile_.isEmpty() && !settings.lastSaveFile.empty()) {
+  if (preferences.autoOpen && loadLast && !settings.lastSaveFile.empty()) {
     LoadFile(ToQString(settings.lastSaveFile), false);
   }
   if (preferences.saveWindowSize) ApplyPlacement(settings.placement);

@@ -23,6 +23,7 @@ StatusPanels::StatusPanels(ProcessFacts& facts, QWidget* parent)
       message_(new QLabel(this)),
       date_(new QLabel(this)),
       time_(new QLabel(this)),
+      unprotected_(new QLabel(QStringLiteral("未記録"), this)),
       timer_(new QTimer(this)) {
   message_->setObjectName(QStringLiteral("panel1"));
   date_->setObjectName(QStringLiteral("panel2"));
@@ -34,12 +35,18 @@ StatusPanels::StatusPanels(ProcessFacts& facts, QWidget* parent)
   addWidget(message_, 1);
   addPermanentWidget(date_);
   addPermanentWidget(time_);
+  unprotected_->setObjectName(QStringLiteral("panel4"));
+  unprotected_->setToolTip(QStringLiteral("変更を記録できていません。早めに保存してください。"));
+  addPermanentWidget(unprotected_);
+  unprotected_->hide();
   connect(timer_, &QTimer::timeout, this, &StatusPanels::Refresh);
   timer_->start(kRefreshMilliseconds);
   Refresh();
 }
 
 void StatusPanels::SetMessageText(const QString& text) { message_->setText(text); }
+
+void StatusPanels::SetUnprotected(bool unprotected) { unprotected_->setVisible(unprotected); }
 
 void StatusPanels::Refresh() {
   const QDateTime now = facts_.Now();
