@@ -395,6 +395,32 @@ TEST_F(JournalRecoveryTest, ASaveNotesWhatItWritesBeforeItReplacesTheFile) {
   EXPECT_EQ(FileBytes(recovered), "2002/10/01,101,a,1|**\n2002/10/04,101,d,4|**\n");
 }
 
+// Another program saved the file since: the save offers to read it again and put this run's
+// changes onto it, with or without a journal.
+TEST_F(JournalRecoveryTest, AReloadPutsThisRunsChangesOntoTheOtherVersion) {
+  for (const bool journalled : {true, false}) {
+    WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+    LedgerDocument document;
+    if (journalled) document.AttachJournal(Journal::Claim(file).journal);
+    ASSERT_TRUE(document.Open(ledger, Table()));
+    document.Add("2002/10/02,101,b,2", u"食費");
+    document.Delete(2);
+    document.Modify(0, "2002/10/04,001,A,9", u"給料");
+    WriteBytes(ledger, "2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n");
+    ASSERT_EQ(document.Save({}), DocumentSave::ChangedOnDisk);
+    const std::optional<std::vector<JournalRecord>> unapplied = document.Reload(Table());
+    ASSERT_TRUE(unapplied.has_value());
+    ASSERT_EQ(unapplied->size(), 1u);
+    EXPECT_EQ((*unapplied)[0].kind, JournalKind::Modify);
+    EXPECT_EQ((*unapplied)[0].old, "2002/10/01,101,a,1");
+    EXPECT_EQ(FileBytes(document), "2002/10/02,101,b,2|**\n2002/10/09,101,x,9|**\n");
+    EXPECT_FALSE(document.IsSaved());
+    ASSERT_EQ(document.Save({}), DocumentSave::Saved) << "the file read again is not a change";
+    EXPECT_EQ(ReadBytes(ledger), "2002/10/02,101,b,2\r\n2002/10/09,101,x,9\r\n");
+    fs::remove(file);
+  }
+}
+
 TEST_F(JournalRecoveryTest, AFailedSaveAsMovesTheChangesToTheNewFile) {
   LedgerDocument document;
   document.AttachJournal(Journal::Claim(file).journal);

@@ -10,8 +10,9 @@
 namespace velmora::testing {
 namespace {
 
-const QString kChanged =
-    QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？");
+const QString kChanged = QStringLiteral(
+    "ファイルが他のプログラムで変更されています。\r\n読み込み直すと、このファイルにここでの変更を"
+    "重ねます。\r\n上書きすると、他のプログラムによる内容は led.vlm.bak として残ります。");
 const QString kRecover = QStringLiteral("前回、保存されていない変更があります。復元しますか？");
 
 class MainWindowFileSafetyTest : public MainWindowSession {
@@ -42,18 +43,83 @@ const std::string kOtherProgram =
     "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n";
 
 TEST_F(MainWindowFileSafetyTest, SaveAsksBeforeWritingOverAnotherProgramsChange) {
-  const std::pair<MessageAnswer, bool> cases[] = {{MessageAnswer::No, false},
-                                                  {MessageAnswer::Yes, true}};
-  for (const auto& [answer, written] : cases) {
+  struct Case {
+    int answer;
+    std::string onDisk;
+    QStringList descriptions;
+    bool saved;
+    QString status;
+  };
+  const Case cases[] = {
+      {0,
+       kOtherProgram,
+       {"a", "b", "c", "x"},
+       false,
+       QStringLiteral("読み込み直して変更を重ねました。確かめて保存してください。")},
+      {1, kSaved, {"a", "b", "c"}, true, QStringLiteral("保存しました")},
+      {2, kOtherProgram, {"a", "b", "c"}, false, QString()},
+  };
+  for (const Case& c : cases) {
     StartChanged();
     WriteFile(Ledger(), kOtherProgram);
-    prompts.AnswerNextMessage(answer);
+    prompts.choices.clear();
+    prompts.AnswerNextChoice(c.answer);
     Run("mnuSave");
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    ExpectMessage(0, kChanged, QStringLiteral("確認"), MessageIcon::Warning, MessageButtons::YesNo);
-    EXPECT_EQ(ReadFile(Ledger()), written ? kSaved : kOtherProgram);
-    EXPECT_EQ(window->flgSaved(), written);
-    EXPECT_EQ(StatusText(), written ? QStringLiteral("保存しました") : QString());
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(prompts.choices.size(), 1u);
+    const ChoiceRequest& asked = prompts.choices[0];
+    EXPECT_EQ(asked.text, kChanged);
+    EXPECT_EQ(asked.title, QStringLiteral("確認"));
+    EXPECT_EQ(asked.icon, MessageIcon::Warning);
+    EXPECT_EQ(asked.buttons,
+              (std::vector<QString>{QStringLiteral("読み込み直して変更を重ねる"),
+                                    QStringLiteral("上書き"), QStringLiteral("キャンセル")}));
+    EXPECT_EQ(asked.defaultButton, 0);
+    EXPECT_EQ(asked.escapeButton, 2);
+    EXPECT_EQ(ReadFile(Ledger()), c.onDisk) << c.answer;
+    EXPECT_EQ(Descriptions(), c.descriptions) << c.answer;
+    EXPECT_EQ(window->flgSaved(), c.saved) << c.answer;
+    EXPECT_EQ(StatusText(), c.status) << c.answer;
+  }
+}
+
+TEST_F(MainWindowFileSafetyTest, MergingPutsOnlyWhatStillAppliesOntoTheOtherVersion) {
+  StartChanged();
+  ClickRow(1);
+  Add("2002/10/04", 2, "A", "7");  // a modified
+  ClickRow(1);
+  Get<QPushButton>("cmdDelete").click();  // b deleted
+  WriteFile(Ledger(), "2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n");
+  prompts.messages.clear();
+  prompts.AnswerNextChoice(0);
+  Run("mnuSave");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            QStringLiteral("ファイルが変更されていたため、次の変更は対象の項目が見つからず、反映"
+                           "していません。\r\n修正: 2002/10/01,101,a,1"));
+  EXPECT_EQ(Descriptions(), QStringList({"c", "x"}));
+  EXPECT_FALSE(window->flgSaved());
+  Run("mnuSave");
+  EXPECT_EQ(ReadFile(Ledger()), "2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n");
+  EXPECT_EQ(ReadFile(folder / "led.vlm.bak"), "2002/10/03,101,c,3\r\n2002/10/09,101,x,9\r\n");
+}
+
+TEST_F(MainWindowFileSafetyTest, TheQuestionSaysWhereTheOtherVersionIsKept) {
+  const std::pair<bool, QString> cases[] = {
+      {true,
+       QStringLiteral("上書きすると、他のプログラムによる内容は led.vlm.bak として残ります。")},
+      {false, QStringLiteral("上書きすると、他のプログラムによる内容は失われます。")},
+  };
+  for (const auto& [backup, said] : cases) {
+    StartChanged();
+    window->preferences.backup = backup;
+    WriteFile(Ledger(), kOtherProgram);
+    prompts.choices.clear();
+    prompts.AnswerNextChoice(2);
+    Run("mnuSave");
+    ASSERT_EQ(prompts.choices.size(), 1u);
+    EXPECT_TRUE(prompts.choices[0].text.endsWith(QStringLiteral("\r\n") + said))
+        << prompts.choices[0].text.toStdString();
   }
 }
 

@@ -90,6 +90,12 @@ class frmMain : public QMainWindow {
   void LoadFile(const QString& file, bool openedByDialog);
   // Writes the ledger to its file, or to `saveAs`; false when nothing was written.
   bool SaveFile(const std::optional<QString>& saveAs = std::nullopt);
+  // The answers to a save that finds the file changed by another program, in the order of
+  // the question's buttons.
+  enum class ChangedFileAnswer { Merge, Overwrite, Cancel };
+  ChangedFileAnswer AskAboutChangedFile();
+  // The file read again with this run's unsaved changes put onto it, left unsaved.
+  void MergeChangedFile();
 
   void cmdAdd_Click();
   void cmdDelete_Click();

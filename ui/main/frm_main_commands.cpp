@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/files/backup_file.h"
 #include "core/folder/month_of_ledger.h"
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
@@ -14,6 +15,11 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("保存していません。\r\n保存しますか？");
 
+void ShowOpenError(Prompts& prompts, QWidget* parent) {
+  prompts.ShowMessage(parent, QStringLiteral("ファイルが存在しないかまたは開けません。"),
+                      QStringLiteral("オープンエラー"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
 }  // namespace
 
 void frmMain::LoadFile(const QString& file, bool openedByDialog) {
@@ -21,9 +27,7 @@ void frmMain::LoadFile(const QString& file, bool openedByDialog) {
   const bool opened = document_.Open(ToPath(file), table_);
   DocumentChanged();
   if (!opened) {
-    context_.prompts.ShowMessage(this, QStringLiteral("ファイルが存在しないかまたは開けません。"),
-                                 QStringLiteral("オープンエラー"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
+    ShowOpenError(context_.prompts, this);
     return;
   }
   completer_->LoadFrom(document_.path(), document_.ledger().LoadedFileBytes());
@@ -42,11 +46,14 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
   DocumentSave outcome =
       saveAs ? document_.SaveAs(ToPath(*saveAs), choices) : document_.Save(choices);
   if (outcome == DocumentSave::ChangedOnDisk) {
-    if (context_.prompts.ShowMessage(
-            this, QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？"),
-            QStringLiteral("確認"), MessageIcon::Warning,
-            MessageButtons::YesNo) != MessageAnswer::Yes) {
-      return false;
+    switch (AskAboutChangedFile()) {
+      case ChangedFileAnswer::Merge:
+        MergeChangedFile();
+        return false;
+      case ChangedFileAnswer::Overwrite:
+        break;
+      case ChangedFileAnswer::Cancel:
+        return false;
     }
     choices.overwriteChangedFile = true;
     outcome = document_.Save(choices);
@@ -66,6 +73,42 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
   // The journal starts again empty.
   FollowJournal();
   return true;
+}
+
+frmMain::ChangedFileAnswer frmMain::AskAboutChangedFile() {
+  // Merging loses nothing of either side, so it is what Enter does.
+  const QString kept = preferences.backup
+                           ? QStringLiteral("上書きすると、他のプログラムによる内容は ") +
+                                 PathToQString(BackupPath(document_.path()).filename()) +
+                                 QStringLiteral(" として残ります。")
+                           : QStringLiteral("上書きすると、他のプログラムによる内容は失われます。");
+  ChoiceRequest question;
+  question.text = QStringLiteral(
+                      "ファイルが他のプログラムで変更されています。\r\n"
+                      "読み込み直すと、このファイルにここでの変更を重ねます。\r\n") +
+                  kept;
+  question.title = QStringLiteral("確認");
+  question.icon = MessageIcon::Warning;
+  question.buttons = {QStringLiteral("読み込み直して変更を重ねる"), QStringLiteral("上書き"),
+                      QStringLiteral("キャンセル")};
+  question.defaultButton = static_cast<int>(ChangedFileAnswer::Merge);
+  question.escapeButton = static_cast<int>(ChangedFileAnswer::Cancel);
+  return static_cast<ChangedFileAnswer>(context_.prompts.Choose(this, question));
+}
+
+void frmMain::MergeChangedFile() {
+  ReturnToAdding();
+  // The changes put on again are learnt on top of the suggestions of the file read again.
+  completer_->LoadFrom(document_.path());
+  const std::optional<std::vector<JournalRecord>> unapplied = document_.Reload(table_);
+  DocumentChanged();
+  if (!unapplied) {
+    ShowOpenError(context_.prompts, this);
+    return;
+  }
+  ShowUnappliedChanges(*unapplied);
+  stbStatus->SetMessageText(
+      QStringLiteral("読み込み直して変更を重ねました。確かめて保存してください。"));
 }
 
 bool frmMain::OfferToSave() {
