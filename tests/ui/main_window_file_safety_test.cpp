@@ -11,8 +11,8 @@ namespace velmora::testing {
 namespace {
 
 const QString kChanged = QStringLiteral(
-    "ファイルが他のプログラムで変更されています。\r\n読み込み直すと、このファイルにここでの変更を"
-    "重ねます。\r\n上書きすると、他のプログラムによる内容は led.vlm.bak として残ります。");
+    "ファイルが他のプログラムで変更されています。\r\n読み込み直すと、そのファイルにこの変更を重ねま"
+    "す。\r\n上書きすると、他のプログラムの内容は led.vlm.bak に残ります。");
 const QString kRecover = QStringLiteral("前回、保存されていない変更があります。復元しますか？");
 
 class MainWindowFileSafetyTest : public MainWindowSession {
@@ -106,9 +106,8 @@ TEST_F(MainWindowFileSafetyTest, MergingPutsOnlyWhatStillAppliesOntoTheOtherVers
 
 TEST_F(MainWindowFileSafetyTest, TheQuestionSaysWhereTheOtherVersionIsKept) {
   const std::pair<bool, QString> cases[] = {
-      {true,
-       QStringLiteral("上書きすると、他のプログラムによる内容は led.vlm.bak として残ります。")},
-      {false, QStringLiteral("上書きすると、他のプログラムによる内容は失われます。")},
+      {true, QStringLiteral("上書きすると、他のプログラムの内容は led.vlm.bak に残ります。")},
+      {false, QStringLiteral("上書きすると、他のプログラムの内容は失われます。")},
   };
   for (const auto& [backup, said] : cases) {
     StartChanged();

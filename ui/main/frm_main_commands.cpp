@@ -78,14 +78,14 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
 frmMain::ChangedFileAnswer frmMain::AskAboutChangedFile() {
   // Merging loses nothing of either side, so it is what Enter does.
   const QString kept = preferences.backup
-                           ? QStringLiteral("上書きすると、他のプログラムによる内容は ") +
+                           ? QStringLiteral("上書きすると、他のプログラムの内容は ") +
                                  PathToQString(BackupPath(document_.path()).filename()) +
-                                 QStringLiteral(" として残ります。")
-                           : QStringLiteral("上書きすると、他のプログラムによる内容は失われます。");
+                                 QStringLiteral(" に残ります。")
+                           : QStringLiteral("上書きすると、他のプログラムの内容は失われます。");
   ChoiceRequest question;
   question.text = QStringLiteral(
                       "ファイルが他のプログラムで変更されています。\r\n"
-                      "読み込み直すと、このファイルにここでの変更を重ねます。\r\n") +
+                      "読み込み直すと、そのファイルにこの変更を重ねます。\r\n") +
                   kept;
   question.title = QStringLiteral("確認");
   question.icon = MessageIcon::Warning;
