@@ -197,6 +197,32 @@ TEST(ReadJournal, ReadsTheFixtureOfEveryKindOfRecord) {
   EXPECT_EQ(content.baseDisk, std::nullopt) << "a journal of an earlier version";
 }
 
+// The same of the journal as this version writes it: every record numbered, a modify and a
+// delete naming the entry they changed.
+TEST(ReadJournal, ReadsTheNumberedFixtureOfEveryKindOfRecord) {
+  const JournalContent content =
+      ReadJournal(fs::path(VELMORA_FIXTURES_DIR) / "journal" / "numbered.journal");
+  EXPECT_EQ(content.base, fs::path("/home/u/200210.vlm"));
+  EXPECT_EQ(content.baseDisk, std::nullopt);
+  JournalRecord modify = Record(JournalKind::Modify, 1, "2002/10/03,001,x,1", u"給料", "");
+  modify.old = "2002/10/01,001,y,2";
+  JournalRecord remove = Record(JournalKind::Delete, 0, "", u"", "");
+  remove.old = "2002/10/02,101,\x95\xd9\x93\x96,500";
+  const std::vector<JournalRecord> expected = Numbered({
+      Record(JournalKind::Add, 0, "2002/10/02,101,\x95\xd9\x93\x96,500", u"食費", ""),
+      modify,
+      remove,
+      Record(JournalKind::Undo, 0, "", u"", ""),
+      Record(JournalKind::Redo, 0, "", u"", ""),
+      Record(JournalKind::AddAll, 2, "2002/10/25,001,pay,5\n2002/10/31,102,rent,8\n",
+             u"給料\n家賃\n", ""),
+      Record(JournalKind::Rename, 0, "", u"", "/home/u/家計簿/200211.vlm"),
+      Record(JournalKind::Saved, 0, "", u"", "/home/u/家計簿/200211.vlm"),
+  });
+  EXPECT_EQ(content.changes, expected);
+  EXPECT_TRUE(content.HasChanges());
+}
+
 TEST_F(JournalTest, NothingToRecoverWithoutAWholeBaseRecord) {
   EXPECT_FALSE(ReadJournal(file).HasChanges()) << "missing";
   WriteBytes(file, "");
