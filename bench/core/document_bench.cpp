@@ -123,8 +123,9 @@ BENCHMARK(BM_RedoAnAddToAMillion)->Unit(benchmark::kMillisecond);
 
 // What a history of 10,000 steps costs in memory: adds and deletes by turns, so that the
 // ledger keeps its size and its vector of entries is not grown on the way. A few hundred bytes
-// a step (the added line kept once in the ledger and once in its step), where a copy of the
-// ledger would be tens of megabytes.
+// a step (the added line kept once in the ledger, once in its step and once in the record of
+// the unsaved changes that a merge with another program's version applies again), where a
+// copy of the ledger would be tens of megabytes.
 void BM_HistoryOfTenThousandSteps(benchmark::State& state) {
   constexpr int kSteps = 10'000;
   for (auto _ : state) {

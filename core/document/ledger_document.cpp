@@ -394,6 +394,7 @@ std::optional<size_t> LedgerDocument::FindEntry(std::string_view line, uint64_t 
   }
   return found;
 }
+
 bool LedgerDocument::ReplayAddAll(const JournalRecord& record) {
   std::vector<NewEntry> entries;
   std::string_view lines = record.line;
