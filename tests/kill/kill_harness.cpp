@@ -1,6 +1,7 @@
 // Kills a process in the middle of saving a ledger of 200,000 lines, 200 times at random
 // moments, and checks after each kill that the ledger is whole, either the version before the
-// save or the one after it, and that its backup is a whole version too.
+// save or the one after it, that its backup is a whole version too, and that the recovery from
+// the process's journal gives the version it had in memory, no change applied twice.
 //
 // The saving process adds one entry and saves, again and again, each save with its backup;
 // version k of the ledger is the base lines followed by the first k extra lines. After each kill
@@ -13,12 +14,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "core/categories/category_table.h"
+#include "core/document/journal.h"
 #include "core/document/ledger_document.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
@@ -61,7 +64,11 @@ std::optional<size_t> WholeVersion(std::string_view bytes, std::string_view base
 
 // Runs in the forked child, on the parent's copy of the document, which holds the ledger
 // version now on disk: saves version after version until it is killed.
-[[noreturn]] void SaveForever(LedgerDocument& document, size_t version, int ready) {
+[[noreturn]] void SaveForever(LedgerDocument& document, size_t version, int ready,
+                              const fs::path& journal) {
+  std::unique_ptr<Journal> claimed = Journal::Claim(journal).journal;
+  if (!claimed) _exit(4);
+  document.AttachJournal(std::move(claimed));
   const char byte = 'r';
   if (::write(ready, &byte, 1) != 1) _exit(2);
   for (size_t k = version;; ++k) {
@@ -74,11 +81,11 @@ std::optional<size_t> WholeVersion(std::string_view bytes, std::string_view base
 
 // What stands in the folder besides the ledger and its backup: temporary files that a killed
 // writer could not remove and the next save has not removed either.
-int StrayCount(const fs::path& folder, const fs::path& ledger) {
+int StrayCount(const fs::path& folder, const fs::path& ledger, const fs::path& journal) {
   int strays = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const fs::path& path = entry.path();
-    if (path != ledger && path != fs::path(ledger.string() + ".bak")) ++strays;
+    if (path != ledger && path != fs::path(ledger.string() + ".bak") && path != journal) ++strays;
   }
   return strays;
 }
@@ -89,6 +96,7 @@ int Run() {
   fs::create_directories(folder);
   const fs::path ledger = folder / "led.vlm";
   const fs::path backup = folder / "led.vlm.bak";
+  const fs::path journal = folder / "vlm.journal";
   const std::string base = BaseLedger();
   if (!WriteFileAtomically(ledger, base)) return 1;
 
@@ -109,6 +117,7 @@ int Run() {
   size_t lastVersion = 0;
   int changedBetweenKills = 0;
   int killsThatLeftFiles = 0;
+  int killsAfterASaveBeforeTheJournalWasEmptied = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     int ready[2];
     if (::pipe(ready) != 0) return 1;
@@ -116,7 +125,7 @@ int Run() {
     if (child < 0) return 1;
     if (child == 0) {
       ::close(ready[0]);
-      SaveForever(document, lastVersion, ready[1]);
+      SaveForever(document, lastVersion, ready[1], journal);
     }
     ::close(ready[1]);
     char byte = 0;
@@ -147,24 +156,42 @@ int Run() {
         return 1;
       }
     }
+    // The journal holds what the process had not saved: the version on disk or the one after.
+    const JournalContent left = ReadJournal(journal);
+    if (!left.HasChanges() && fs::exists(journal) && fs::file_size(journal) > 0) {
+      ++killsAfterASaveBeforeTheJournalWasEmptied;
+    }
+    LedgerDocument recovered;
+    recovered.Recover(left, CategoryTable());
+    std::string recoveredBytes;
+    recovered.ledger().ForEachFilePiece([&](std::string_view piece) { recoveredBytes += piece; });
+    const std::optional<size_t> recoveredVersion = WholeVersion(recoveredBytes, base);
+    if (!left.base.empty() &&
+        (!recoveredVersion || *recoveredVersion < *version || *recoveredVersion > *version + 1)) {
+      std::printf("kill %d: the recovery gives no whole version next to version %zu\n", kill,
+                  *version);
+      return 1;
+    }
     if (*version != lastVersion) ++changedBetweenKills;
     for (; lastVersion < *version; ++lastVersion) document.Add(ExtraLine(lastVersion), u"");
-    if (StrayCount(folder, ledger) != 0) ++killsThatLeftFiles;
+    if (StrayCount(folder, ledger, journal) != 0) ++killsThatLeftFiles;
     // The same version saved again, as the next save after a crash would: it cleans up.
     if (document.Save({.backup = true, .overwriteChangedFile = true}) != DocumentSave::Saved) {
       std::printf("kill %d: the save after the kill failed\n", kill);
       return 1;
     }
-    if (StrayCount(folder, ledger) != 0) {
+    if (StrayCount(folder, ledger, journal) != 0) {
       std::printf("kill %d: the save after the kill left a temporary file\n", kill);
       return 1;
     }
   }
   std::printf(
-      "%d kills: the ledger and its backup were whole each time; %d kills came after "
-      "at least one save, the ledger at version %zu; %d kills left temporary files, which the "
-      "next save removed\n",
-      kKills, changedBetweenKills, lastVersion, killsThatLeftFiles);
+      "%d kills: the ledger, its backup and the recovery were whole each time; %d kills came "
+      "after at least one save, the ledger at version %zu; %d kills left temporary files, which "
+      "the next save removed; %d came after a save had replaced the file and before it emptied "
+      "the journal, which then offered nothing\n",
+      kKills, changedBetweenKills, lastVersion, killsThatLeftFiles,
+      killsAfterASaveBeforeTheJournalWasEmptied);
   fs::remove_all(folder);
   return 0;
 }
