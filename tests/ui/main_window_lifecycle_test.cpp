@@ -390,13 +390,14 @@ TEST_F(CloseWithAFileTest, YesAsksBeforeWritingOverAnotherProgramsChange) {
   const std::string other = "2026/12/09,101,x,9\r\n";
   WriteFile(folder / "202612.vlm", other);
   prompts.AnswerNextMessage(MessageAnswer::Yes);
-  prompts.AnswerNextMessage(MessageAnswer::No);  // do not write over it
+  prompts.AnswerNextChoice(2);                   // do not write over it
   prompts.AnswerNextMessage(MessageAnswer::No);  // and do not close
   EXPECT_FALSE(window->close());
-  ASSERT_EQ(prompts.messages.size(), 3u);
-  EXPECT_EQ(prompts.messages[1].text,
-            QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか？"));
-  EXPECT_EQ(prompts.messages[2].text, QStringLiteral("このまま終了しますか？"));
+  ASSERT_EQ(prompts.choices.size(), 1u);
+  EXPECT_TRUE(prompts.choices[0].text.startsWith(
+      QStringLiteral("ファイルが他のプログラムで変更されています。")));
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[1].text, QStringLiteral("このまま終了しますか？"));
   EXPECT_EQ(ReadFile(folder / "202612.vlm"), other);
   EXPECT_EQ(Rows().size(), 2u);
 }
