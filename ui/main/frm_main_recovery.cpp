@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <QTimer>
 #include <system_error>
 
