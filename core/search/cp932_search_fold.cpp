@@ -1,5 +1,7 @@
 #include "core/search/cp932_search_fold.h"
 
+#include <unicode/uchar.h>
+
 #include <array>
 #include <memory>
 #include <mutex>
@@ -59,15 +61,18 @@ const FoldTable& Table() {
   return table;
 }
 
-// NFKC joins a sound mark to the kana before it ("カ" and U+3099 are "ガ", "ワ" and U+3099
-// "ヷ"); the form of the pair says whether they join. The mark is the last unit of `out`, and
-// joins nothing before `start`, where this text began.
-void JoinSoundMark(std::u16string& out, size_t start) {
-  if (out.size() < start + 2) return;
-  const std::u16string joined = ComparisonForm(std::u16string_view(out).substr(out.size() - 2));
-  if (joined.size() != 1) return;
-  out.resize(out.size() - 2);
-  out += joined;
+// A sound mark is the one form that begins with a combining mark. NFKC joins it to the kana
+// before it ("カ" and U+3099 are "ガ", "ワ" and U+3099 "ヷ") and puts it before a combining mark
+// of a higher class ("´" is a space and U+0301, and "´ﾞ" a space, U+3099, U+0301): the form
+// of the text from the last starter on, the mark last, gives both. Nothing before `start`,
+// where this text began, takes part.
+void NormalizeAroundSoundMark(std::u16string& out, size_t start) {
+  size_t starter = out.size() - 1;
+  while (starter > start && u_getCombiningClass(out[starter]) != 0) --starter;
+  if (starter == out.size() - 1) return;
+  const std::u16string normalized = ComparisonForm(std::u16string_view(out).substr(starter));
+  out.resize(starter);
+  out += normalized;
 }
 
 }  // namespace
@@ -82,7 +87,7 @@ void AppendCp932SearchForm(std::string_view cp932Bytes, std::u16string& out) {
     const size_t at = out.size();
     table.Append(c, out);
     if (out.size() == at + 1 && (out[at] == kVoicedMark || out[at] == kSemiVoicedMark)) {
-      JoinSoundMark(out, start);
+      NormalizeAroundSoundMark(out, start);
     }
   }
   // Made hiragana only once the marks are joined: "ヷ" has no hiragana and stays.

@@ -228,6 +228,9 @@ TEST(Cp932SearchFold, GivesTheSearchFormOfTheDecodedText) {
     texts.push_back(Cp932(text));
   }
   texts.push_back("\x82\xa0\xff\x81");
+  // "´" and "¨" end in combining marks that NFKC puts after a following sound mark.
+  texts.push_back("\x81\x4c\xde\xde");
+  texts.push_back("\xb6\x81\x4e\xdf\xde");
   for (const std::string& bytes : texts) {
     std::u16string folded;
     AppendCp932SearchForm(bytes, folded);
