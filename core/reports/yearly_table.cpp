@@ -26,6 +26,11 @@ YearlyTableRow MonthRow(Kind kind, std::u16string label, const YearlySummary& su
 
 }  // namespace
 
+bool IsTotalRow(YearlyTableRow::Kind kind) {
+  return kind == YearlyTableRow::Kind::IncomeTotal ||
+         kind == YearlyTableRow::Kind::ExpenditureTotal || kind == YearlyTableRow::Kind::Balance;
+}
+
 YearlyTable BuildYearlyTable(const YearlySummary& summary, std::optional<int64_t> monthlyBudget) {
   YearlyTable table;
   for (int m = 0; m < kMonthsInYear; ++m) {

@@ -31,6 +31,9 @@ struct YearlyTable {
   std::vector<YearlyTableRow> rows;
 };
 
+// The rows of the year's totals, which the window and the print set in bold.
+bool IsTotalRow(YearlyTableRow::Kind kind);
+
 YearlyTable BuildYearlyTable(const YearlySummary& summary,
                              std::optional<int64_t> monthlyBudget = std::nullopt);
 

@@ -51,11 +51,6 @@ QPushButton* Button(const char* name, const QString& caption) {
   return NamedButton(name, caption, ButtonEnter::Ignored);
 }
 
-bool IsTotal(YearlyTableRow::Kind kind) {
-  return kind == YearlyTableRow::Kind::IncomeTotal ||
-         kind == YearlyTableRow::Kind::ExpenditureTotal || kind == YearlyTableRow::Kind::Balance;
-}
-
 QString MonthHeadingTip(MonthStatus status) {
   switch (status) {
     case MonthStatus::NoFile:
@@ -247,7 +242,7 @@ void frmYearly::FillTable() {
     const YearlyTableRow& row = table.rows[static_cast<size_t>(r)];
     auto* label = new QTableWidgetItem(ToQString(row.label));
     QFont font = label->font();
-    font.setBold(IsTotal(row.kind));
+    font.setBold(IsTotalRow(row.kind));
     label->setFont(font);
     grdYear->setVerticalHeaderItem(r, label);
     for (int column = 0; column < kYearlyColumns; ++column) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "core/ledger/ledger.h"
+#include "core/print/print_document.h"
+#include "core/reports/monthly_summary.h"
+
+namespace velmora {
+
+// The ledger's entries as a table of 日付, 区分, 区分名, 内訳 and 金額 in the list's order,
+// the amounts grouped, each description whole, wrapped within its column; then the month's
+// income, expenditure and difference, as the monthly summary of the same entries gives them
+// (nothing when there is none to give).
+PrintDocument LedgerPrint(const Ledger& ledger, const std::optional<MonthlySummary>& totals,
+                          PageHeading heading);
+
+// The totals of a month below its table: "収入合計", "支出合計" and "収入-支出", right-aligned,
+// a zero as "0"; the difference only when the summary got as far as it.
+TableBlock TotalsBlock(const MonthlySummary& summary);
+
+}  // namespace velmora

@@ -1,0 +1,125 @@
+#include "core/print/page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/print/print_titles.h"
+#include "print_measure.h"
+
+namespace velmora::testing {
+namespace {
+
+PrintDocument TableDocument(int rows) {
+  TableBlock table{{{u"日付", 60, TextAlign::Left},
+                    {u"内訳", 0, TextAlign::Left},
+                    {u"金額", 60, TextAlign::Right}},
+                   {},
+                   TextStyle::Body,
+                   true};
+  for (int k = 1; k <= rows; ++k) {
+    // Numbered rows, not dates: the test only follows their order.
+    table.rows.push_back({{u"2026/12/" + std::u16string(1, static_cast<char16_t>(u'0' + k / 10)) +
+                               std::u16string(1, static_cast<char16_t>(u'0' + k % 10)),
+                           u"row", u"1,000"},
+                          false,
+                          0});
+  }
+  PrintDocument document{
+      kA4Portrait, {u"2026年12月　帳簿", u"202612.vlm", u"印刷日 2027/01/03"}, {}};
+  document.blocks.emplace_back(std::move(table));
+  return document;
+}
+
+size_t Count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+// The body runs from 42.52 + 16 + 9 + 4 + 10 = 81.52 to 841.89 - 42.52 - 9 - 8 = 782.37
+// points: 700.85 points, the heading row 16 of them and each row 16, so 42 rows a page.
+TEST(PageLayoutTest, ALongTableRunsOnWithItsHeadingRowOnEveryPage) {
+  const CountingMeasure measure;
+  const PageLayout layout(TableDocument(90), measure);
+  ASSERT_EQ(layout.PageCount(), 3);
+  const std::vector<std::string> first = PageTexts(layout.Page(0));
+  EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 8),
+            (std::vector<std::string>{"2026年12月　帳簿", "印刷日 2027/01/03", "202612.vlm",
+                                      "1 / 3", "日付", "内訳", "金額", "2026/12/01"}));
+  EXPECT_EQ(first.back(), "1,000");
+  EXPECT_EQ(Count(first, "row"), 42u);
+  const std::vector<std::string> second = PageTexts(layout.Page(1));
+  EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 8),
+            (std::vector<std::string>{"2026年12月　帳簿", "印刷日 2027/01/03", "202612.vlm",
+                                      "2 / 3", "日付", "内訳", "金額", "2026/12/43"}));
+  const std::vector<std::string> third = PageTexts(layout.Page(2));
+  EXPECT_EQ(third[3], "3 / 3");
+  EXPECT_EQ(Count(third, "row"), 6u);
+  EXPECT_EQ(Count(third, "2026/12/90"), 1u);
+}
+
+TEST(PageLayoutTest, ALongCellWrapsWithinItsColumnAndMakesItsRowTaller) {
+  PrintDocument document = TableDocument(1);
+  auto& table = std::get<TableBlock>(document.blocks[0]);
+  // The description column is 595.28 - 2 * 42.52 - 120 = 390.24 wide, 384.24 inside.
+  table.rows[0].cells[1] = std::u16string(50, u'あ');
+  table.rows.push_back({{u"2026/12/02", u"next", u"-500"}, false, 0});
+  MarkNegativeFigure(table.rows[1], 2);
+  const CountingMeasure measure;
+  const PageLayout layout(std::move(document), measure);
+  const PageOps ops = layout.Page(0);
+  std::vector<const PageOp*> texts;
+  for (const PageOp& op : ops) {
+    if (op.kind == PageOp::Kind::Text) texts.push_back(&op);
+  }
+  // Heading 4 texts, heading row 3, then the long row.
+  ASSERT_EQ(texts.size(), 4u + 3u + 4u + 3u);
+  EXPECT_EQ(texts[8]->text, std::u16string(38, u'あ'));
+  EXPECT_EQ(texts[9]->text, std::u16string(12, u'あ'));
+  EXPECT_DOUBLE_EQ(texts[9]->top - texts[8]->top, 12);
+  // The next row stands below both lines of the long one.
+  EXPECT_EQ(texts[12]->text, u"next");
+  EXPECT_DOUBLE_EQ(texts[12]->top, texts[8]->top + 28);
+  EXPECT_EQ(texts[13]->text, u"-500");
+  EXPECT_EQ(texts[13]->colour, (ChartColour{255, 0, 0}));
+  EXPECT_EQ(texts[13]->align, TextAlign::Right);
+  EXPECT_EQ(texts[10]->colour, kChartBlack);
+}
+
+TEST(PageLayoutTest, AChartThatNoLongerFitsBeginsTheNextPage) {
+  PrintDocument document = TableDocument(40);
+  bool drawn = false;
+  document.blocks.emplace_back(GapBlock{});
+  document.blocks.emplace_back(ChartBlock{[&drawn](double width, double height) {
+                                            drawn = true;
+                                            EXPECT_DOUBLE_EQ(width, 510.24);
+                                            EXPECT_DOUBLE_EQ(height, 255.12);
+                                            return PageChart{};
+                                          },
+                                          0.5, 140});
+  const CountingMeasure measure;
+  const PageLayout layout(std::move(document), measure);
+  ASSERT_EQ(layout.PageCount(), 2);
+  const PageOps second = layout.Page(1);
+  EXPECT_TRUE(drawn);
+  ASSERT_EQ(second.back().kind, PageOp::Kind::Chart);
+  EXPECT_DOUBLE_EQ(second.back().top, 81.52);
+  EXPECT_EQ(PageTexts(second), (std::vector<std::string>{"2026年12月　帳簿", "印刷日 2027/01/03",
+                                                         "202612.vlm", "2 / 2"}));
+}
+
+TEST(PrintTitlesTest, MonthsAndYearsAreNamedAsThePagesAndFilesShowThem) {
+  EXPECT_EQ(MonthTitle(PrintKind::Ledger, "/home/k/家計簿/202612.vlm"), u"2026年12月　帳簿");
+  EXPECT_EQ(MonthTitle(PrintKind::Trend, "202601.vlm"), u"2026年1月　残高推移");
+  EXPECT_EQ(MonthTitle(PrintKind::Summary, "december.vlm"), u"月集計");
+  EXPECT_EQ(YearTitle(2026), u"2026年　年間集計");
+  EXPECT_EQ(PrintedOnText(2027, 1, 3), u"印刷日 2027/01/03");
+  EXPECT_EQ(PageNumberText(1, 3), u"1 / 3");
+  EXPECT_EQ(MonthPdfName("/home/k/202612.vlm"), "202612.pdf");
+  EXPECT_EQ(MonthPdfName(""), std::filesystem::path(u"帳簿.pdf"));
+  EXPECT_EQ(YearPdfName(2026), std::filesystem::path(u"2026年間集計.pdf"));
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,77 @@
+#include "core/print/report_prints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/categories/category_table.h"
+#include "core/print/ledger_print.h"
+#include "core/print/page_layout.h"
+#include "print_measure.h"
+#include "support/cp932_text.h"
+
+namespace velmora::testing {
+namespace {
+
+const PageHeading kHeading{u"2026年12月　帳簿", u"202612.vlm", u"印刷日 2027/01/03"};
+
+// The texts of the page after its heading (title, day printed, file name, page number).
+std::vector<std::string> BodyTexts(const PrintDocument& document, int page = 0) {
+  const CountingMeasure measure;
+  const std::vector<std::string> texts = PageTexts(PageLayout(document, measure).Page(page));
+  return {texts.begin() + 4, texts.end()};
+}
+
+const std::string kCodes = Cp932(u"001,給料\r\n101,食費\r\n102,住居\r\n");
+
+TEST(LedgerPrintTest, EntriesStandInListOrderWithTheMonthsTotalsBelow) {
+  const std::string ledger = Cp932(
+      u"2026/12/25,001,12月分,285000\r\n2026/12/01,101,スーパー,3480\r\n"
+      u"2026/12/27,102,家賃,-1200\r\n");
+  const Ledger entries = Ledger::Parse(ledger, ParseCategoryTable(kCodes));
+  const PrintDocument document = LedgerPrint(entries, SummarizeBytes(kCodes, ledger), kHeading);
+  EXPECT_EQ(document.size, kA4Portrait);
+  EXPECT_EQ(
+      BodyTexts(document),
+      (std::vector<std::string>{
+          "日付",    "区分",       "区分名",  "内訳",       "金額",   "2026/12/25", "001",
+          "給料",    "12月分",     "285,000", "2026/12/01", "101",    "食費",       "スーパー",
+          "3,480",   "2026/12/27", "102",     "住居",       "家賃",   "-1,200",     "収入合計",
+          "285,000", "支出合計",   "2,280",   "収入-支出",  "282,720"}));
+}
+
+TEST(ReportPrintsTest, TheSummaryListsBothKindsWithTotalsAndTheDifference) {
+  const std::string ledger = Cp932(u"2026/12/25,001,給料,200000\r\n2026/12/01,101,食費,250000\r\n");
+  const PrintDocument document = SummaryPrint(SummarizeBytes(kCodes, ledger), kHeading);
+  EXPECT_EQ(
+      BodyTexts(document),
+      (std::vector<std::string>{
+          "収入",     "区分",    "金額",     "給料",    "200,000",   "合計",   "200,000", "支出",
+          "区分",     "金額",    "食費",     "250,000", "住居",      "",       "合計",    "250,000",
+          "収入合計", "200,000", "支出合計", "250,000", "収入-支出", "-50,000"}));
+}
+
+TEST(ReportPrintsTest, TheYearIsOneLandscapePageOfTableAndChart) {
+  std::array<std::optional<std::string_view>, 12> months;
+  const std::string december =
+      Cp932(u"2026/12/25,001,給料,300000\r\n2026/12/01,101,食費,45000\r\n");
+  months[11] = december;
+  const YearlySummary year = SummarizeYearBytes(kCodes, months, 2026);
+  const PrintDocument document = YearlyPrint(year, std::nullopt, {u"2026年　年間集計", u"", u""});
+  EXPECT_EQ(document.size, kA4Landscape);
+  const CountingMeasure measure;
+  const PageLayout layout(document, measure);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const PageOps page = layout.Page(0);
+  ASSERT_EQ(page.back().kind, PageOp::Kind::Chart);
+  EXPECT_FALSE(page.back().chart->ops.empty());
+  const std::vector<std::string> texts = PageTexts(page);
+  // The 収支 row: the months empty but December, then the year and its average.
+  const std::vector<std::string> balance(texts.end() - 15, texts.end());
+  EXPECT_EQ(balance, (std::vector<std::string>{"収支", "", "", "", "", "", "", "", "", "", "", "",
+                                               "255,000", "255,000", "255,000"}));
+}
+
+}  // namespace
+}  // namespace velmora::testing
