@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev libicu-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils openbox libc-bin
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream poppler-utils
 )
 
 missing=()

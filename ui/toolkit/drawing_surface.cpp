@@ -9,9 +9,14 @@ namespace velmora {
 namespace {
 
 // Where `value` falls between `from` (pixel 0) and `to` (pixel `pixels`).
-double MapAxis(double value, double from, double to, int pixels) {
+double MapAxis(double value, double from, double to, double pixels) {
   const double span = to - from;
   return span == 0 ? 0 : (value - from) / span * pixels;
+}
+
+QPointF ToPixelsIn(QPointF user, const UserScale& scale, const QRectF& target) {
+  return {target.left() + MapAxis(user.x(), scale.left, scale.right, target.width()),
+          target.top() + MapAxis(user.y(), scale.top, scale.bottom, target.height())};
 }
 
 }  // namespace
@@ -55,8 +60,7 @@ void DrawingSurface::Print(const QString& text, QColor color) {
 QPointF DrawingSurface::ToPixels(QPointF user) const { return ToPixels(user, scale_); }
 
 QPointF DrawingSurface::ToPixels(QPointF user, const UserScale& scale) const {
-  return {MapAxis(user.x(), scale.left, scale.right, width()),
-          MapAxis(user.y(), scale.top, scale.bottom, height())};
+  return ToPixelsIn(user, scale, QRectF(rect()));
 }
 
 void DrawingSurface::Record(DrawOp op, QPointF endsAt) {
@@ -68,23 +72,28 @@ void DrawingSurface::Record(DrawOp op, QPointF endsAt) {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
-  const double ascent = QFontMetricsF(font()).ascent();
+  Render(painter, QRectF(rect()));
+}
+
+void DrawingSurface::Render(QPainter& painter, const QRectF& target, double lineWidth) const {
+  const double ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
   for (const DrawOp& op : ops_) {
-    const QPointF from = ToPixels(op.from, op.scale);
-    const QPointF to = ToPixels(op.to, op.scale);
+    const QPointF from = ToPixelsIn(op.from, op.scale, target);
+    const QPointF to = ToPixelsIn(op.to, op.scale, target);
+    const QPen pen(op.color, lineWidth);
     switch (op.kind) {
       case DrawOp::Kind::Line:
-        painter.setPen(op.color);
+        painter.setPen(pen);
         painter.drawLine(from, to);
         break;
       case DrawOp::Kind::Box:
       case DrawOp::Kind::FilledBox:
-        painter.setPen(op.color);
+        painter.setPen(pen);
         painter.setBrush(op.kind == DrawOp::Kind::FilledBox ? QBrush(op.color) : Qt::NoBrush);
         painter.drawRect(QRectF(from, to).normalized());
         break;
       case DrawOp::Kind::Point:
-        painter.setPen(op.color);
+        painter.setPen(pen);
         painter.drawPoint(from);
         break;
       case DrawOp::Kind::Text:

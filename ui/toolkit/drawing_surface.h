@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+class QPainter;
 
 namespace velmora {
 
@@ -53,6 +56,10 @@ class DrawingSurface : public QWidget {
   // The pixel point of a user point in the current scale at the widget's current size.
   QPointF ToPixels(QPointF user) const;
   QPointF ToPixels(QPointF user, const UserScale& scale) const;
+  // Replays the display list scaled into `target` of the painter's device, in the painter's
+  // font, lines `lineWidth` device pixels wide: the window paints itself so, and a printer's
+  // page the same drawing at its own resolution.
+  void Render(QPainter& painter, const QRectF& target, double lineWidth = 1) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,67 @@
+#include "core/print/file_prints.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/budgets/budget_file.h"
+#include "core/print/print_titles.h"
+#include "core/print/report_prints.h"
+#include "core/reports/budget_report.h"
+#include "core/reports/category_shares.h"
+#include "core/reports/daily_balance.h"
+#include "core/reports/monthly_summary.h"
+#include "core/reports/yearly_summary.h"
+
+namespace velmora {
+
+std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
+                                              const std::filesystem::path& ledgerFile, int zoom,
+                                              std::u16string printedOn) {
+  PageHeading heading{MonthTitle(kind, ledgerFile), ledgerFile.filename().u16string(),
+                      std::move(printedOn)};
+  switch (kind) {
+    case PrintKind::Summary: {
+      const MonthlySummary summary = Summarize(files.codeFile, ledgerFile);
+      using Stage = MonthlySummary::Stage;
+      if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) break;
+      return SummaryPrint(summary, std::move(heading));
+    }
+    case PrintKind::Trend:
+      if (const std::optional<DailySums> sums = ReadDailySums(ledgerFile)) {
+        return TrendPrint(*sums, zoom, std::move(heading));
+      }
+      break;
+    case PrintKind::Shares:
+      if (const auto shares = ComputeShares(files.codeFile, ledgerFile)) {
+        return SharesPrint(*shares, std::move(heading));
+      }
+      break;
+    case PrintKind::Budget: {
+      const std::optional<BudgetFile> budgets = ReadBudgetFile(files.budgetFile);
+      const BudgetReport report = CompareWithBudgets(
+          files.codeFile, ledgerFile, budgets ? budgets->budgets : std::vector<Budget>{});
+      if (report.stage != BudgetReport::Stage::Complete) break;
+      return BudgetPrint(report, std::move(heading));
+    }
+    case PrintKind::Ledger:
+    case PrintKind::Yearly:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<int64_t> MonthlyBudgetOfFiles(const ReportFiles& files) {
+  const std::optional<BudgetFile> budgets = ReadBudgetFile(files.budgetFile);
+  const std::optional<std::vector<ExpenditureCategory>> categories =
+      ReadExpenditureCategories(files.codeFile);
+  if (!budgets || !categories || budgets->budgets.empty()) return std::nullopt;
+  return MonthlyBudgetTotal(*categories, budgets->budgets);
+}
+
+PrintDocument YearPrint(const ReportFiles& files, const std::filesystem::path& folder, int year,
+                        std::u16string printedOn) {
+  return YearlyPrint(SummarizeYear(files.codeFile, folder, year), MonthlyBudgetOfFiles(files),
+                     {YearTitle(year), folder.u16string(), std::move(printedOn)});
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/print/print_document.h"
+#include "core/print/print_kind.h"
+
+namespace velmora {
+
+// The files a report reads, as the report windows read them.
+struct ReportFiles {
+  std::filesystem::path codeFile;
+  std::filesystem::path budgetFile;
+};
+
+// The print of a month's report (any kind but the ledger itself, which is printed from the
+// entries in memory) from the ledger file, headed with the month and the file's name; the
+// trend at `zoom`. Nothing when the report cannot be made from the files: the ledger cannot
+// be read or does not read, or the code file is missing.
+std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
+                                              const std::filesystem::path& ledgerFile, int zoom,
+                                              std::u16string printedOn);
+
+// The monthly budget over the code file's categories, as the yearly summary shows it; nothing
+// without budgets.
+std::optional<int64_t> MonthlyBudgetOfFiles(const ReportFiles& files);
+
+// The print of the year's ledgers in the folder, headed with the year and the folder.
+PrintDocument YearPrint(const ReportFiles& files, const std::filesystem::path& folder, int year,
+                        std::u16string printedOn);
+
+}  // namespace velmora

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <initializer_list>
+#include <string>
+
+#include "core/categories/category_table.h"
+#include "core/files/line_file.h"
+#include "core/ledger/ledger.h"
+#include "core/print/file_prints.h"
+#include "core/print/ledger_print.h"
+#include "core/print/print_titles.h"
+#include "core/reports/monthly_summary.h"
+#include "pdf_tools.h"
+#include "report_test_files.h"
+#include "ui/print/report_printer.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora::testing {
+namespace {
+
+// December of a household: pay, a bonus, food, rent and the rest, with one long description.
+class PrintPdfTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    WriteCodeFile(
+        {u"001,給料", u"002,賞与", u"101,食費", u"102,住居費", u"103,光熱費", u"104,日用品"});
+    december =
+        WriteLedger("202612.vlm",
+                    {u"2026/12/01,102,12月分家賃,85000", u"2026/12/03,101,スーパー,4280",
+                     u"2026/12/05,103,電気代,9650", u"2026/12/10,002,冬のボーナス,420000",
+                     u"2026/12/12,104,ドラッグストアでティッシュと洗剤と歯ブラシとシャンプーと"
+                     u"ハンドソープをまとめ買い,3120",
+                     u"2026/12/25,001,12月分給料,285000", u"2026/12/28,101,年末の買い出し,18760"});
+    files = {folder / "vlmcode.ini", folder / "budget.ini"};
+  }
+
+  // Exports the document through the file dialog, answered with `name` in the test's folder.
+  QString Export(const PrintDocument& document, const char* name) {
+    const QString pdf = LedgerPath(name);
+    prompts.AnswerNextFileDialog(pdf);
+    QDialog window;
+    ReportPrinter(context, &window).ExportPdf(document, LedgerPath(name));
+    EXPECT_TRUE(QFile::exists(pdf));
+    return pdf;
+  }
+
+  PrintDocument Month(PrintKind kind) {
+    std::optional<PrintDocument> document =
+        MonthReportPrint(kind, files, ToPath(december), 10, u"印刷日 2027/01/03");
+    EXPECT_TRUE(document);
+    return document.value_or(PrintDocument{});
+  }
+
+  // Every one of `rows` stands as a line of the text, its words one blank apart.
+  static void ExpectLines(const QString& text, std::initializer_list<const char*> rows) {
+    const QStringList lines = SimplifiedLines(text);
+    for (const char* row : rows) {
+      EXPECT_TRUE(lines.contains(QString::fromUtf8(row))) << row << "\n"
+                                                          << lines.join('\n').toStdString();
+    }
+  }
+
+  static void ExpectPages(const QString& pdf, int pages, const char* size) {
+    const QString info = PdfInfo(pdf);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String(size))) << info.toStdString();
+  }
+
+  QString december;
+  ReportFiles files;
+};
+
+TEST_F(PrintPdfTest, TheSummaryOnPaperHasTheFiguresOfTheWindowAndEmbedsItsFont) {
+  const QString pdf = Export(Month(PrintKind::Summary), "summary.pdf");
+  ExpectPages(pdf, 1, "595 x 842 pts (A4)");
+  const QString text = PdfText(pdf);
+  EXPECT_EQ(SimplifiedLines(text).mid(0, 2),
+            (QStringList{"2026年12月 月集計 印刷日 2027/01/03", "202612.vlm"}));
+  ExpectLines(text, {"収入", "給料 285,000", "賞与 420,000", "合計 705,000", "支出", "食費 23,040",
+                     "住居費 85,000", "光熱費 9,650", "日用品 3,120", "合計 120,810",
+                     "収入合計 705,000", "支出合計 120,810", "収入-支出 584,190", "1 / 1"});
+  const QString fonts = PdfFonts(pdf);
+  EXPECT_TRUE(fonts.contains(
+      QRegularExpression(QStringLiteral("IPAGothic +CID TrueType +Identity-H +yes"))))
+      << fonts.toStdString();
+}
+
+TEST_F(PrintPdfTest, TheLedgerListsItsEntriesWithLongDescriptionsWrappedAndTheTotals) {
+  const std::optional<std::string> bytes = ReadWholeFile(ToPath(december));
+  const std::optional<std::string> codes = ReadWholeFile(files.codeFile);
+  ASSERT_TRUE(bytes && codes);
+  const Ledger ledger = Ledger::Parse(*bytes, ParseCategoryTable(*codes));
+  const QString pdf = Export(LedgerPrint(ledger, SummarizeBytes(*codes, *bytes),
+                                         {MonthTitle(PrintKind::Ledger, ToPath(december)),
+                                          u"202612.vlm", u"印刷日 2027/01/03"}),
+                             "ledger.pdf");
+  ExpectPages(pdf, 1, "595 x 842 pts (A4)");
+  const QString text = PdfText(pdf);
+  ExpectLines(
+      text, {"2026年12月 帳簿 印刷日 2027/01/03", "日付 区分 区分名 内訳 金額",
+             "2026/12/01 102 住居費 12月分家賃 85,000", "2026/12/10 002 賞与 冬のボーナス 420,000",
+             "2026/12/12 104 日用品 ドラッグストアでティッシュと洗剤と歯ブラシとシャンプーと 3,120",
+             "ハンドソープをまとめ買い", "2026/12/25 001 給料 12月分給料 285,000",
+             "収入合計 705,000", "支出合計 120,810", "収入-支出 584,190", "1 / 1"});
+}
+
+TEST_F(PrintPdfTest, ALongLedgerHasItsHeadingAndHeadingRowOnEveryPage) {
+  std::string bytes;
+  for (int k = 0; k < 300; ++k) bytes += "2026/12/15,101,snack " + std::to_string(k) + ",100\r\n";
+  const Ledger ledger = Ledger::Parse(bytes, ParseCategoryTable("101,food\r\n"));
+  const QString pdf =
+      Export(LedgerPrint(ledger, SummarizeBytes("101,food\r\n", bytes),
+                         {u"2026年12月　帳簿", u"202612.vlm", u"印刷日 2027/01/03"}),
+             "long.pdf");
+  // pdftotext ends each page with a form feed.
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 7);
+  for (int page = 0; page < 7; ++page) {
+    const QStringList lines = SimplifiedLines(pages[page]);
+    EXPECT_EQ(lines.first(), "2026年12月 帳簿 印刷日 2027/01/03") << page;
+    EXPECT_EQ(lines.last(), QStringLiteral("%1 / 7").arg(page + 1));
+    // Every page of entries begins with the heading row; the last holds only the totals.
+    if (page < 6) {
+      EXPECT_EQ(lines[2], "日付 区分 区分名 内訳 金額") << page;
+      EXPECT_TRUE(lines[3].startsWith("2026/12/15 101 food snack")) << page;
+    }
+  }
+  EXPECT_TRUE(
+      SimplifiedLines(pages[5]).contains(QStringLiteral("2026/12/15 101 food snack 299 100")));
+  EXPECT_EQ(SimplifiedLines(pages[6]).mid(2, 3),
+            (QStringList{"収入合計 0", "支出合計 30,000", "収入-支出 -30,000"}));
+  ExpectPages(pdf, 7, "595 x 842 pts (A4)");
+}
+
+TEST_F(PrintPdfTest, TheBudgetComparisonShowsEachBudgetedCategoryAndTheTotal) {
+  WriteLines(files.budgetFile, {u"101,30000", u"102,85000", u"103,8000"});
+  const QString text = PdfText(Export(Month(PrintKind::Budget), "budget.pdf"));
+  ExpectLines(text, {"2026年12月 予算と実績 印刷日 2027/01/03", "区分 予算 実績 残り 使用率",
+                     "食費 30,000 23,040 6,960 76%", "住居費 85,000 85,000 0 100%",
+                     "光熱費 8,000 9,650 -1,650 120%", "合計 123,000 117,690 5,310 95%"});
+}
+
+TEST_F(PrintPdfTest, TheChartsArePrintedWithTheirWindowsLabels) {
+  const QString trend = Export(Month(PrintKind::Trend), "trend.pdf");
+  ExpectPages(trend, 1, "842 x 595 pts (A4)");
+  const QString trendText = PdfText(trend);
+  for (const char* label : {"2026年12月", "残高推移", "200000", "180000", "-60000", "31"}) {
+    EXPECT_TRUE(trendText.contains(QString::fromUtf8(label))) << label;
+  }
+  const QString shares = Export(Month(PrintKind::Shares), "shares.pdf");
+  ExpectPages(shares, 1, "595 x 842 pts (A4)");
+  ExpectLines(PdfText(shares),
+              {"給料 40%", "賞与 60%", "食費 19%", "住居費 70%", "光熱費 8%", "日用品 3%"});
+}
+
+TEST_F(PrintPdfTest, TheYearIsOneLandscapePageOfItsTableAndChart) {
+  const QString pdf =
+      Export(YearPrint(files, folder.path(), 2026, u"印刷日 2027/01/03"), "year.pdf");
+  ExpectPages(pdf, 1, "842 x 595 pts (A4)");
+  const QString text = PdfText(pdf);
+  ExpectLines(text, {"2026年 年間集計 印刷日 2027/01/03",
+                     "区分 1月 2月 3月 4月 5月 6月 7月 8月 9月 10月 11月 12月 年計 月平均",
+                     "給料 285,000 285,000 285,000", "収入合計 705,000 705,000 705,000",
+                     "支出合計 120,810 120,810 120,810", "収支 584,190 584,190 584,190"});
+  EXPECT_TRUE(text.contains(QStringLiteral("収入"))) << "the chart's legend";
+}
+
+}  // namespace
+}  // namespace velmora::testing
