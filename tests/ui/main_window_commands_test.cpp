@@ -55,7 +55,9 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
       {"mnuOpen", "開く(&O)", QKeySequence("Ctrl+O"), true},
       {"mnuSave", "上書き保存", QKeySequence("Ctrl+S"), true},
       {"mnuSaveAs", "名前を付けて保存", QKeySequence(), true},
-      {"mnuPrint", "印刷(&P)", QKeySequence("Ctrl+P"), false},
+      {"mnuPrint", "印刷(&P)", QKeySequence("Ctrl+P"), true},
+      {"mnuPrintPreview", "印刷プレビュー(&V)...", QKeySequence(), true},
+      {"mnuExportPdf", "PDFに書き出す(&D)...", QKeySequence(), true},
       {"mnuEnd", "終了(&X)", QKeySequence("Ctrl+Q"), true},
       {"mnuSum", "集計", QKeySequence(), true},
       {"mnuTransition", "推移", QKeySequence(), true},
@@ -74,12 +76,12 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
     EXPECT_EQ(action.isVisible(), item.shown) << item.name;
     EXPECT_EQ(action.isEnabled(), item.shown) << item.name;
   }
-  // Separators: after 開く, a hidden one before 印刷, one before 終了.
+  // Separators: after 開く, one before 印刷, one before 終了.
   std::vector<bool> fileSeparators;
   for (QAction* action : Get<QMenu>("mnuFile").actions()) {
     if (action->isSeparator()) fileSeparators.push_back(action->isVisible());
   }
-  EXPECT_EQ(fileSeparators, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(fileSeparators, (std::vector<bool>{true, true, true}));
   // New items come after the existing ones.
   EXPECT_EQ(Get<QMenu>("mnuCommand").actions().at(3), &Get<QAction>("mnuAddFixed"));
   EXPECT_EQ(Get<QMenu>("mnuEdit").actions().at(2), &Get<QAction>("mnuFixedEdit"));

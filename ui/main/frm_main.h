@@ -31,6 +31,7 @@ class QTimer;
 namespace velmora {
 
 struct WarningText;
+enum class PrintWay;
 
 class DescriptionCompleter;
 class EntryListModel;
@@ -125,6 +126,8 @@ class frmMain : public QMainWindow {
   // A result of the search window: its month's ledger opened as Open opens it (after the
   // question about unsaved changes), unless that ledger is open, and its entry shown.
   void OpenSearchHit(const std::filesystem::path& ledger, const SearchHit& hit);
+  // The print commands ask what to print, then print, preview or write it as a PDF.
+  void RunPrintCommand(PrintWay way);
 
   // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
   // False when the user cancelled, or asked to save and the entries are still not saved.
@@ -231,6 +234,8 @@ class frmMain : public QMainWindow {
   QAction* mnuSaveAs;
   QAction* mnuExportCsv;
   QAction* mnuPrint;
+  QAction* mnuPrintPreview;
+  QAction* mnuExportPdf;
   QAction* mnuEnd;
   QMenu* mnuHistory;
   QAction* mnuUndo;

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "ui/main/frm_main.h"
+#include "ui/print/report_printer.h"
 
 namespace velmora {
 
@@ -22,12 +23,6 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
   return item;
 }
 
-// A hidden item can be used neither from the menu nor by its shortcut.
-void Hide(QAction* item) {
-  item->setVisible(false);
-  item->setEnabled(false);
-}
-
 }  // namespace
 
 void frmMain::BuildMenu() {
@@ -43,10 +38,11 @@ void frmMain::BuildMenu() {
       AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存"));
   mnuExportCsv = AddItem(mnuFile, "mnuExportCsv", QStringLiteral("CSV形式で書き出す..."));
-  Hide(mnuFile->addSeparator());
+  mnuFile->addSeparator();
   mnuPrint =
       AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  Hide(mnuPrint);
+  mnuPrintPreview = AddItem(mnuFile, "mnuPrintPreview", QStringLiteral("印刷プレビュー(&V)..."));
+  mnuExportPdf = AddItem(mnuFile, "mnuExportPdf", QStringLiteral("PDFに書き出す(&D)..."));
   mnuFile->addSeparator();
   mnuEnd =
       AddItem(mnuFile, "mnuEnd", QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -91,6 +87,10 @@ void frmMain::BuildMenu() {
   connect(mnuBudgetReport, &QAction::triggered, this, &frmMain::mnuBudgetReport_Click);
   connect(mnuBudgetEdit, &QAction::triggered, this, &frmMain::mnuBudgetEdit_Click);
   connect(mnuSearch, &QAction::triggered, this, &frmMain::mnuSearch_Click);
+  connect(mnuPrint, &QAction::triggered, this, [this] { RunPrintCommand(PrintWay::Print); });
+  connect(mnuPrintPreview, &QAction::triggered, this,
+          [this] { RunPrintCommand(PrintWay::Preview); });
+  connect(mnuExportPdf, &QAction::triggered, this, [this] { RunPrintCommand(PrintWay::Pdf); });
 }
 
 }  // namespace velmora

@@ -27,8 +27,34 @@ void PreparePrinter(QPrinter& printer, const PrintDocument& document) {
 
 }  // namespace
 
+QString PrintWayName(PrintWay way) {
+  switch (way) {
+    case PrintWay::Print:
+      break;
+    case PrintWay::Preview:
+      return QStringLiteral("印刷プレビュー");
+    case PrintWay::Pdf:
+      return QStringLiteral("PDFに書き出す");
+  }
+  return kPrintTitle;
+}
+
 ReportPrinter::ReportPrinter(AppContext& context, QWidget* window)
     : context_(context), window_(window), cdlSave(context.prompts, window) {}
+
+void ReportPrinter::Run(PrintWay way, const PrintDocument& document, const QString& pdfPath) {
+  switch (way) {
+    case PrintWay::Print:
+      Print(document);
+      break;
+    case PrintWay::Preview:
+      Preview(document);
+      break;
+    case PrintWay::Pdf:
+      ExportPdf(document, pdfPath);
+      break;
+  }
+}
 
 void ReportPrinter::Print(const PrintDocument& document) {
   QPrinter printer(QPrinter::HighResolution);
@@ -77,7 +103,7 @@ void ReportPrinter::ExportPdf(const PrintDocument& document, const QString& init
   if (outcome == PaintOutcome::Done && file.commit()) return;
   file.cancelWriting();
   if (outcome == PaintOutcome::Cancelled) return;
-  context_.prompts.ShowMessage(window_, kPdfFailedText, QStringLiteral("PDFに書き出す"),
+  context_.prompts.ShowMessage(window_, kPdfFailedText, PrintWayName(PrintWay::Pdf),
                                MessageIcon::Warning, MessageButtons::Ok);
 }
 
