@@ -20,12 +20,6 @@
 // unsaved ones included; every report from the current ledger file, as its window reads it.
 
 namespace velmora {
-namespace {
-
-// The trend chart is printed at the zoom its window opens with.
-constexpr int kOpeningZoom = 10;
-
-}  // namespace
 
 void frmMain::RunPrintCommand(PrintWay way) {
   frmPrintChoice choice(PrintWayName(way), this);
@@ -61,8 +55,7 @@ void frmMain::RunPrintCommand(PrintWay way) {
     document = YearPrint(files, ToPath(folder), year, PrintedOn(context_.facts));
     pdfName = PathToQString(YearPdfName(year));
   } else {
-    document =
-        MonthReportPrint(*kind, files, ToPath(path), kOpeningZoom, PrintedOn(context_.facts));
+    document = MonthPrintOf(context_, *kind, path, kOpeningZoom, files.budgetFile);
     if (!document) {
       ReportUnreadableLedger(context_.prompts, this);
       return;

@@ -5,8 +5,11 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include "core/print/file_prints.h"
 #include "core/print/print_titles.h"
 #include "ui/print/report_printer.h"
+#include "ui/reports/report_window.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 
@@ -26,6 +29,14 @@ void AddPrintAction(QDialog& window, AppContext& context,
     }
     ReportPrinter(context, &window).Print(*document);
   });
+}
+
+std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
+                                          const QString& ledgerPath, int zoom,
+                                          const std::filesystem::path& budgetFile) {
+  if (ledgerPath.isEmpty()) return std::nullopt;
+  return MonthReportPrint(kind, {CategoryCodeFile(context.facts), budgetFile}, ToPath(ledgerPath),
+                          zoom, PrintedOn(context.facts));
 }
 
 std::u16string PrintedOn(const ProcessFacts& facts) {

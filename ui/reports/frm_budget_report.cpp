@@ -13,6 +13,7 @@
 #include "core/reports/amount_format.h"
 #include "core/reports/budget_report.h"
 #include "core/reports/read_problems.h"
+#include "ui/print/print_action.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
@@ -94,12 +95,17 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
+  AddPrintAction(*this, context_, [this] {
+    return MonthPrintOf(context_, PrintKind::Budget, shownPath_, kOpeningZoom, budgetFile_);
+  });
+
   lblFile->setText(QStringLiteral("データの選択で家計簿ファイルを選んでください。"));
   if (!strSaveFilePath.isEmpty()) ShowLedger(strSaveFilePath);
 }
 
 void frmBudgetReport::ShowLedger(const QString& path) {
   lblFile->setText(QFileInfo(path).fileName());
+  shownPath_ = path;
   grdBudget->setRowCount(0);
   SmallFileState state = SmallFileState::Read;
   const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_, &state);

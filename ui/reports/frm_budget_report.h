@@ -32,6 +32,8 @@ class frmBudgetReport : public QDialog {
   QLabel* lblFile;
   QTableWidget* grdBudget;
   QLabel* lblProblems;
+  // The file last shown, which the print command prints.
+  QString shownPath_;
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include "core/reports/category_shares.h"
 #include "core/reports/shares_chart.h"
+#include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
@@ -35,6 +36,9 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
+  AddPrintAction(*this, context_,
+                 [this] { return MonthPrintOf(context_, PrintKind::Shares, shownPath_); });
+
   SetChartCorners(*picDisplay, kSharesChartCorners);
   if (!strSaveFilePath.isEmpty()) DrawPercentage(strSaveFilePath);
 }
@@ -42,6 +46,7 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
   setWindowTitle(ReportTitle(kCaption, path));
+  shownPath_ = path;
   std::optional<LineRefusal> refusal;
   const std::optional<std::vector<CategoryShare>> shares =
       ComputeShares(CategoryCodeFile(context_.facts), ToPath(path), &refusal);
@@ -58,6 +63,7 @@ void frmPercentage::cmdSelect_Click() {
   }
   picDisplay->Cls();
   setWindowTitle(kCaption);
+  shownPath_.clear();
   ReportUnreadableLedger(context_.prompts, this);
 }
 

@@ -26,6 +26,8 @@ class frmPercentage : public QDialog {
   AppContext& context_;
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
+  // The file last drawn, which the print command prints.
+  QString shownPath_;
 };
 
 }  // namespace velmora

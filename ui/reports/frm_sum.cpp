@@ -7,6 +7,7 @@
 
 #include "core/reports/amount_format.h"
 #include "core/reports/monthly_summary.h"
+#include "ui/print/print_action.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
@@ -97,6 +98,9 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
+  AddPrintAction(*this, context_,
+                 [this] { return MonthPrintOf(context_, PrintKind::Summary, shownPath_); });
+
   if (!strSaveFilePath.isEmpty()) Summarize(strSaveFilePath);
 }
 
@@ -107,6 +111,7 @@ void frmSum::Summarize(const QString& path) {
   incomeItems_->Clear();
   expenditureItems_->Clear();
   setWindowTitle(ReportTitle(kCaption, path));
+  shownPath_ = path;
   const MonthlySummary summary = velmora::Summarize(CategoryCodeFile(context_.facts), ToPath(path));
   if (summary.refusal) {
     ClearBoxes();
@@ -137,6 +142,7 @@ void frmSum::cmdSelect_Click() {
   expenditureItems_->Clear();
   ClearBoxes();
   setWindowTitle(kCaption);
+  shownPath_.clear();
   ReportUnreadableLedger(context_.prompts, this);
 }
 

@@ -35,6 +35,8 @@ class frmSum : public QDialog {
   QLineEdit* txtIncome;
   QLineEdit* txtExpenditure;
   QLineEdit* txtTotal;
+  // The file of the last summary, which the print command prints.
+  QString shownPath_;
 };
 
 }  // namespace velmora

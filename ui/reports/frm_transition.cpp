@@ -5,6 +5,7 @@
 
 #include "core/reports/daily_balance.h"
 #include "core/reports/trend_chart.h"
+#include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
@@ -39,6 +40,8 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { cmdZoomOut_Click(); });
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+  AddPrintAction(*this, context_,
+                 [this] { return MonthPrintOf(context_, PrintKind::Trend, strFileName, intZoom); });
 }
 
 // Every opening starts like a newly loaded window: a blank surface, and a dialog that has not

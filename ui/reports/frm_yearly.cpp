@@ -16,11 +16,14 @@
 
 #include "core/budgets/budget_file.h"
 #include "core/folder/ledger_month.h"
+#include "core/print/print_titles.h"
+#include "core/print/report_prints.h"
 #include "core/reports/amount_format.h"
 #include "core/reports/budget_report.h"
 #include "core/reports/read_problems.h"
 #include "core/reports/yearly_chart.h"
 #include "core/reports/yearly_table.h"
+#include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
 #include "ui/reports/csv_export.h"
 #include "ui/reports/report_icon.h"
@@ -142,6 +145,13 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   connect(cmdFolder, &QPushButton::clicked, this, [this] { cmdFolder_Click(); });
   connect(cmdCsv, &QPushButton::clicked, this, [this] { cmdCsv_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+  // The year as the window shows it, once it has been read.
+  AddPrintAction(*this, context_, [this]() -> std::optional<PrintDocument> {
+    if (reading_ || summary_.monthsRead == 0) return std::nullopt;
+    return YearlyPrint(
+        summary_, monthlyBudget_,
+        {YearTitle(summary_.year), ToPath(folder_).u16string(), PrintedOn(context_.facts)});
+  });
 
   const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ToPath(strSaveFilePath));
   if (!strSaveFilePath.isEmpty()) folder_ = QFileInfo(strSaveFilePath).absolutePath();

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+
+#include "pdf_tools.h"
+#include "report_test_files.h"
+#include "support/key_strokes.h"
+#include "support/wait_until.h"
+#include "ui/reports/frm_budget_report.h"
+#include "ui/reports/frm_percentage.h"
+#include "ui/reports/frm_sum.h"
+#include "ui/reports/frm_transition.h"
+#include "ui/reports/frm_yearly.h"
+
+namespace velmora::testing {
+namespace {
+
+class ReportPrintTest : public ReportWindowTest {
+ protected:
+  void SetUp() override {
+    WriteCodeFile({u"001,給料", u"101,食費", u"102,光熱費"});
+    october =
+        WriteLedger("200210.vlm", {u"2002/10/05,001,十月分,250000", u"2002/10/06,101,スーパー,3500",
+                                   u"2002/10/08,102,電気,4200"});
+  }
+
+  // The window's print command, as its right-click menu offers it.
+  static QAction& PrintItem(QDialog& window) {
+    EXPECT_EQ(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+    for (QAction* action : window.actions()) {
+      if (action->objectName() == "mnuPrint") return *action;
+    }
+    ADD_FAILURE() << "no print item";
+    return *window.actions().at(0);
+  }
+
+  // The print dialog is answered by printing into a PDF file; its lines, their blanks made one.
+  QStringList PrintedLines(const std::function<void()>& print) {
+    const QString output = LedgerPath("printed.pdf");
+    prompts.HandleNextModal([&output](QDialog& dialog) {
+      static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(output);
+      dialog.done(QDialog::Accepted);
+    });
+    print();
+    EXPECT_TRUE(prompts.ScriptUsedUp());
+    return SimplifiedLines(PdfText(output));
+  }
+
+  QString october;
+};
+
+TEST_F(ReportPrintTest, CtrlPInTheSummaryPrintsWhatItShows) {
+  frmSum window(context, october);
+  window.show();
+  QAction& item = PrintItem(window);
+  EXPECT_EQ(item.text(), "印刷...");
+  EXPECT_EQ(item.shortcut(), QKeySequence("Ctrl+P"));
+  auto* close = window.findChild<QPushButton*>("cmdClose");
+  ASSERT_TRUE(FocusIn(window, *close));
+  const QStringList lines =
+      PrintedLines([&window] { StrikeKey(window, Qt::Key_P, Qt::ControlModifier); });
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "2002年10月 月集計 印刷日 2002/10/20");
+  for (const char* line : {"給料 250,000", "食費 3,500", "光熱費 4,200", "収入-支出 242,300"}) {
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+  }
+  EXPECT_EQ(prompts.modalWindows, (std::vector<QString>{"dlgPrint"}));
+}
+
+TEST_F(ReportPrintTest, TheChartsAndTheBudgetsPrintTheirFile) {
+  frmTransition transition(context);
+  transition.Open(october);
+  EXPECT_EQ(PrintedLines([&] { PrintItem(transition).trigger(); }).first(),
+            "2002年10月 残高推移 印刷日 2002/10/20");
+  frmPercentage percentage(context, october);
+  const QStringList shares = PrintedLines([&] { PrintItem(percentage).trigger(); });
+  EXPECT_EQ(shares.first(), "2002年10月 構成比 印刷日 2002/10/20");
+  EXPECT_TRUE(shares.contains("給料 100%"));
+  WriteLines(folder / "vlmbudget.ini", {u"101,30000"});
+  frmBudgetReport budget(context, october, folder / "vlmbudget.ini");
+  const QStringList budgets = PrintedLines([&] { PrintItem(budget).trigger(); });
+  EXPECT_EQ(budgets.first(), "2002年10月 予算と実績 印刷日 2002/10/20");
+  EXPECT_TRUE(budgets.contains("食費 30,000 3,500 26,500 11%"));
+}
+
+TEST_F(ReportPrintTest, TheYearPrintsOnceItHasBeenRead) {
+  frmYearly window(context, october, folder / "vlmbudget.ini");
+  auto* table = window.findChild<QTableWidget*>("grdYear");
+  ASSERT_TRUE(WaitUntil([table] { return table->isEnabled() && table->rowCount() > 0; }));
+  const QStringList lines = PrintedLines([&] { PrintItem(window).trigger(); });
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "2002年 年間集計 印刷日 2002/10/20");
+  EXPECT_TRUE(lines.contains("収支 242,300 242,300 242,300"));
+}
+
+TEST_F(ReportPrintTest, AWindowShowingNothingHasNothingToPrint) {
+  frmSum window(context, QString());
+  PrintItem(window).trigger();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "印刷するものがありません。");
+  EXPECT_TRUE(prompts.modalWindows.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
