@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <initializer_list>
 #include <string>
 
@@ -167,6 +171,32 @@ TEST_F(PrintPdfTest, TheYearIsOneLandscapePageOfItsTableAndChart) {
                      "給料 285,000 285,000 285,000", "収入合計 705,000 705,000 705,000",
                      "支出合計 120,810 120,810 120,810", "収支 584,190 584,190 584,190"});
   EXPECT_TRUE(text.contains(QStringLiteral("収入"))) << "the chart's legend";
+}
+
+TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
+  std::string bytes;
+  for (int k = 0; k < 100'000; ++k) bytes += "2026/12/15,101,snack,100\r\n";
+  const Ledger ledger = Ledger::Parse(bytes, ParseCategoryTable("101,food\r\n"));
+  WriteLines(folder / "long.pdf", {u"old"});
+  // The user presses キャンセル as soon as the progress is shown.
+  QString shown;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&shown] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* progress = qobject_cast<QProgressDialog*>(window);
+      if (!progress || !progress->isVisible() || !shown.isEmpty()) continue;
+      shown = progress->labelText() + "|" + progress->findChild<QPushButton*>()->text();
+      progress->findChild<QPushButton*>()->click();
+    }
+  });
+  watch.start(20);
+  prompts.AnswerNextFileDialog(LedgerPath("long.pdf"));
+  QDialog window;
+  ReportPrinter(context, &window)
+      .ExportPdf(LedgerPrint(ledger, std::nullopt, {u"帳簿", u"", u""}), LedgerPath("long.pdf"));
+  EXPECT_EQ(shown, "印刷しています...|キャンセル");
+  EXPECT_EQ(ReadWholeFile(folder / "long.pdf"), "old\r\n");
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 }  // namespace
