@@ -122,6 +122,30 @@ TEST_F(MainWindowPrintTest, PrintingGoesThroughThePrintDialogToItsPrinter) {
   EXPECT_TRUE(lines.contains("200000"));
 }
 
+TEST_F(MainWindowPrintTest, ThePrintDialogKnowsThePagesAndPrintsTheRangeChosen) {
+  std::string ledger;
+  for (int k = 0; k < 300; ++k) ledger += "2002/11/15,101,snack " + std::to_string(k) + ",100\r\n";
+  WriteFile(folder / "200211.vlm", ledger);
+  Start(PathOf("200211.vlm"));
+  Choose(0);
+  const QString output = PathOf("pages.pdf");
+  prompts.HandleNextModal([&output](QDialog& dialog) {
+    auto& print = static_cast<QPrintDialog&>(dialog);
+    EXPECT_EQ(print.minPage(), 1);
+    EXPECT_EQ(print.maxPage(), 7);
+    print.printer()->setOutputFileName(output);
+    print.printer()->setPrintRange(QPrinter::PageRange);
+    print.printer()->setFromTo(2, 3);
+    dialog.done(QDialog::Accepted);
+  });
+  Run("mnuPrint");
+  const QStringList pages = PdfText(output).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_EQ(SimplifiedLines(pages[0]).last(), "2 / 7");
+  EXPECT_EQ(SimplifiedLines(pages[1]).last(), "3 / 7");
+  EXPECT_EQ(SimplifiedLines(pages[0])[2], "日付 区分 区分名 内訳 金額");
+}
+
 TEST_F(MainWindowPrintTest, ACancelledPrintDialogPrintsNothing) {
   Start(PathOf("200210.vlm"));
   Choose(1);

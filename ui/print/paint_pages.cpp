@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 #include <utility>
 
@@ -19,12 +20,26 @@ QPageLayout DocumentPageLayout(const PrintDocument& document) {
                      across ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-PaintOutcome PaintPages(QPagedPaintDevice& device, PrintDocument document, QWidget* parent,
-                        int from, int to) {
+namespace {
+
+// The document on the device's paper.
+PrintDocument OnPaperOf(const QPagedPaintDevice& device, PrintDocument document) {
   const QRectF paper = device.pageLayout().fullRectPoints();
   document.size = {paper.width(), paper.height()};
+  return document;
+}
+
+}  // namespace
+
+int PageCountOn(QPagedPaintDevice& device, const PrintDocument& document) {
   QtTextMeasure measure(device);
-  const PageLayout layout(std::move(document), measure);
+  return PageLayout(OnPaperOf(device, document), measure).PageCount();
+}
+
+PaintOutcome PaintPages(QPagedPaintDevice& device, PrintDocument document, QWidget* parent,
+                        int from, int to) {
+  QtTextMeasure measure(device);
+  const PageLayout layout(OnPaperOf(device, std::move(document)), measure);
   const int first = std::max(1, from);
   const int last = to == 0 ? layout.PageCount() : std::min(to, layout.PageCount());
   QPainter painter;
@@ -35,6 +50,9 @@ PaintOutcome PaintPages(QPagedPaintDevice& device, PrintDocument document, QWidg
     if (page > first) device.newPage();
     pages.Paint(layout.Page(page - 1));
     if (!progress.PageDone(page - first + 1, last - first + 1)) {
+      // A printer's job is called off while it is still being painted, so that nothing of it
+      // reaches the printer; a PDF's file is dropped by its writer.
+      if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
       painter.end();
       return PaintOutcome::Cancelled;
     }

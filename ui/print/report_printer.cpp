@@ -61,11 +61,11 @@ void ReportPrinter::Print(const PrintDocument& document) {
   PreparePrinter(printer, document);
   QPrintDialog dialog(&printer, window_);
   dialog.setObjectName(QStringLiteral("dlgPrint"));
+  dialog.setMinMax(1, PageCountOn(printer, document));
   context_.prompts.ShowModal(dialog);
   if (dialog.result() != QDialog::Accepted) return;
   const PaintOutcome outcome =
       PaintPages(printer, document, window_, printer.fromPage(), printer.toPage());
-  if (outcome == PaintOutcome::Cancelled) printer.abort();
   if (outcome == PaintOutcome::Failed) {
     context_.prompts.ShowMessage(window_, kPrintFailedText, kPrintTitle, MessageIcon::Warning,
                                  MessageButtons::Ok);
