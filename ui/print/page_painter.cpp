@@ -12,8 +12,6 @@ namespace {
 // Rules and chart lines a half point wide, as a printed table's hairlines are.
 constexpr double kLinePoints = 0.5;
 
-QColor ToQColor(const ChartColour& colour) { return {colour.red, colour.green, colour.blue}; }
-
 Qt::Alignment ToQtAlignment(TextAlign align) {
   switch (align) {
     case TextAlign::Right:

@@ -4,11 +4,8 @@
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
-namespace {
 
 QColor ToQColor(const ChartColour& colour) { return {colour.red, colour.green, colour.blue}; }
-
-}  // namespace
 
 void ReplayChart(const ChartOps& ops, DrawingSurface& surface) {
   surface.Cls();
