@@ -104,16 +104,44 @@ void PageLayout::Paginate() {
       const auto& table = std::get<TableBlock>(block);
       const double heading = HeadingRowHeight(table);
       Piece piece{b, 0, 0, y, heading};
+      auto nextPage = [&](size_t row, size_t line) {
+        if (piece.endRow > piece.firstRow) pages_.back().push_back(piece);
+        newPage();
+        piece = {b, row, row, y, heading, line};
+      };
       for (size_t r = 0; r < table.rows.size(); ++r) {
-        const double height = RowHeight(table, table.rows[r]);
+        const TableRow& row = table.rows[r];
+        const size_t lines = RowLines(table, row);
+        const double height = RowHeight(table, row, lines);
         const bool empty = piece.endRow == piece.firstRow;
-        if (piece.top + piece.height + height > bodyBottom_ && (!empty || piece.top > bodyTop_)) {
-          if (!empty) pages_.back().push_back(piece);
-          newPage();
-          piece = {b, r, r, y, heading};
+        const bool fits = piece.top + piece.height + height <= bodyBottom_;
+        if (fits || bodyTop_ + heading + height <= bodyBottom_) {
+          if (!fits && (!empty || piece.top > bodyTop_)) nextPage(r, 0);
+          piece.endRow = r + 1;
+          piece.height += height;
+          piece.lastLines = kAllLines;
+          continue;
         }
-        piece.endRow = r + 1;
-        piece.height += height;
+        // Taller than a page: as many of its lines as the rest of each page holds.
+        const double lineHeight = measure_.LineHeight(RowStyle(table, row));
+        for (size_t done = 0; done < lines;) {
+          const double room = bodyBottom_ - piece.top - piece.height - 2 * kCellPadY;
+          // A page holds at least one line, however large the print.
+          const bool fresh = piece.top == bodyTop_ && piece.endRow == piece.firstRow;
+          const size_t fitting = std::max<size_t>(
+              fresh ? 1 : 0, static_cast<size_t>(std::max(0.0, room / lineHeight)));
+          if (fitting == 0) {
+            nextPage(r, done);
+            continue;
+          }
+          if (piece.endRow == piece.firstRow) piece = {b, r, r, piece.top, piece.height, done};
+          const size_t taken = std::min(fitting, lines - done);
+          piece.endRow = r + 1;
+          piece.height += RowHeight(table, row, taken);
+          piece.lastLines = taken;
+          done += taken;
+          if (done < lines) nextPage(r, done);
+        }
       }
       pages_.back().push_back(piece);
       y = piece.top + piece.height;
@@ -125,15 +153,23 @@ double PageLayout::HeadingRowHeight(const TableBlock& table) const {
   return table.headingRow ? measure_.LineHeight(BoldOf(table.style)) + 2 * kCellPadY : 0;
 }
 
-double PageLayout::RowHeight(const TableBlock& table, const TableRow& row) const {
+TextStyle PageLayout::RowStyle(const TableBlock& table, const TableRow& row) const {
+  return row.bold ? BoldOf(table.style) : table.style;
+}
+
+size_t PageLayout::RowLines(const TableBlock& table, const TableRow& row) const {
   const std::vector<double> edges = ColumnEdges(table);
-  const TextStyle style = row.bold ? BoldOf(table.style) : table.style;
+  const TextStyle style = RowStyle(table, row);
   size_t lines = 1;
   for (size_t k = 0; k < row.cells.size() && k + 1 < edges.size(); ++k) {
     const double width = edges[k + 1] - edges[k] - 2 * kCellPadX;
     lines = std::max(lines, WrapText(row.cells[k], width, style, measure_).size());
   }
-  return static_cast<double>(lines) * measure_.LineHeight(style) + 2 * kCellPadY;
+  return lines;
+}
+
+double PageLayout::RowHeight(const TableBlock& table, const TableRow& row, size_t lines) const {
+  return static_cast<double>(lines) * measure_.LineHeight(RowStyle(table, row)) + 2 * kCellPadY;
 }
 
 std::vector<double> PageLayout::ColumnEdges(const TableBlock& table) const {
@@ -202,15 +238,19 @@ void PageLayout::DrawTable(const TableBlock& table, const Piece& piece, PageOps&
     top = DrawRow(table, edges, heading, true, top, ops);
   }
   for (size_t r = piece.firstRow; r < piece.endRow; ++r) {
-    top = DrawRow(table, edges, table.rows[r], false, top, ops);
+    top = DrawRow(table, edges, table.rows[r], false, top, ops,
+                  r == piece.firstRow ? piece.firstLine : 0,
+                  r + 1 == piece.endRow ? piece.lastLines : kAllLines);
   }
 }
 
 double PageLayout::DrawRow(const TableBlock& table, const std::vector<double>& edges,
-                           const TableRow& row, bool heading, double top, PageOps& ops) const {
-  const TextStyle style = row.bold ? BoldOf(table.style) : table.style;
+                           const TableRow& row, bool heading, double top, PageOps& ops,
+                           size_t fromLine, size_t lineCount) const {
+  const TextStyle style = RowStyle(table, row);
   const double lineHeight = measure_.LineHeight(style);
-  const double bottom = top + RowHeight(table, row);
+  const size_t lines = std::min(lineCount, RowLines(table, row) - fromLine);
+  const double bottom = top + RowHeight(table, row, lines);
   if (heading) {
     ops.push_back(
         Shape(PageOp::Kind::FilledBox, edges.front(), top, edges.back(), bottom, kHeadingRowShade));
@@ -221,10 +261,11 @@ double PageLayout::DrawRow(const TableBlock& table, const std::vector<double>& e
     // A heading stands over its column as the figures below it do.
     const TextAlign align = table.columns[k].align;
     const bool red = k < 32 && (row.redCells >> k & 1) != 0;
+    std::vector<std::u16string> wrapped = WrapText(row.cells[k], right - left, style, measure_);
     double lineTop = top + kCellPadY;
-    for (std::u16string& line : WrapText(row.cells[k], right - left, style, measure_)) {
-      ops.push_back(
-          Text(left, lineTop, right, std::move(line), style, align, red ? kRed : kChartBlack));
+    for (size_t line = fromLine; line < wrapped.size() && line < fromLine + lines; ++line) {
+      ops.push_back(Text(left, lineTop, right, std::move(wrapped[line]), style, align,
+                         red ? kRed : kChartBlack));
       lineTop += lineHeight;
     }
   }

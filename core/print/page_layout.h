@@ -23,24 +23,34 @@ class PageLayout {
   PageOps Page(int index) const;
 
  private:
+  static constexpr size_t kAllLines = static_cast<size_t>(-1);
+
   // A part of a block on a page: rows firstRow to endRow of a table, or the whole of any
-  // other block, with its top and height in points.
+  // other block, with its top and height in points. A row too tall for any page runs on over
+  // pages: the first row of a piece may begin at its line firstLine, and the last show only
+  // lastLines of its lines from where it begins.
   struct Piece {
     size_t block = 0;
     size_t firstRow = 0;
     size_t endRow = 0;
     double top = 0;
     double height = 0;
+    size_t firstLine = 0;
+    size_t lastLines = kAllLines;
   };
 
   void Paginate();
-  double RowHeight(const TableBlock& table, const TableRow& row) const;
+  size_t RowLines(const TableBlock& table, const TableRow& row) const;
+  double RowHeight(const TableBlock& table, const TableRow& row, size_t lines) const;
   double HeadingRowHeight(const TableBlock& table) const;
   std::vector<double> ColumnEdges(const TableBlock& table) const;
   void DrawHeading(int index, PageOps& ops) const;
   void DrawTable(const TableBlock& table, const Piece& piece, PageOps& ops) const;
+  // Lines fromLine to fromLine + lineCount of the row (kAllLines: to its end).
   double DrawRow(const TableBlock& table, const std::vector<double>& edges, const TableRow& row,
-                 bool heading, double top, PageOps& ops) const;
+                 bool heading, double top, PageOps& ops, size_t fromLine = 0,
+                 size_t lineCount = kAllLines) const;
+  TextStyle RowStyle(const TableBlock& table, const TableRow& row) const;
 
   PrintDocument document_;
   const TextMeasure& measure_;

@@ -87,6 +87,36 @@ TEST(PageLayoutTest, ALongCellWrapsWithinItsColumnAndMakesItsRowTaller) {
   EXPECT_EQ(texts[10]->colour, kChartBlack);
 }
 
+TEST(PageLayoutTest, ARowTallerThanAPageRunsOnWithItsLinesInOrder) {
+  PrintDocument document = TableDocument(2);
+  auto& table = std::get<TableBlock>(document.blocks[0]);
+  // 38 characters a line: 100 lines, of which 56 fit below the heading row of the first page
+  // (680.85 points) and the other 44 go on the second, with the next row below them.
+  std::u16string description;
+  for (int line = 0; line < 100; ++line) {
+    description += std::u16string(37, u'あ') + static_cast<char16_t>(u'０' + line % 10);
+  }
+  table.rows[0].cells[1] = description;
+  const CountingMeasure measure;
+  const PageLayout layout(std::move(document), measure);
+  ASSERT_EQ(layout.PageCount(), 2);
+  const std::vector<std::string> first = PageTexts(layout.Page(0));
+  const std::vector<std::string> second = PageTexts(layout.Page(1));
+  // Heading 4, heading row 3, the date, 56 lines, the amount.
+  ASSERT_EQ(first.size(), 4u + 3u + 1u + 56u + 1u);
+  EXPECT_EQ(first[7], "2026/12/01");
+  EXPECT_EQ(first[8], EncodeUtf8(std::u16string(37, u'あ') + u"０"));
+  EXPECT_EQ(first[63], EncodeUtf8(std::u16string(37, u'あ') + u"５"));
+  EXPECT_EQ(first[64], "1,000");
+  // The rest: heading 4, heading row 3, the last 44 lines, then the next row whole.
+  ASSERT_EQ(second.size(), 4u + 3u + 44u + 3u);
+  EXPECT_EQ(second[3], "2 / 2");
+  EXPECT_EQ(second[4], "日付");
+  EXPECT_EQ(second[7], EncodeUtf8(std::u16string(37, u'あ') + u"６"));
+  EXPECT_EQ(second[50], EncodeUtf8(std::u16string(37, u'あ') + u"９"));
+  EXPECT_EQ(second[51], "2026/12/02");
+}
+
 TEST(PageLayoutTest, AChartThatNoLongerFitsBeginsTheNextPage) {
   PrintDocument document = TableDocument(40);
   bool drawn = false;
