@@ -73,16 +73,6 @@ const std::vector<OtherForm>& OtherForms() {
   return forms;
 }
 
-// One bit per pair: set when the pair decodes to a character that Windows writes in another form.
-const std::vector<bool>& OtherFormPairs() {
-  static const std::vector<bool> pairs = [] {
-    std::vector<bool> marked(0x10000, false);
-    for (const OtherForm& other : OtherForms()) marked[other.form] = true;
-    return marked;
-  }();
-  return pairs;
-}
-
 // A form of `character` that does not join `lead` into a pair; 0 when it has none.
 uint16_t FormAfterLead(int lead, char16_t character) {
   const std::vector<OtherForm>& forms = OtherForms();
@@ -210,22 +200,6 @@ std::optional<std::string> EncodeCp932(std::u16string_view text) {
   std::string bytes;
   if (!EncodeCp932Into(text, bytes)) return std::nullopt;
   return bytes;
-}
-
-bool PairsAreInWindowsForm(std::string_view bytes) {
-  const std::vector<bool>& otherForms = OtherFormPairs();
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = in + bytes.size();
-  // The pairs are found as the decoder finds them, so that a lead byte is told from a second one.
-  while (in < end) {
-    const unsigned char byte = *in++;
-    if (byte < 0x80 || kDecodeSingle[byte] != 0 || in == end) continue;
-    const int pair = byte << 8 | *in;
-    if (kDecodeDouble[pair] == 0) continue;
-    if (otherForms[static_cast<size_t>(pair)]) return false;
-    ++in;
-  }
-  return true;
 }
 
 bool IsCp932Encodable(std::u16string_view text) {

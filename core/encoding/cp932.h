@@ -28,10 +28,6 @@ std::optional<std::string> EncodeCp932(std::u16string_view text);
 // character that CP932 cannot represent.
 bool EncodeCp932Into(std::u16string_view text, std::string& out);
 
-// True when no pair of the bytes, as DecodeCp932 reads them, is a form other than the one
-// Windows writes for its character: then EncodeCp932 of the decoded text gives the bytes back.
-bool PairsAreInWindowsForm(std::string_view bytes);
-
 // True when every character of the text can be written as CP932.
 bool IsCp932Encodable(std::u16string_view text);
 

@@ -36,8 +36,8 @@ class Ledger {
 
   // The entries of a ledger file's bytes in the order of its lines, each with its category
   // name looked up in `table` once (empty when the code is in no category); a name never
-  // changes afterwards. Empty lines carry no data and are skipped. A line that holds a
-  // character in a form other than the one Windows writes is kept in the Windows form.
+  // changes afterwards. Empty lines carry no data and are skipped. Every line keeps its own
+  // bytes, so that a character CP932 gives two codes keeps the code its file has.
   static Ledger Parse(std::string_view fileBytes, const CategoryTable& table);
   // The same of the bytes the reader gives; nothing when the file cannot be read whole or
   // holds more bytes than a record can place (512 GiB).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/encoding/windows_form.h"
 #include "core/text/byte_window.h"
 
 namespace velmora {
@@ -17,11 +16,10 @@ constexpr std::array<char, 1> kComma = {','};
 
 // Inlined into the marking loop, which keeps the stretch in registers.
 [[gnu::always_inline]] inline LedgerBlockCutter::StretchMarks LedgerBlockCutter::MarksAt(
-    const char* at, const char* end) const {
+    const char* at, const char* end) {
   if (at >= end) return {};
   const ByteWindow window(at, end);
-  return {window.Marks<kCr>(), window.Marks<kLf>(), window.Marks<kComma>(),
-          looksForOtherForms_ ? window.Marks<kOtherFormLeads>() : 0};
+  return {window.Marks<kCr>(), window.Marks<kLf>(), window.Marks<kComma>()};
 }
 
 void LedgerBlockCutter::Begin(std::string_view block) {
@@ -31,10 +29,6 @@ void LedgerBlockCutter::Begin(std::string_view block) {
   // One more stretch of no marks for MarksFrom near the end.
   if (commas_.size() < stretches_ + 1) commas_.resize(stretches_ + 1);
   commas_[stretches_] = 0;
-  if (looksForOtherForms_) {
-    if (otherForms_.size() < stretches_ + 1) otherForms_.resize(stretches_ + 1);
-    otherForms_[stretches_] = 0;
-  }
   // A record for each byte of a chunk at most, and four written past the last: no more than
   // the block needs, since a cutter may be made for a few lines only.
   const size_t chunkBytes = std::min(stretches_, kChunkStretches) * kStretch;
@@ -50,7 +44,6 @@ bool LedgerBlockCutter::MarkChunk() {
   const char* const end = bytes + block_.size();
   const size_t last = std::min(stretches_, marked_ + kChunkStretches);
   uint64_t* const commas = commas_.data();
-  uint64_t* const otherForms = otherForms_.data();
   uint32_t* const breakEnds = breakEnds_.data();
   StretchMarks next = next_;
   size_t breakCount = 0;
@@ -58,7 +51,6 @@ bool LedgerBlockCutter::MarkChunk() {
     const StretchMarks marks = next;
     next = MarksAt(bytes + (k + 1) * kStretch, end);
     commas[k] = marks.commas;
-    if (looksForOtherForms_) otherForms[k] = marks.otherForms;
     const uint64_t lfAfter = marks.lf >> 1 | next.lf << (kStretch - 1);
     uint64_t ends = marks.lf | (marks.cr & ~lfAfter);
     const auto base = static_cast<uint32_t>(k * kStretch);

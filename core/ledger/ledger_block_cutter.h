@@ -16,14 +16,9 @@ namespace velmora {
 // that finds each line's end from the one before it, no line waits for the scan of the
 // previous line's bytes, and no branch depends on how the lines fall in the 64-byte
 // stretches. The records take a few bytes for every 64 of the largest block and are kept
-// for the next block. The reports read lines as they stand; the ledger, which rewrites a line
-// that may hold another form, has the stretches marked for those lead bytes too.
+// for the next block.
 class LedgerBlockCutter {
  public:
-  explicit LedgerBlockCutter(
-      LedgerLineCutter::OtherForms otherForms = LedgerLineCutter::OtherForms::NotLooked)
-      : looksForOtherForms_(otherForms == LedgerLineCutter::OtherForms::Looked) {}
-
   // Calls `visit` with each line of the block, cut, until it returns false. False when a visit
   // ended it. Everything a line's visit calls is inlined into the loop: the visits are small,
   // and a million calls of them cost more than their work.
@@ -49,17 +44,15 @@ class LedgerBlockCutter {
     uint64_t cr = 0;
     uint64_t lf = 0;
     uint64_t commas = 0;
-    uint64_t otherForms = 0;  // only when looked for
   };
 
   // The marks of the stretch at `at`; none past the end.
-  StretchMarks MarksAt(const char* at, const char* end) const;
+  static StretchMarks MarksAt(const char* at, const char* end);
 
   // Makes room for the block's records and marks its first stretch.
   void Begin(std::string_view block);
-  // Marks the next chunk of stretches: their commas in commas_ (and the other forms' leads in
-  // otherForms_, when looked for), the ends of the breaks in them in breakEnds_[0,
-  // breakCount_); false when the block has no stretch left.
+  // Marks the next chunk of stretches: their commas in commas_, the ends of the breaks in them
+  // in breakEnds_[0, breakCount_); false when the block has no stretch left.
   bool MarkChunk();
 
   // The marks of the 64 bytes from `position` on, of which those past the stretches marked so
@@ -69,18 +62,6 @@ class LedgerBlockCutter {
     const unsigned offset = position % kStretch;
     // Two shifts keep an offset of 0 from shifting by the whole width.
     return marks[stretch] >> offset | marks[stretch + 1] << 1 << (kStretch - 1 - offset);
-  }
-
-  // Whether a byte of a line at `start` may lead a form Windows does not write; true when they
-  // are not looked for.
-  bool MayHoldOtherForm(std::string_view line, size_t start) const {
-    if (!looksForOtherForms_) return true;
-    for (size_t at = 0; at < line.size(); at += kStretch) {
-      const size_t left = line.size() - at;
-      const uint64_t inLine = left >= kStretch ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
-      if ((MarksFrom(otherForms_, start + at) & inLine) != 0) return true;
-    }
-    return false;
   }
 
   // The first three commas of a line at `start` of the bytes marked so far.
@@ -104,9 +85,6 @@ class LedgerBlockCutter {
   size_t marked_ = 0;             // stretches marked so far
   StretchMarks next_;             // the marks of stretch marked_
   std::vector<uint64_t> commas_;  // bit i of entry k: byte 64 k + i is a comma
-  // The same for the lead bytes of other forms, when looked for.
-  std::vector<uint64_t> otherForms_;
-  bool looksForOtherForms_;
   // The position of the last byte of each line break of the chunk; room for four records
   // more than the chunk has bytes, which its marking writes whether it has them or not.
   std::vector<uint32_t> breakEnds_;
@@ -125,7 +103,7 @@ bool LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
       // then no break's end, so it belongs to this line, and the two bytes are read as one.
       const bool crLf = breakEnd > 0 && TwoBytesAt(bytes + breakEnd - 1) == kCrLf;
       const std::string_view line(bytes + start, breakEnd - start - (crLf ? 1 : 0));
-      if (!visit(LedgerLine(line, CommasOf(line, start), MayHoldOtherForm(line, start)))) {
+      if (!visit(LedgerLine(line, CommasOf(line, start)))) {
         return false;
       }
       start = breakEnd + 1;
@@ -134,7 +112,7 @@ bool LedgerBlockCutter::ForEachLine(std::string_view block, Visit&& visit) {
   // The last line of a file may have no break.
   if (start < block.size()) {
     const std::string_view line(bytes + start, block.size() - start);
-    return visit(LedgerLine(line, CommasOf(line, start), MayHoldOtherForm(line, start)));
+    return visit(LedgerLine(line, CommasOf(line, start)));
   }
   return true;
 }

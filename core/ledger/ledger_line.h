@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/encoding/windows_form.h"
 #include "core/files/line_file.h"
 #include "core/text/byte_window.h"
 
@@ -34,9 +33,8 @@ EntryCommas FindEntryCommas(std::string_view line);
 // beyond the commas that the line holds is empty.
 EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
 
-// A ledger line, cut once: its end, its first three commas, and whether a byte of it may
-// start a character in a form Windows does not write. A file's bytes are cut a whole block at
-// once with LedgerBlockCutter (the ledger's load, the reports); single lines and small texts
+// A ledger line, cut once: its end and its first three commas. A file's bytes are cut a whole block
+// at once with LedgerBlockCutter (the ledger's load, the reports); single lines and small texts
 // with LedgerLineCutter, by the same rules. The byte 0x2C is never
 // the second byte of a CP932 character, and CR and LF are never part of one, so every comma
 // and break byte is that character and the fields between commas are the bytes of the decoded
@@ -46,13 +44,9 @@ class LedgerLine {
   LedgerLine() = default;  // an empty line
   // A line without a break in it, such as an entry's stored line.
   explicit LedgerLine(std::string_view line);
-  // A line whose commas its reader has already found, and whether it may hold another form
-  // (true when that was not looked for).
-  LedgerLine(std::string_view line, const EntryCommas& commas, bool mayHoldOtherForm)
-      : data_(line.data()),
-        size_(static_cast<uint32_t>(line.size())),
-        commas_(commas),
-        otherFormBytes_(mayHoldOtherForm) {}
+  // A line whose commas its reader has already found.
+  LedgerLine(std::string_view line, const EntryCommas& commas)
+      : data_(line.data()), size_(static_cast<uint32_t>(line.size())), commas_(commas) {}
 
   std::string_view Bytes() const { return {data_, size_}; }
   const EntryCommas& Commas() const { return commas_; }
@@ -73,10 +67,6 @@ class LedgerLine {
     return commas_.third == size_ ? Bytes() : After(commas_.third);
   }
 
-  // False when no byte of the line is a lead byte of a form Windows does not write; true
-  // when one may be (the byte may also be the second of a pair, or the bytes were not looked at).
-  bool MayHoldOtherForm() const { return otherFormBytes_; }
-
  private:
   friend class LedgerLineCutter;
 
@@ -87,21 +77,14 @@ class LedgerLine {
   const char* data_ = nullptr;
   uint32_t size_ = 0;
   EntryCommas commas_;
-  bool otherFormBytes_ = false;
 };
 
 // Cuts bytes into lines by the rules of ForEachLine. Each stretch of 64 bytes is marked once
-// (breaks, commas, possible other-form leads) and the lines are then read off the marks, so
+// (breaks and commas) and the lines are then read off the marks, so
 // that finding where a line ends never waits for the bytes of the line before it.
 class LedgerLineCutter {
  public:
-  // Readers that never rewrite a line (the reports) spare the look for other forms.
-  enum class OtherForms { Looked, NotLooked };
-
-  explicit LedgerLineCutter(std::string_view bytes, OtherForms otherForms = OtherForms::Looked)
-      : data_(bytes.data()),
-        size_(bytes.size()),
-        looksForOtherForms_(otherForms == OtherForms::Looked) {
+  explicit LedgerLineCutter(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {
     MarkWindow();
   }
 
@@ -116,7 +99,6 @@ class LedgerLineCutter {
     const ByteWindow window(data_ + windowStart_, data_ + size_);
     breaks_ = window.Marks<kBreaks>();
     commas_ = window.Marks<kComma>();
-    otherForms_ = looksForOtherForms_ ? window.Marks<kOtherFormLeads>() : 0;
   }
   // Moves the window to the one holding `position`, or to the end of the bytes.
   void MoveTo(size_t position) {
@@ -133,8 +115,6 @@ class LedgerLineCutter {
   size_t windowStart_ = 0;  // a multiple of ByteWindow::kSize
   uint64_t breaks_ = 0;
   uint64_t commas_ = 0;
-  uint64_t otherForms_ = 0;
-  bool looksForOtherForms_;
 };
 
 [[gnu::always_inline]] inline bool LedgerLineCutter::Next(LedgerLine& line) {
@@ -142,7 +122,6 @@ class LedgerLineCutter {
   line.data_ = data_ + lineStart_;
   std::array<size_t, 3> commas{};
   size_t found = 0;
-  bool otherForms = false;
   size_t offset = lineStart_ - windowStart_;
   size_t lineEnd = size_;
   while (true) {
@@ -152,7 +131,6 @@ class LedgerLineCutter {
          marks &= marks - 1) {
       commas[found++] = windowStart_ + static_cast<size_t>(__builtin_ctzll(marks));
     }
-    otherForms = otherForms || !looksForOtherForms_ || (From(otherForms_, offset) & inLine) != 0;
     if (breaks != 0) {
       lineEnd = windowStart_ + static_cast<size_t>(__builtin_ctzll(breaks));
       break;
@@ -168,7 +146,6 @@ class LedgerLineCutter {
   line.size_ = at(lineEnd);
   line.commas_ = {found > 0 ? at(commas[0]) : line.size_, found > 1 ? at(commas[1]) : line.size_,
                   found > 2 ? at(commas[2]) : line.size_};
-  line.otherFormBytes_ = otherForms;
   lineStart_ = static_cast<size_t>(SkipLineBreak(data_ + lineEnd, data_ + size_) - data_);
   MoveTo(lineStart_);
   return true;
@@ -181,10 +158,8 @@ inline LedgerLine::LedgerLine(std::string_view line) {
 
 // Calls `visit` with each line of the bytes, cut, by the line rules of ForEachLine.
 template <typename Visit>
-void ForEachLedgerLine(
-    std::string_view bytes, Visit&& visit,
-    LedgerLineCutter::OtherForms otherForms = LedgerLineCutter::OtherForms::Looked) {
-  LedgerLineCutter cutter(bytes, otherForms);
+void ForEachLedgerLine(std::string_view bytes, Visit&& visit) {
+  LedgerLineCutter cutter(bytes);
   for (LedgerLine line; cutter.Next(line);) visit(line);
 }
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/encoding/cp932.h"
-#include "core/encoding/windows_form.h"
 #include "core/files/read_ahead.h"
 #include "core/ledger/ledger.h"
 #include "core/ledger/ledger_block_cutter.h"
@@ -76,12 +75,6 @@ class Ledger::LineIntake {
     cutter_.ForEachLine(bytes.substr(from, to - from), [this, bytes](const LedgerLine& line) {
       const std::string_view lineBytes = line.Bytes();
       if (lineBytes.empty()) return true;
-      if (line.MayHoldOtherForm()) {
-        if (const std::optional<std::string_view> rewritten = rewriter_.Rewrite(lineBytes)) {
-          ledger_.Append(*rewritten, names_.NameOf(LedgerLine(*rewritten).Fields().code));
-          return true;
-        }
-      }
       const EntryCommas& commas = line.Commas();
       const std::string_view code =
           commas.first < commas.second
@@ -96,8 +89,7 @@ class Ledger::LineIntake {
  private:
   Ledger& ledger_;
   NameLookup names_;
-  WindowsFormRewriter rewriter_;
-  LedgerBlockCutter cutter_{LedgerLineCutter::OtherForms::Looked};
+  LedgerBlockCutter cutter_;
 };
 
 // Room for lines of 20 bytes and more, the shortest an entry typed in the main window takes;

@@ -16,12 +16,9 @@ bool HasForm(const LedgerLine& line) {
 
 int CountMalformedLines(std::string_view ledger) {
   int malformed = 0;
-  ForEachLedgerLine(
-      ledger,
-      [&](const LedgerLine& line) {
-        if (!line.Bytes().empty() && !HasForm(line)) ++malformed;
-      },
-      LedgerLineCutter::OtherForms::NotLooked);
+  ForEachLedgerLine(ledger, [&](const LedgerLine& line) {
+    if (!line.Bytes().empty() && !HasForm(line)) ++malformed;
+  });
   return malformed;
 }
 

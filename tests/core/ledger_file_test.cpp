@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/encoding/cp932.h"
-#include "core/encoding/windows_form.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
 #include "core/ledger/entry_order.h"
@@ -130,11 +129,11 @@ TEST(LedgerRoundTrip, WritesBackEveryCharacterInTheFormWindowsWrites) {
   EXPECT_EQ(testing::LedgerFileBytes(Ledger::Parse(file, Table())), file);
 }
 
-TEST(LedgerRoundTrip, RewritesADuplicateFormInTheFormWindowsWrites) {
+TEST(LedgerRoundTrip, KeepsTheCodeOfACharacterThatHasTwo) {
   const Ledger entries =
       Ledger::Parse("2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n", Table());
   EXPECT_EQ(testing::LedgerFileBytes(entries),
-            "2026/12/01,101,\x81\xE0,1\r\n2026/12/02,\xFA\x5C,a,\x81\xCA\r\n");
+            "2026/12/01,101,\x87\x90,1\r\n2026/12/02,\xED\x40,a,\xFA\x54\r\n");
   EXPECT_EQ(entries.Name(0), u"食費");
   EXPECT_EQ(entries.Description(0), u"≒");
 }
@@ -154,11 +153,9 @@ TEST(LedgerRoundTrip, LooksUpEachCodeByAllOfItsBytes) {
                                                 u"", u"食費", u"交際費"}));
 }
 
-// Loading copies lines without any of these lead bytes as they stand, so no other pair may
-// need rewriting.
-// A file is read in blocks of a few hundred kilobytes: a line rewritten in the first block
-// must keep its own bytes when the blocks after it arrive.
-TEST(LedgerRoundTrip, RewritesALineOfAFileReadInManyBlocks) {
+// A file is read in blocks of a few hundred kilobytes: a line of the first block must keep
+// its own bytes and name when the blocks after it arrive.
+TEST(LedgerRoundTrip, KeepsALineOfAFileReadInManyBlocks) {
   testing::TempFolder folder;
   std::string file = "2026/12/01,101,\x87\x90,1\r\n";
   for (int i = 0; i < 40'000; ++i) file += "2026/12/02,102,abc,2\r\n";
@@ -166,7 +163,7 @@ TEST(LedgerRoundTrip, RewritesALineOfAFileReadInManyBlocks) {
   const std::optional<Ledger> entries = ReadLedgerFile(folder / "big.vlm", Table());
   ASSERT_TRUE(entries.has_value());
   ASSERT_EQ(entries->size(), 40'001u);
-  EXPECT_EQ(entries->LineBytes(0), "2026/12/01,101,\x81\xE0,1");
+  EXPECT_EQ(entries->LineBytes(0), "2026/12/01,101,\x87\x90,1");
   EXPECT_EQ(entries->Name(0), u"食費");
   EXPECT_EQ(entries->LineBytes(40'000), "2026/12/02,102,abc,2");
   EXPECT_EQ(entries->Name(40'000), u"交際費");
@@ -186,18 +183,6 @@ TEST(ReadLedgerFile, CutsLinesAcrossTheReadsOfTheFile) {
     EXPECT_EQ(entries->LineBytes(0), std::string(first, 'x')) << first;
     EXPECT_EQ(entries->LineBytes(1), "2026/12/01,101,a,1") << first;
     EXPECT_EQ(entries->LineBytes(2), "b,2") << first;
-  }
-}
-
-TEST(LedgerRoundTrip, EveryPairWindowsWritesOtherwiseStartsWithAnOtherFormLead) {
-  for (int lead = 0x80; lead < 0x100; ++lead) {
-    for (int trail = 0; trail < 0x100; ++trail) {
-      const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
-      if (EncodeCp932(DecodeCp932(pair)) == pair) continue;
-      EXPECT_NE(std::find(kOtherFormLeads.begin(), kOtherFormLeads.end(), pair[0]),
-                kOtherFormLeads.end())
-          << lead << " " << trail;
-    }
   }
 }
 
