@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "core/program/command_line.h"
 #include "ui/main/application_setup.h"
 #include "ui/main/frm_main.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 
@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: %s\n%s", line.complaint.c_str(), velmora::HelpText().c_str());
     return 2;
   }
-  // Recorded as the last ledger, the path must stay right from any later working folder.
-  const QString file =
-      line.file ? QFileInfo(QString::fromLocal8Bit(*line.file)).absoluteFilePath() : QString();
+  const QString file = line.file ? velmora::PathToQString(*line.file) : QString();
   velmora::VelmoraApplication velmora(application, file);
   velmora.mainWindow().show();
   return application.exec();

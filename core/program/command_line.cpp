@@ -25,7 +25,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!line.complaint.empty()) {
     line.request = CommandLine::Request::Refuse;
   } else if (!files.empty()) {
-    line.file = files.front();
+    line.file = std::filesystem::absolute(std::filesystem::path(files.front()));
   }
   return line;
 }

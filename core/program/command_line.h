@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@ namespace velmora {
 struct CommandLine {
   enum class Request { Run, PrintHelp, PrintVersion, Refuse };
   Request request = Request::Run;
-  // With Run: the ledger to open in place of the automatic load, as given.
-  std::optional<std::string> file;
+  // With Run: the ledger to open in place of the automatic load, with the argument's bytes as
+  // they are (a Linux name need not be UTF-8), made absolute: it is recorded as the last
+  // ledger, which must stay right from any later working folder.
+  std::optional<std::filesystem::path> file;
   // With Refuse: what was wrong, for the error stream.
   std::string complaint;
 };

@@ -1,5 +1,6 @@
 #include "core/reports/read_problems.h"
 
+#include "core/encoding/path_text.h"
 #include "core/files/small_file.h"
 #include "core/folder/ledger_month.h"
 #include "core/program/program_files.h"
@@ -8,7 +9,7 @@
 namespace velmora {
 namespace {
 
-std::u16string FileName(const std::filesystem::path& file) { return file.filename().u16string(); }
+std::u16string FileName(const std::filesystem::path& file) { return PathText(file.filename()); }
 
 // The program's file names are plain ASCII.
 std::u16string ProgramFileName(std::string_view name) { return {name.begin(), name.end()}; }

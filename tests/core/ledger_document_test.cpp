@@ -84,6 +84,19 @@ TEST_F(LedgerDocumentTest, OpeningAMissingFileLeavesAnEmptySavedLedgerOfNoFile) 
   EXPECT_TRUE(document.IsSaved());
 }
 
+// Linux names are bytes: a ledger whose name is no UTF-8 is read, saved and backed up under
+// its own bytes.
+TEST_F(LedgerDocumentTest, ALedgerWhoseNameIsNoUtf8IsReadAndSavedUnderItsName) {
+  const fs::path file = folder / "bad\xFF\xFE.vlm";
+  WriteBytes(file, kTwoEntries);
+  ASSERT_TRUE(document.Open(file, Table()));
+  EXPECT_EQ(document.path().native(), file.native());
+  document.Delete(0);
+  ASSERT_EQ(document.Save(SaveChoices{}), DocumentSave::Saved);
+  EXPECT_EQ(ReadBytes(file), "2002/10/03,101,c,3\r\n");
+  EXPECT_EQ(ReadBytes(folder / "bad\xFF\xFE.vlm.bak"), kTwoEntries);
+}
+
 TEST_F(LedgerDocumentTest, AFailedSaveAsKeepsTheNewPathAndTheLedgerUnsaved) {
   OpenTwoEntries();
   document.Add("2002/10/02,101,b,2", u"食費");

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "main_window_session.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora::testing {
 namespace {
@@ -330,6 +331,22 @@ TEST_F(MainWindowCommandsTest, ALoadedLedgerIsSavedBackByteForByte) {
   EXPECT_EQ(Rows()[1][2], QString());
   Run("mnuSave");
   EXPECT_EQ(ReadFile(folder / "mixed.vlm"), ledger);
+}
+
+// Linux names are bytes: a ledger whose name is no UTF-8 opens and saves under its own name.
+TEST_F(MainWindowCommandsTest, ALedgerWhoseNameIsNoUtf8OpensAndSavesUnderItsName) {
+  const std::filesystem::path file = folder / "bad\xFF\xFE.vlm";
+  WriteFile(file, "2002/10/05,101,a,1\r\n");
+  StartWithCategories();
+  prompts.AnswerNextFileDialog(PathToQString(file));
+  Run("mnuOpen");
+  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(ToPath(window->strSaveFilePath()).native(), file.native());
+  Add("2002/10/06", 1, "b", "2");
+  Run("mnuSave");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(ReadFile(file), "2002/10/05,101,a,1\r\n2002/10/06,101,b,2\r\n");
 }
 
 TEST_F(MainWindowCommandsTest, ExitClosesTheWindowAfterTheQuestion) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main_window_session.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora::testing {
 namespace {
@@ -61,6 +62,16 @@ TEST_F(MainWindowStartupFileTest, AMissingNamedFileIsAnOpenErrorAndNothingElseIs
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(window->strSaveFilePath(), QString());
   EXPECT_TRUE(window->flgSaved());
+}
+
+TEST_F(MainWindowStartupFileTest, ANamedFileWhoseNameIsNoUtf8Opens) {
+  WriteFile(folder / "vlmcode.ini", kCategoryFile);
+  const std::filesystem::path file = folder / "bad\xFF\xFE.vlm";
+  WriteFile(file, "2002/09/30,101,named,300\r\n");
+  Start(PathToQString(file));
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/09/30", "101", "食費", "named", "300"}}));
+  EXPECT_EQ(ToPath(window->strSaveFilePath()).native(), file.native());
 }
 
 // Changes a crash left unsaved are offered first; when the user takes them, the recovered

@@ -8,6 +8,7 @@
 
 #include "ui/toolkit/japanese_file_columns.h"
 #include "ui/toolkit/modal_window.h"
+#include "ui/toolkit/qt_file_names.h"
 
 namespace velmora {
 
@@ -134,11 +135,11 @@ std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
   if (request.folder) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!request.fileName.isEmpty()) dialog.setDirectory(request.fileName);
+    if (!request.fileName.isEmpty()) dialog.setDirectory(ToQtFileName(request.fileName));
     if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
       return std::nullopt;
     }
-    return dialog.selectedFiles().front();
+    return FromQtFileName(dialog.selectedFiles().front());
   }
   const bool overwritePrompt = (request.flags & kFileDialogOverwritePrompt) != 0;
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -154,11 +155,11 @@ std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
       dialog.selectNameFilter(filters[request.filterIndex - 1]);
     }
   }
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (!request.fileName.isEmpty()) dialog.selectFile(ToQtFileName(request.fileName));
   if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.front();
+  return FromQtFileName(chosen.front());
 }
 
 void QtPrompts::ShowModal(QDialog& window) { ExecModal(window); }

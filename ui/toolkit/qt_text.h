@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/encoding/path_text.h"
+
 namespace velmora {
 
 // The core keeps text as UTF-16 and paths as std::filesystem::path; the windows keep QString.
@@ -15,17 +17,12 @@ inline QString ToQString(std::u16string_view text) {
 
 inline std::u16string ToU16String(const QString& text) { return text.toStdU16String(); }
 
-inline std::filesystem::path ToPath(const QString& path) {
-  const QByteArray utf8 = path.toUtf8();
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                             static_cast<size_t>(utf8.size())));
-}
+// A path keeps its own bytes through its QString, even those that are no UTF-8 (see PathText).
+inline std::filesystem::path ToPath(const QString& path) { return TextPath(ToU16String(path)); }
 
 // Not an overload of ToQString: a std::u16string converts to a path as readily as to a view.
 inline QString PathToQString(const std::filesystem::path& path) {
-  const std::u8string utf8 = path.u8string();
-  return QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
-                           static_cast<qsizetype>(utf8.size()));
+  return ToQString(PathText(path));
 }
 
 }  // namespace velmora
