@@ -63,6 +63,21 @@ TEST_F(MainWindowLifecycleTest, FirstStartAsksForCategoriesBeforeTheWindowAndOpe
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/05", "001", "給料", "x", "1"}}));
 }
 
+// A code file that is there but cannot be read (here a folder of that name) is said, and
+// nothing offers to write an empty list over it.
+TEST_F(MainWindowLifecycleTest, AnUnreadableCodeFileIsSaidAndLeftAsItIs) {
+  std::filesystem::create_directory(folder / "vlmcode.ini");
+  Start();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("区分コードを読み込めませんでした。"));
+  EXPECT_EQ(prompts.messages[0].title, QStringLiteral("読み込みエラー"));
+  EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_TRUE(prompts.modalWindows.empty());
+  EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "vlmcode.ini"));
+}
+
 TEST_F(MainWindowLifecycleTest, FirstStartWithTheEditorLeftEmptyRefusesEveryEntry) {
   WriteAutoOpenSettings(folder / "gone.vlm");
   prompts.AnswerNextChoice(1);

@@ -82,6 +82,10 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   Form_Load();
 }
 
+WarningText UnreadableCategoriesWarning() {
+  return {QStringLiteral("区分コードを読み込めませんでした。"), QStringLiteral("読み込みエラー")};
+}
+
 void frmCodeEdit::Form_Load() {
   strCodeFile = context_.facts.Files().CategoryFile();
   // A missing file leaves the list empty. One that exists but cannot be read must not be
@@ -93,8 +97,7 @@ void frmCodeEdit::Form_Load() {
     if (state == SmallFileState::TooLarge) {
       WarnTooLarge(context_.prompts, this, strCodeFile);
     } else {
-      ShowWarning(
-          {QStringLiteral("区分コードを読み込めませんでした。"), QStringLiteral("読み込みエラー")});
+      ShowWarning(UnreadableCategoriesWarning());
     }
     cmdClose->setEnabled(false);
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);

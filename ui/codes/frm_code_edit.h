@@ -21,6 +21,9 @@ struct WarningText;
 class ReportListModel;
 class ReportListView;
 
+// The warning of a category code file that is there but cannot be read.
+WarningText UnreadableCategoriesWarning();
+
 // The category editor: reads the category code file into its list, adds and deletes
 // categories, and on "閉じる" writes the whole list back and has the main window reload its
 // category table. Closing it any other way writes nothing.

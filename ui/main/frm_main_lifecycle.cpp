@@ -12,8 +12,10 @@
 #include "core/files/small_file.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
+#include "ui/codes/frm_code_edit.h"
 #include "ui/main/frame_margins.h"
 #include "ui/main/frm_main.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/too_large_warning.h"
 #include "ui/toolkit/twips.h"
@@ -69,6 +71,11 @@ void frmMain::LoadCode() {
   table_ = LoadCategoryTable(context_.facts.Files().CategoryFile(), &state);
   if (state == SmallFileState::TooLarge) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().CategoryFile());
+  } else if (state == SmallFileState::Unreadable) {
+    // Only said: the category editor is not offered, as it would write over the file.
+    const WarningText warning = UnreadableCategoriesWarning();
+    context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
+                                 MessageButtons::Ok);
   }
   for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
   // Filling the list selects its first item by itself; a table cut short selects none.
