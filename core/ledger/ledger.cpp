@@ -47,21 +47,7 @@ std::u16string Ledger::Description(size_t index) const {
 }
 std::u16string Ledger::Amount(size_t index) const { return DecodeCp932(FieldBytes(index).amount); }
 
-void Ledger::KeepDates() const {
-  dates_.resize(records_.size());
-  const std::string_view loaded = *loaded_;
-  for (size_t i = 0; i < records_.size(); ++i) {
-    const Record record = records_[i];
-    const uint64_t place = record.Place();
-    const uint64_t length = record.LengthBits();
-    // A date needs the line's first eleven bytes at most: any line that is not a loaded one
-    // or shorter than that takes the long way.
-    dates_[i] = (place & kAdded) == 0 && length >= 11 && length != Record::kLengthAside
-                    ? PackDate(std::string_view(loaded.data() + place, 11))
-                    : PackDate(LineBytes(i));
-  }
-  datesKept_ = true;
-}
+uint32_t Ledger::PackedDate(size_t index) const { return PackDate(LineBytes(index)); }
 
 void Ledger::Append(std::string_view line, uint32_t name) {
   const uint64_t place = kAdded | added_.size();
@@ -81,23 +67,19 @@ uint32_t Ledger::NameIndex(std::u16string_view name) {
 void Ledger::Insert(size_t index, std::string_view line, std::u16string_view name) {
   Append(line, NameIndex(name));
   std::rotate(records_.begin() + static_cast<ptrdiff_t>(index), records_.end() - 1, records_.end());
-  if (datesKept_) {
-    std::rotate(dates_.begin() + static_cast<ptrdiff_t>(index), dates_.end() - 1, dates_.end());
-  }
 }
 
 void Ledger::Remove(size_t index) {
   records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
-  if (datesKept_) dates_.erase(dates_.begin() + static_cast<ptrdiff_t>(index));
 }
 
-void Ledger::Reorder(std::span<const uint32_t> order) {
-  records_ = Gathered(records_, order);
-  if (datesKept_) dates_ = Gathered(dates_, order);
-}
+void Ledger::Reorder(std::span<const uint32_t> order) { records_ = Gathered(records_, order); }
 
 Permutation Ledger::SortByPackedDate() {
-  if (!datesKept_) KeepDates();
+  // Packed once for the sort, and let go of after it: kept, they would cost a third of the
+  // records' memory again for as long as the ledger is open.
+  std::vector<uint32_t, HugePageAllocator<uint32_t>> dates(records_.size());
+  for (size_t i = 0; i < records_.size(); ++i) dates[i] = PackedDate(i);
   // A record travels with its date and where it came from, so that the sort reads each of
   // them once from start to end and writes the new order straight.
   struct Item {
@@ -107,20 +89,17 @@ Permutation Ledger::SortByPackedDate() {
   };
   const size_t count = records_.size();
   decltype(records_) records(count);
-  decltype(dates_) dates(count);
   Permutation order(count);
   StableRadixSort<Item>(
-      count, [this](size_t i) { return dates_[i]; },
-      [this](size_t i) {
-        return Item{records_[i], dates_[i], static_cast<uint32_t>(i)};
+      count, [&dates](size_t i) { return dates[i]; },
+      [this, &dates](size_t i) {
+        return Item{records_[i], dates[i], static_cast<uint32_t>(i)};
       },
       [&](size_t k, const Item& item) {
         records[k] = item.record;
-        dates[k] = item.key;
         order[k] = item.from;
       });
   records_.swap(records);
-  dates_.swap(dates);
   return order;
 }
 

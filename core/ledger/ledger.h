@@ -59,13 +59,8 @@ class Ledger {
   std::u16string Description(size_t index) const;
   std::u16string Amount(size_t index) const;
   const std::u16string& Name(size_t index) const { return names_[NameOf(records_[index])]; }
-  // PackDate of the entry's line, for the date order. A load packs no date, so that it never
-  // waits for them: the first ask packs every entry's at once, and from then on they are kept
-  // beside the records.
-  uint32_t PackedDate(size_t index) const {
-    if (!datesKept_) KeepDates();
-    return dates_[index];
-  }
+  // PackDate of the entry's line, for the date order.
+  uint32_t PackedDate(size_t index) const;
 
   // Puts in the entry stored as `line` (CP932, without a line break) before the entry at
   // `index`; `index` == size() appends it.
@@ -125,7 +120,6 @@ class Ledger {
     return name == Record::kNameAside ? farNames_.at(record.Place()) : static_cast<uint32_t>(name);
   }
   uint32_t NameIndex(std::u16string_view name);
-  void KeepDates() const;
 
   // The two large buffers of a loaded ledger, in huge pages. The loaded bytes are shared with
   // whoever reads them off the window thread.
@@ -135,10 +129,6 @@ class Ledger {
   // By place: the lengths and names that do not fit a record's bits.
   std::unordered_map<uint64_t, uint32_t> longLengths_;
   std::unordered_map<uint64_t, uint32_t> farNames_;
-  // The packed date of each record's line, in the records' order, once datesKept_: the date
-  // order reads these instead of the lines. Made at the first ask, which may be a const one.
-  mutable std::vector<uint32_t, HugePageAllocator<uint32_t>> dates_;
-  mutable bool datesKept_ = false;
   // Every name an entry has; the first is the empty name of a code in no category.
   std::vector<std::u16string> names_ = {std::u16string()};
 };

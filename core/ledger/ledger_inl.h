@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ledger/packed_date.h"
-
 namespace velmora {
 
 // Inline: a load adds a million records.
@@ -14,7 +12,6 @@ inline void Ledger::AddRecord(uint64_t place, std::string_view line, uint32_t na
   if (nameBits == Record::kNameAside) farNames_[place] = name;
   records_.push_back({place << (Record::kLengthBits + Record::kNameBits) |
                       length << Record::kNameBits | nameBits});
-  if (datesKept_) dates_.push_back(PackDate(line));
 }
 
 template <typename AppendPiece>
