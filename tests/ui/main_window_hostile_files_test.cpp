@@ -43,7 +43,9 @@ TEST_F(MainWindowHostileFilesTest, StartsWithFifosAsSettingsAndCategoryFiles) {
   Start();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 0);
-  EXPECT_TRUE(prompts.messages.empty());
+  // A FIFO is no file to read: the start says so, once.
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("区分コードを読み込めませんでした。"));
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   window->close();
   EXPECT_TRUE(std::filesystem::is_fifo(SettingsFile()));
