@@ -48,6 +48,10 @@ class Ledger {
   // ledger changes, and holding them keeps them when the ledger is replaced.
   std::shared_ptr<const FileBytes> LoadedFileBytes() const { return loaded_; }
 
+  // Of the lines loaded, how many were not of an entry's form (LedgerLine::HasEntryForm):
+  // they are entries all the same, kept as they are.
+  size_t LoadedLinesNotEntries() const { return loadedLinesNotEntries_; }
+
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
 
@@ -129,6 +133,7 @@ class Ledger {
   // By place: the lengths and names that do not fit a record's bits.
   std::unordered_map<uint64_t, uint32_t> longLengths_;
   std::unordered_map<uint64_t, uint32_t> farNames_;
+  size_t loadedLinesNotEntries_ = 0;
   // Every name an entry has; the first is the empty name of a code in no category.
   std::vector<std::u16string> names_ = {std::u16string()};
 };

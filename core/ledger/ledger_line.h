@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/files/line_file.h"
+#include "core/ledger/packed_date.h"
 #include "core/text/byte_window.h"
 
 namespace velmora {
@@ -52,6 +53,11 @@ class LedgerLine {
   const EntryCommas& Commas() const { return commas_; }
 
   EntryFieldBytes Fields() const { return CutEntryLine(Bytes(), commas_); }
+
+  // True when the line has the form the program writes: a date yyyy/mm/dd, then a comma, and
+  // at least three commas in all. Other lines are kept and read as well, but a line not of
+  // this form, such as one of a file in another encoding, is worth telling the user about.
+  bool HasEntryForm() const { return PackDate(Bytes()) != kNotPacked && commas_.third < size_; }
 
   // The reports read with FindNthPos. The text from FindNthPos(line, ",", 1) + 1 on: after the
   // first comma, or the whole line when it has none.

@@ -75,6 +75,7 @@ class Ledger::LineIntake {
     cutter_.ForEachLine(bytes.substr(from, to - from), [this, bytes](const LedgerLine& line) {
       const std::string_view lineBytes = line.Bytes();
       if (lineBytes.empty()) return true;
+      if (!line.HasEntryForm()) ++ledger_.loadedLinesNotEntries_;
       const EntryCommas& commas = line.Commas();
       const std::string_view code =
           commas.first < commas.second

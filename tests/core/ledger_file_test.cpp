@@ -186,6 +186,29 @@ TEST(ReadLedgerFile, CutsLinesAcrossTheReadsOfTheFile) {
   }
 }
 
+TEST(LedgerRoundTrip, CountsTheLoadedLinesThatAreNotEntries) {
+  const struct {
+    const char* what;
+    std::string file;
+    size_t entries;
+    size_t notEntries;
+  } cases[] = {
+      {"entries only", "2002/10/05,101,a,1\r\n2002/10/06,101,a,b,1\r\n", 2, 0},
+      {"empty lines are no lines", "\r\n2002/10/05,101,a,1\r\n\r\n", 1, 0},
+      {"too few commas, no date, a date of another form",
+       "2002/10/05,101,a\r\nxyz\r\n2002/1/5,101,a,1\r\n2002/10/05x,1,a,1\r\n", 4, 4},
+      // UTF-16: each break byte is followed by a NUL, which makes lines of its own.
+      {"a file of another encoding", std::string("a\0,\0\r\0\n\0b\0", 10), 3, 3},
+      // One line of NUL bytes without a break, as a file of zeros is.
+      {"NUL bytes", std::string(1 << 20, '\0'), 1, 1},
+  };
+  for (const auto& c : cases) {
+    const Ledger ledger = Ledger::Parse(c.file, Table());
+    EXPECT_EQ(ledger.size(), c.entries) << c.what;
+    EXPECT_EQ(ledger.LoadedLinesNotEntries(), c.notEntries) << c.what;
+  }
+}
+
 TEST(LedgerFilePieces, WritesLoadedAndPutInLinesEachOnceInTheirNewOrder) {
   Ledger ledger = Ledger::Parse("a,1\r\nb,2\r\n\r\nc,3\nd,4\r\ne,5\r\nf,6", Table());
   ledger.Insert(2, "x,9", u"");

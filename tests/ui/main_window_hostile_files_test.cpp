@@ -92,6 +92,38 @@ TEST_F(MainWindowHostileFilesTest, SmallFilesOverOneMegabyteAreSaidAndLeftAsThey
   }
 }
 
+// Lines that are not entries (a file of zeros, of another encoding, written by hand) are said
+// on opening, counted, and saved as they are.
+TEST_F(MainWindowHostileFilesTest, LinesThatAreNotEntriesAreCountedOnOpening) {
+  const struct {
+    const char* what;
+    std::string ledger;
+    QString message;
+    std::string saved;  // the last line gains its break
+  } cases[] = {
+      {"zeros", std::string(1 << 20, '\0'),
+       QStringLiteral("1 行は帳簿の形式ではありません。内容はそのまま保存されます。"),
+       std::string(1 << 20, '\0') + "\r\n"},
+      {"some lines", "2002/10/05,101,a,1\r\nxyz\r\n2002/10/06,101\r\n2002/10/07,101,b,2",
+       QStringLiteral("2 行は帳簿の形式ではありません。内容はそのまま保存されます。"),
+       "2002/10/05,101,a,1\r\nxyz\r\n2002/10/06,101\r\n2002/10/07,101,b,2\r\n"},
+  };
+  StartWithCategories();
+  for (const auto& c : cases) {
+    WriteFile(folder / "odd.vlm", c.ledger);
+    prompts.messages.clear();
+    prompts.AnswerNextFileDialog(QString::fromStdString((folder / "odd.vlm").string()));
+    Run("mnuOpen");
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+    EXPECT_EQ(prompts.messages[0].text, c.message) << c.what;
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("注意")) << c.what;
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Information) << c.what;
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok) << c.what;
+    Run("mnuSave");
+    EXPECT_TRUE(ReadFile(folder / "odd.vlm") == c.saved) << c.what;
+  }
+}
+
 TEST_F(MainWindowHostileFilesTest, AHugeDescriptionIsShownCutAndSavedWhole) {
   std::string description;
   for (int i = 0; i < 5'000'000; ++i) description += "\x88\x9f";  // 亜

@@ -31,6 +31,13 @@ void frmMain::LoadFile(const QString& file, bool openedByDialog) {
     return;
   }
   completer_->LoadFrom(document_.path(), document_.ledger().LoadedFileBytes());
+  if (const size_t others = document_.ledger().LoadedLinesNotEntries(); others > 0) {
+    context_.prompts.ShowMessage(
+        this,
+        QString::number(others) +
+            QStringLiteral(" 行は帳簿の形式ではありません。内容はそのまま保存されます。"),
+        QStringLiteral("注意"), MessageIcon::Information, MessageButtons::Ok);
+  }
   // Only the automatic load at start-up offers a new ledger for a new month.
   if (preferences.autoOpen && !openedByDialog &&
       MonthHasChanged(document_.ledger(), context_.facts.Now().date().month()) &&
