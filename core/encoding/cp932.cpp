@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
-
-#include "core/text/ascii_words.h"
 
 namespace velmora {
 namespace {
@@ -85,29 +82,14 @@ uint16_t FormAfterLead(int lead, char16_t character) {
   return 0;
 }
 
-// Gives `put` the form of each character in turn (one byte below 0x100, else two), and
-// `putAscii` runs of four ASCII units as a word of them (see ascii_words.h) instead; false at
-// the first character CP932 cannot represent in its place. An invalid-byte mark written
-// right before a byte that would pair with it cannot be read back, so the text around it
-// either takes another form or is refused.
-template <typename Put, typename PutAscii>
-bool EncodeForms(std::u16string_view text, Put&& put, PutAscii&& putAscii) {
+// Gives `put` the form of each character in turn (one byte below 0x100, else two); false at
+// the first character CP932 cannot represent in its place. An invalid-byte mark written right
+// before a byte that would pair with it cannot be read back, so the text around it either
+// takes another form or is refused.
+template <typename Put>
+bool EncodeForms(std::u16string_view text, Put&& put) {
   int previousMark = -1;
-  const char16_t* cursor = text.data();
-  const char16_t* const end = cursor + text.size();
-  while (cursor < end) {
-    // ASCII is written as itself, four units at a time while it lasts, unless a mark before
-    // it needs the check below.
-    if (previousMark < 0) {
-      while (end - cursor >= 4) {
-        const uint64_t word = UnitsWord(cursor);
-        if ((word & kBeyondAsciiLanes) != 0) break;
-        putAscii(word);
-        cursor += 4;
-      }
-      if (cursor == end) break;
-    }
-    const char16_t unit = *cursor++;
+  for (const char16_t unit : text) {
     uint16_t form = kEncode[unit];
     int mark = -1;
     if (form == 0 && unit != 0) {
@@ -128,47 +110,29 @@ bool EncodeForms(std::u16string_view text, Put&& put, PutAscii&& putAscii) {
 }  // namespace
 
 void DecodeCp932Into(std::string_view bytes, std::u16string& out) {
-  // Every byte gives at most one code unit, so the text fits in as many units as there are
-  // bytes; the tail is cut off afterwards.
-  const size_t start = out.size();
-  out.resize(start + bytes.size());
-  char16_t* cursor = out.data() + start;
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = in + bytes.size();
   while (in < end) {
-    if (*in < 0x80) {
-      // Dates, codes and amounts are ASCII, which decodes to itself: copy whole runs, eight
-      // bytes at a time while they last.
-      while (end - in >= 8) {
-        uint64_t word;
-        std::memcpy(&word, in, sizeof word);
-        if ((word & 0x8080808080808080u) != 0) break;
-        const uint64_t units[2] = {BytesWord(reinterpret_cast<const char*>(in)),
-                                   BytesWord(reinterpret_cast<const char*>(in) + 4)};
-        std::memcpy(cursor, units, sizeof units);
-        in += 8;
-        cursor += 8;
-      }
-      while (in < end && *in < 0x80) *cursor++ = *in++;
+    const unsigned char byte = *in++;
+    if (byte < 0x80) {
+      out.push_back(byte);
       continue;
     }
-    const unsigned char byte = *in++;
     const char16_t single = kDecodeSingle[byte];
     if (single != 0) {
-      *cursor++ = single;
+      out.push_back(single);
       continue;
     }
     if (in < end) {
       const char16_t pair = kDecodeDouble[byte << 8 | *in];
       if (pair != 0) {
-        *cursor++ = pair;
+        out.push_back(pair);
         ++in;
         continue;
       }
     }
-    *cursor++ = static_cast<char16_t>(kInvalidByteBase + byte);
+    out.push_back(static_cast<char16_t>(kInvalidByteBase + byte));
   }
-  out.resize(static_cast<size_t>(cursor - out.data()));
 }
 
 std::u16string DecodeCp932(std::string_view bytes) {
@@ -179,20 +143,11 @@ std::u16string DecodeCp932(std::string_view bytes) {
 
 bool EncodeCp932Into(std::u16string_view text, std::string& out) {
   const size_t start = out.size();
-  out.resize(start + 2 * text.size());
-  char* cursor = out.data() + start;
-  const bool encoded = EncodeForms(
-      text,
-      [&cursor](uint16_t form) {
-        if (form >= 0x100) *cursor++ = static_cast<char>(form >> 8);
-        *cursor++ = static_cast<char>(form & 0xFF);
-      },
-      [&cursor](uint64_t units) {
-        const uint32_t bytes = AsciiUnitsAsBytes(units);
-        std::memcpy(cursor, &bytes, sizeof bytes);
-        cursor += sizeof bytes;
-      });
-  out.resize(encoded ? static_cast<size_t>(cursor - out.data()) : start);
+  const bool encoded = EncodeForms(text, [&out](uint16_t form) {
+    if (form >= 0x100) out.push_back(static_cast<char>(form >> 8));
+    out.push_back(static_cast<char>(form & 0xFF));
+  });
+  if (!encoded) out.resize(start);
   return encoded;
 }
 
@@ -203,15 +158,10 @@ std::optional<std::string> EncodeCp932(std::u16string_view text) {
 }
 
 bool IsCp932Encodable(std::u16string_view text) {
-  return EncodeForms(
-      text, [](uint16_t) {}, [](uint64_t) {});
+  return EncodeForms(text, [](uint16_t) {});
 }
 
 size_t FindCp932Character(std::string_view bytes, char c) {
-  // Before the first byte equal to it there is mostly no lead byte that could take it along,
-  // and memchr finds that byte without a branch per byte.
-  const size_t first = bytes.find(c);
-  if (first == std::string_view::npos || IsAsciiBytes(bytes.substr(0, first))) return first;
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t size = bytes.size();
   size_t at = 0;
