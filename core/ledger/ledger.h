@@ -79,9 +79,7 @@ class Ledger {
   Permutation SortByPackedDate();
 
   // Calls `append` with the pieces of bytes that make the ledger's file, in order: each
-  // entry's line followed by CR LF. A run of lines that stands in the loaded bytes as it is
-  // written, breaks and all, is one piece, so that saving a ledger loaded in its order costs
-  // no copy.
+  // entry's line, then CR LF.
   template <typename AppendPiece>
   void ForEachFilePiece(AppendPiece&& append) const;
 
