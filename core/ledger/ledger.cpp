@@ -7,23 +7,6 @@
 #include "core/ledger/stable_radix_sort.h"
 
 namespace velmora {
-namespace {
-
-// `items` in the order `order` gives. They are gathered from anywhere: each is asked for well
-// before it is copied.
-template <typename Items>
-Items Gathered(const Items& items, std::span<const uint32_t> order) {
-  Items gathered;
-  gathered.reserve(order.size());
-  constexpr size_t kAhead = 16;
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kAhead < order.size()) __builtin_prefetch(&items[order[k + kAhead]]);
-    gathered.push_back(items[order[k]]);
-  }
-  return gathered;
-}
-
-}  // namespace
 
 std::string_view Ledger::BytesAt(uint64_t place, uint32_t length) const {
   if ((place & kAdded) == 0) return std::string_view(*loaded_).substr(place, length);
@@ -73,7 +56,12 @@ void Ledger::Remove(size_t index) {
   records_.erase(records_.begin() + static_cast<ptrdiff_t>(index));
 }
 
-void Ledger::Reorder(std::span<const uint32_t> order) { records_ = Gathered(records_, order); }
+void Ledger::Reorder(std::span<const uint32_t> order) {
+  decltype(records_) reordered;
+  reordered.reserve(order.size());
+  for (const uint32_t from : order) reordered.push_back(records_[from]);
+  records_.swap(reordered);
+}
 
 Permutation Ledger::SortByPackedDate() {
   // Packed once for the sort, and let go of after it: kept, they would cost a third of the
