@@ -88,6 +88,13 @@ class Ledger {
   // found again when its fields are asked for. The line's place, its length and its name share
   // one number; the rare length or name too large for its bits is kept aside by the place,
   // which no two records share.
+  //
+  // Memory, not speed: a ledger is to stay within 1.5 times its file's size. On 99 MB of
+  // 3,000,000 shuffled lines, after the first add has sorted it, the ledger holds 1.40 times
+  // the file with these records and 1.63 times with plain ones of 16 bytes (place, length and
+  // name each in a field of its own); the load takes about as long either way
+  // (bench_ledger_memory_probe, bench_ledger_file_bench ReadLedger/1000000).
+  // ledger_record_test.cpp checks the lengths and names kept aside.
   struct Record {
     static constexpr int kLengthBits = 16;
     static constexpr int kNameBits = 8;

@@ -17,6 +17,13 @@ namespace velmora {
 // previous line's bytes, and no branch depends on how the lines fall in the 64-byte
 // stretches. The records take a few bytes for every 64 of the largest block and are kept
 // for the next block.
+//
+// Speed: what the load and the reports take on 1,000,000 lines (bench_ledger_file_bench
+// ReadLedger/1000000, bench_reports_bench BM_Summarize, BM_ReadDailySums, BM_ComputeShares on
+// their ledger of 1,000,000 lines; medians of 3 runs by turns, load average 8 on 15 cores):
+// with this cutter 10.7, 6.2, 9.9 and 6.4 ms; with a plain cutter that reads a byte at a time
+// 23.5, 13.5, 24.7 and 14.2 ms (2.2x to 2.5x). That plain cutter stays in
+// ledger_block_cutter_test.cpp as the reference the lines must agree with.
 class LedgerBlockCutter {
  public:
   // Calls `visit` with each line of the block, cut, until it returns false. False when a visit

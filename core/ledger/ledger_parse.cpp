@@ -15,6 +15,11 @@ namespace {
 // The positions of the names of the lines' codes: 0 for no name, k + 1 for the table's k-th
 // category. Codes repeat on nearly every line, so the table's answer for each code of up to
 // three bytes is remembered by those bytes.
+//
+// Speed: the load of 1,000,000 lines takes 10.7 ms with it, 31.4 ms asking the table for each
+// line's decoded code and 23.0 ms remembering the answers in a std::unordered_map by the
+// code's bytes (bench_ledger_file_bench ReadLedger/1000000, medians of 3 runs by turns, load
+// average 9 to 12 on 15 cores). ledger_file_test.cpp checks the names against the table's.
 class NameLookup {
  public:
   explicit NameLookup(const CategoryTable& table) : table_(table) {}

@@ -15,6 +15,11 @@ inline constexpr uint32_t kNotPacked = UINT32_MAX;  // eight digits give at most
 
 // The packed date of a ledger line: the date is the text before its first comma. The first
 // time a ledger is ordered it packs a million of them, so the ten bytes are tested together.
+//
+// Speed: the first add to a ledger of 1,000,000 lines takes 5.2 ms in date order and 7.1 ms
+// shuffled this way, 7.0 and 9.7 ms with the digits read one at a time (1.35x;
+// bench_entry_order_bench BM_FirstAdd, medians of 3 runs by turns, load average 9 on 15
+// cores). packed_date_test.cpp holds that plain reading as the reference.
 inline uint32_t PackDate(std::string_view line) {
   if (line.size() < 10 || (line.size() > 10 && line[10] != ',')) return kNotPacked;
   // Bytes 0 to 7 of the line, byte i in bits 8i to 8i + 7, and the two bytes after them.

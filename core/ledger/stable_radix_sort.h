@@ -17,6 +17,11 @@ namespace velmora {
 // in the order. The first pass reads the items and the last one writes them, each from start
 // to end, and every pass writes into one stream a byte value: a million items are moved as
 // whole items through the passes, never gathered from random places.
+//
+// Speed: the first add to a ledger of 1,000,000 shuffled lines, which sorts it, takes 7.5 ms
+// with this sort and 43.5 ms with std::stable_sort of the positions by their packed dates
+// (5.8x; bench_entry_order_bench BM_FirstAdd/out_of_order, medians of 3 runs by turns, load
+// average 8 on 15 cores). stable_radix_sort_test.cpp checks it against std::stable_sort.
 template <typename Item, typename KeyAt, typename Read, typename Write>
 void StableRadixSort(size_t count, KeyAt&& keyAt, Read&& read, Write&& write) {
   constexpr int kKeyBytes = 4;

@@ -16,6 +16,12 @@ namespace velmora {
 // that every reader of lines and fields shares. Lines are a few dozen bytes and files a million
 // lines long, so a whole line's separators are nearly always found by one window instead of byte by
 // byte, and one load of the bytes serves every set that is looked for.
+//
+// Speed: the ledger's block cutter marks its stretches with it. With the vector compares
+// turned off (the loop below them), the load of 1,000,000 lines takes 78 ms instead of 11 and
+// the reports 30 to 51 ms instead of 6 to 10 (bench_ledger_file_bench ReadLedger/1000000,
+// bench_reports_bench; medians of 3 runs by turns, load average 13 on 15 cores).
+// byte_window_test.cpp holds the plain loop the marks must agree with.
 class ByteWindow {
  public:
   static constexpr size_t kSize = 64;

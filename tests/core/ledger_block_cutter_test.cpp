@@ -34,6 +34,25 @@ std::vector<std::string> BlockLines(std::string_view block) {
   return lines;
 }
 
+// The lines of a block cut a byte at a time, the plain way the cutters stand in for.
+std::vector<std::string> PlainLines(std::string_view block) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < block.size();) {
+    std::vector<uint32_t> commas;
+    size_t at = start;
+    for (; at < block.size() && block[at] != '\r' && block[at] != '\n'; ++at) {
+      if (block[at] == ',' && commas.size() < 3)
+        commas.push_back(static_cast<uint32_t>(at - start));
+    }
+    const auto size = static_cast<uint32_t>(at - start);
+    while (commas.size() < 3) commas.push_back(size);
+    lines.push_back(
+        Describe(LedgerLine(block.substr(start, size), {commas[0], commas[1], commas[2]})));
+    start = at + (at + 1 < block.size() && block[at] == '\r' && block[at + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
 struct Case {
   const char* name;
   std::string block;
@@ -113,6 +132,7 @@ TEST(LedgerBlockCutterTest, AgreesWithTheLineCutterOnAnyBytes) {
       return true;
     });
     ASSERT_EQ(lines, expected) << "seed " << seed;
+    ASSERT_EQ(lines, PlainLines(block)) << "seed " << seed;
   }
 }
 

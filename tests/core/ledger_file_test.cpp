@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,27 @@ TEST(LedgerRoundTrip, CountsTheLoadedLinesThatAreNotEntries) {
     const Ledger ledger = Ledger::Parse(c.file, Table());
     EXPECT_EQ(ledger.size(), c.entries) << c.what;
     EXPECT_EQ(ledger.LoadedLinesNotEntries(), c.notEntries) << c.what;
+  }
+}
+
+// The load remembers each code's name by the code's bytes; the plain way asks the table for
+// every line's decoded code. Codes of every length up to five, of bytes that make them differ
+// in one byte, and followed by a comma or by the line's end.
+TEST(LedgerRoundTrip, NamesAgreeWithAskingTheTableForEveryLine) {
+  std::mt19937 random(5);
+  constexpr char kCodeBytes[] = {'0', '1', '2', '3', ' ', '\x82', '\xA0'};
+  std::string file;
+  for (int i = 0; i < 5000; ++i) {
+    std::string code(std::uniform_int_distribution<size_t>(0, 5)(random), '0');
+    for (char& byte : code) byte = kCodeBytes[std::uniform_int_distribution<size_t>(0, 6)(random)];
+    file += "2026/12/01," + code + (random() % 4 == 0 ? "" : ",a,1") + "\r\n";
+  }
+  const CategoryTable table = Table();
+  const Ledger ledger = Ledger::Parse(file, table);
+  ASSERT_EQ(ledger.size(), 5000u);
+  for (size_t i = 0; i < ledger.size(); ++i) {
+    const std::optional<size_t> found = table.Find(ledger.Code(i));
+    ASSERT_EQ(ledger.Name(i), found ? table.categories[*found].name : u"") << ledger.LineBytes(i);
   }
 }
 
