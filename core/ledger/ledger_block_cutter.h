@@ -22,8 +22,8 @@ namespace velmora {
 // ReadLedger/1000000, bench_reports_bench BM_Summarize, BM_ReadDailySums, BM_ComputeShares on
 // their ledger of 1,000,000 lines; medians of 3 runs by turns, load average 8 on 15 cores):
 // with this cutter 10.7, 6.2, 9.9 and 6.4 ms; with a plain cutter that reads a byte at a time
-// 23.5, 13.5, 24.7 and 14.2 ms (2.2x to 2.5x). That plain cutter stays in
-// ledger_block_cutter_test.cpp as the reference the lines must agree with.
+// 23.5, 13.5, 24.7 and 14.2 ms (2.2x to 2.5x). That plain cutter is LedgerLineCutter, which
+// cuts single lines, and ledger_block_cutter_test.cpp holds this one to it.
 class LedgerBlockCutter {
  public:
   // Calls `visit` with each line of the block, cut, until it returns false. False when a visit

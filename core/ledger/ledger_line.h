@@ -6,7 +6,6 @@
 
 #include "core/files/line_file.h"
 #include "core/ledger/packed_date.h"
-#include "core/text/byte_window.h"
 
 namespace velmora {
 
@@ -34,12 +33,11 @@ EntryCommas FindEntryCommas(std::string_view line);
 // beyond the commas that the line holds is empty.
 EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
 
-// A ledger line, cut once: its end and its first three commas. A file's bytes are cut a whole block
-// at once with LedgerBlockCutter (the ledger's load, the reports); single lines and small texts
-// with LedgerLineCutter, by the same rules. The byte 0x2C is never
-// the second byte of a CP932 character, and CR and LF are never part of one, so every comma
-// and break byte is that character and the fields between commas are the bytes of the decoded
-// line's fields.
+// A ledger line, cut once: its end and its first three commas. A file's bytes are cut a whole
+// block at once with LedgerBlockCutter (the ledger's load, the reports); single lines with
+// LedgerLineCutter, by the same rules. The byte 0x2C is never the second byte of a CP932 character,
+// and CR and LF are never part of one, so every comma and break byte is that character and the
+// fields between commas are the bytes of the decoded line's fields.
 class LedgerLine {
  public:
   LedgerLine() = default;  // an empty line
@@ -85,88 +83,40 @@ class LedgerLine {
   EntryCommas commas_;
 };
 
-// Cuts bytes into lines by the rules of ForEachLine. Each stretch of 64 bytes is marked once
-// (breaks and commas) and the lines are then read off the marks, so
-// that finding where a line ends never waits for the bytes of the line before it.
+// Cuts bytes into lines by the rules of ForEachLine, a byte at a time: a stored line, a typed
+// one. A file's bytes go through LedgerBlockCutter, which this cutter is the plain form of.
 class LedgerLineCutter {
  public:
-  explicit LedgerLineCutter(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {
-    MarkWindow();
-  }
+  explicit LedgerLineCutter(std::string_view bytes) : bytes_(bytes) {}
 
   // The next line; false after the last one.
-  [[gnu::always_inline]] bool Next(LedgerLine& line);
+  bool Next(LedgerLine& line) {
+    if (next_ >= bytes_.size()) return false;
+    const size_t start = next_;
+    std::array<uint32_t, 3> commas{};
+    size_t found = 0;
+    size_t at = start;
+    for (; at < bytes_.size() && bytes_[at] != '\r' && bytes_[at] != '\n'; ++at) {
+      if (bytes_[at] == ',' && found < commas.size()) {
+        commas[found++] = static_cast<uint32_t>(at - start);
+      }
+    }
+    const auto size = static_cast<uint32_t>(at - start);
+    for (; found < commas.size(); ++found) commas[found] = size;
+    line = LedgerLine(bytes_.substr(start, size), {commas[0], commas[1], commas[2]});
+    next_ = static_cast<size_t>(SkipLineBreak(bytes_.data() + at, bytes_.data() + bytes_.size()) -
+                                bytes_.data());
+    return true;
+  }
 
  private:
-  static constexpr std::array<char, 2> kBreaks = {'\r', '\n'};
-  static constexpr std::array<char, 1> kComma = {','};
-
-  [[gnu::always_inline]] void MarkWindow() {
-    const ByteWindow window(data_ + windowStart_, data_ + size_);
-    breaks_ = window.Marks<kBreaks>();
-    commas_ = window.Marks<kComma>();
-  }
-  // Moves the window to the one holding `position`, or to the end of the bytes.
-  void MoveTo(size_t position) {
-    if (position - windowStart_ < ByteWindow::kSize) return;
-    windowStart_ = position - position % ByteWindow::kSize;
-    if (windowStart_ < size_) MarkWindow();
-  }
-  // The marks of the window at and after `position`.
-  static uint64_t From(uint64_t marks, size_t offset) { return marks >> offset << offset; }
-
-  const char* data_;
-  size_t size_;
-  size_t lineStart_ = 0;
-  size_t windowStart_ = 0;  // a multiple of ByteWindow::kSize
-  uint64_t breaks_ = 0;
-  uint64_t commas_ = 0;
+  std::string_view bytes_;
+  size_t next_ = 0;
 };
-
-[[gnu::always_inline]] inline bool LedgerLineCutter::Next(LedgerLine& line) {
-  if (lineStart_ >= size_) return false;
-  line.data_ = data_ + lineStart_;
-  std::array<size_t, 3> commas{};
-  size_t found = 0;
-  size_t offset = lineStart_ - windowStart_;
-  size_t lineEnd = size_;
-  while (true) {
-    const uint64_t breaks = From(breaks_, offset);
-    const uint64_t inLine = breaks == 0 ? UINT64_MAX : (breaks & (~breaks + 1)) - 1;
-    for (uint64_t marks = From(commas_, offset) & inLine; marks != 0 && found < commas.size();
-         marks &= marks - 1) {
-      commas[found++] = windowStart_ + static_cast<size_t>(__builtin_ctzll(marks));
-    }
-    if (breaks != 0) {
-      lineEnd = windowStart_ + static_cast<size_t>(__builtin_ctzll(breaks));
-      break;
-    }
-    if (windowStart_ + ByteWindow::kSize >= size_) break;
-    windowStart_ += ByteWindow::kSize;
-    MarkWindow();
-    offset = 0;
-  }
-  const auto at = [this, &line](size_t position) {
-    return static_cast<uint32_t>(position - (line.data_ - data_));
-  };
-  line.size_ = at(lineEnd);
-  line.commas_ = {found > 0 ? at(commas[0]) : line.size_, found > 1 ? at(commas[1]) : line.size_,
-                  found > 2 ? at(commas[2]) : line.size_};
-  lineStart_ = static_cast<size_t>(SkipLineBreak(data_ + lineEnd, data_ + size_) - data_);
-  MoveTo(lineStart_);
-  return true;
-}
 
 inline LedgerLine::LedgerLine(std::string_view line) {
   LedgerLineCutter cutter(line);
   if (!cutter.Next(*this)) data_ = line.data();
-}
-
-// Calls `visit` with each line of the bytes, cut, by the line rules of ForEachLine.
-template <typename Visit>
-void ForEachLedgerLine(std::string_view bytes, Visit&& visit) {
-  LedgerLineCutter cutter(bytes);
-  for (LedgerLine line; cutter.Next(line);) visit(line);
 }
 
 }  // namespace velmora

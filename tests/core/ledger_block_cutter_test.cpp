@@ -34,22 +34,12 @@ std::vector<std::string> BlockLines(std::string_view block) {
   return lines;
 }
 
-// The lines of a block cut a byte at a time, the plain way the cutters stand in for.
+// The lines of a block cut a byte at a time by LedgerLineCutter, the plain form of the block
+// cutter.
 std::vector<std::string> PlainLines(std::string_view block) {
   std::vector<std::string> lines;
-  for (size_t start = 0; start < block.size();) {
-    std::vector<uint32_t> commas;
-    size_t at = start;
-    for (; at < block.size() && block[at] != '\r' && block[at] != '\n'; ++at) {
-      if (block[at] == ',' && commas.size() < 3)
-        commas.push_back(static_cast<uint32_t>(at - start));
-    }
-    const auto size = static_cast<uint32_t>(at - start);
-    while (commas.size() < 3) commas.push_back(size);
-    lines.push_back(
-        Describe(LedgerLine(block.substr(start, size), {commas[0], commas[1], commas[2]})));
-    start = at + (at + 1 < block.size() && block[at] == '\r' && block[at + 1] == '\n' ? 2 : 1);
-  }
+  LedgerLineCutter cutter(block);
+  for (LedgerLine line; cutter.Next(line);) lines.push_back(Describe(line));
   return lines;
 }
 
@@ -123,15 +113,11 @@ TEST(LedgerBlockCutterTest, AgreesWithTheLineCutterOnAnyBytes) {
                  ? kBytes[std::uniform_int_distribution<size_t>(4, lastKind)(random)]
                  : kBytes[std::uniform_int_distribution<size_t>(0, 3)(random)];
     }
-    std::vector<std::string> expected;
-    ForEachLedgerLine(block,
-                      [&expected](const LedgerLine& line) { expected.push_back(Describe(line)); });
     std::vector<std::string> lines;
     cutter.ForEachLine(block, [&lines](const LedgerLine& line) {
       lines.push_back(Describe(line));
       return true;
     });
-    ASSERT_EQ(lines, expected) << "seed " << seed;
     ASSERT_EQ(lines, PlainLines(block)) << "seed " << seed;
   }
 }
