@@ -1,7 +1,7 @@
 // Any bytes as a ledger file: reading gives entries whose lines hold no break and whose names
 // come from the table, and writing them reads back to the same lines. A file already in the
-// form the writer produces (CR LF after every line, no empty line, every character in the
-// form Windows writes) is written back byte for byte.
+// form the writer produces (CR LF after every line, no empty line) is written back byte for
+// byte, whichever code its characters have.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "core/categories/category_table.h"
-#include "core/encoding/cp932.h"
 #include "core/ledger/ledger_file.h"
 #include "tests/support/ledger_bytes.h"
 
@@ -36,8 +35,8 @@ bool IsInWriterForm(std::string_view bytes) {
     if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
     if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
   }
-  if (bytes.starts_with("\r\n") || bytes.find("\r\n\r\n") != std::string_view::npos) return false;
-  return velmora::EncodeCp932(velmora::DecodeCp932(bytes)) == bytes;
+  // Every line keeps its own bytes, whatever code its characters have.
+  return !bytes.starts_with("\r\n") && bytes.find("\r\n\r\n") == std::string_view::npos;
 }
 
 }  // namespace
