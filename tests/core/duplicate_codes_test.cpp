@@ -106,7 +106,7 @@ TEST_F(DuplicateCodesDocumentTest, TheSortOfTheFirstAddKeepsEveryCode) {
 TEST_F(DuplicateCodesDocumentTest, ARecoveryKeepsEveryCode) {
   {
     LedgerDocument document;
-    document.AttachJournal(Journal::Claim(journal));
+    document.AttachJournal(Journal::Claim(journal).journal);
     ASSERT_TRUE(document.Open(ledger, Table()));
     document.Add(typed, u"食費");
   }
