@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/files/line_file.h"
+#include "core/ledger/ledger_block_cutter.h"
 #include "core/ledger/ledger_line.h"
 #include "core/search/cp932_sources.h"
 #include "core/text/number_conversion.h"
@@ -76,11 +76,19 @@ void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const st
       if (MatchesQuery(query, line, scratch))
         searched.hits.push_back({month, std::string(line), 0});
     };
+    // Without words every line is looked at, cut as the reports cut a ledger's lines.
+    LedgerBlockCutter cutter;
+    const auto lookAtCut = [&](const LedgerLine& line) {
+      if (MatchesQuery(query, line.Fields(), scratch)) {
+        searched.hits.push_back({month, std::string(line.Bytes()), 0});
+      }
+      return true;
+    };
     const MonthRead read = folder.Read(month, [&](std::string_view block) {
       if (marks) {
         ForEachMarkedLine(block, *marks, look);
       } else {
-        ForEachLine(block, look);
+        cutter.ForEachLine(block, lookAtCut);
       }
       return !stop.stop_requested();
     });

@@ -64,7 +64,11 @@ bool InQueryMonths(const SearchQuery& query, LedgerMonth month) {
 }
 
 bool MatchesQuery(const SearchQuery& query, std::string_view line, std::u16string& scratch) {
-  const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
+  return MatchesQuery(query, CutEntryLine(line, FindEntryCommas(line)), scratch);
+}
+
+bool MatchesQuery(const SearchQuery& query, const EntryFieldBytes& fields,
+                  std::u16string& scratch) {
   if (!InCategoryScope(query, fields.code) || !InAmountRange(query, fields.amount)) return false;
   if (query.words.empty()) return true;
   scratch.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/folder/ledger_month.h"
+#include "core/ledger/ledger_line.h"
 
 namespace velmora {
 
@@ -49,5 +50,7 @@ bool InQueryMonths(const SearchQuery& query, LedgerMonth month);
 // Whether the stored ledger line (CP932, without its break) is one the query looks for.
 // `scratch` is room for the description's search form, kept by the caller from line to line.
 bool MatchesQuery(const SearchQuery& query, std::string_view line, std::u16string& scratch);
+// The same of a line already cut into its fields.
+bool MatchesQuery(const SearchQuery& query, const EntryFieldBytes& fields, std::u16string& scratch);
 
 }  // namespace velmora
