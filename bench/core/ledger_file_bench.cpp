@@ -153,7 +153,7 @@ void SaveLedger(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   const Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
   for (auto _ : state) {
-    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
+    if (WriteLedgerFile(OutputFile(lines), entries) != SaveResult::Saved)
       state.SkipWithError("not saved");
   }
   CountLines(state, lines, SampleBytes(lines).size());
@@ -168,7 +168,7 @@ void SaveReorderedLedger(benchmark::State& state) {
   for (size_t i = 0; i + 1 < lines; i += 2) std::swap(order[i], order[i + 1]);
   entries.Reorder(order);
   for (auto _ : state) {
-    if (WriteLedgerFile(OutputFile(lines), entries) != SaveOutcome::Saved)
+    if (WriteLedgerFile(OutputFile(lines), entries) != SaveResult::Saved)
       state.SkipWithError("not saved");
   }
   CountLines(state, lines, SampleBytes(lines).size());
@@ -227,7 +227,7 @@ void SaveBesideOverwrite(benchmark::State& state) {
   const auto lines = static_cast<size_t>(state.range(0));
   const Ledger entries = Ledger::Parse(SampleBytes(lines), Table());
   TimeBesideOverwrite(state, [&entries, lines] {
-    return WriteLedgerFile(OutputFile(lines), entries) == SaveOutcome::Saved;
+    return WriteLedgerFile(OutputFile(lines), entries) == SaveResult::Saved;
   });
 }
 
@@ -287,7 +287,7 @@ int RunMode(int argc, char** argv) {
     const std::optional<Ledger> entries = ReadLedgerFile(argv[2], Table());
     if (!entries) return 1;
     for (unsigned long i = 0; i < times; ++i) {
-      if (WriteLedgerFile(argv[3], *entries) != SaveOutcome::Saved) return 1;
+      if (WriteLedgerFile(argv[3], *entries) != SaveResult::Saved) return 1;
     }
     return 0;
   }

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "core/encoding/cp932.h"
-#include "core/files/backup_file.h"
-#include "core/files/deferred_release.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_order.h"
 #include "core/ledger/ledger_file.h"
@@ -96,29 +94,29 @@ DocumentSave LedgerDocument::SaveAs(const std::filesystem::path& file, const Sav
 }
 
 DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
-  // The backup is made once the new content is durable, just before it replaces the old; the
-  // backup it replaces is let go of once the save is done.
-  std::optional<DeferredRelease> previousBackup;
-  bool backupFailed = false;
   // What was written, as the file stands under its name now: a change made by someone else
   // from now on is noticed at the next save.
   std::optional<FileFingerprint> fingerprint;
-  const auto beforeReplacing = [this, &choices, &backupFailed, &previousBackup, &fingerprint] {
-    // Should the program end between the replacement and the emptying of the journal, the
-    // next start sees that the file holds these changes already and offers none of them again.
-    if (journal_ && !unsaved_.empty() && fingerprint) {
-      JournalRecord saved = PathRecord(JournalKind::Saved, path_);
-      saved.disk = JournalFingerprint(*fingerprint);
-      journal_->Append(std::move(saved));
-      journal_->Sync();
-    }
-    if (!choices.backup) return true;
-    backupFailed = KeepBackup(path_, previousBackup) == BackupOutcome::Failed;
-    return !backupFailed;
+  // Should the program end between the replacement and the emptying of the journal, the next
+  // start sees that the file holds these changes already and offers none of them again.
+  const auto noteSaved = [this](const FileFingerprint& content) {
+    if (!journal_ || unsaved_.empty()) return;
+    JournalRecord saved = PathRecord(JournalKind::Saved, path_);
+    saved.disk = JournalFingerprint(content);
+    journal_->Append(std::move(saved));
+    journal_->Sync();
   };
-  const SaveOutcome written = WriteLedgerFile(path_, ledger_, beforeReplacing, &fingerprint);
-  if (backupFailed) return DocumentSave::BackupFailed;
-  if (written != SaveOutcome::Saved) return DocumentSave::WriteFailed;
+  switch (WriteLedgerFile(path_, ledger_,
+                          {.backup = choices.backup, .inPlace = true, .beforeReplacing = noteSaved},
+                          &fingerprint)) {
+    case SaveResult::Saved:
+      break;
+    case SaveResult::BackupFailed:
+      return DocumentSave::BackupFailed;
+    case SaveResult::NeedsInPlaceWrite:
+    case SaveResult::Failed:
+      return DocumentSave::WriteFailed;
+  }
   disk_ = fingerprint;
   history_.MarkSaved();
   unsaved_.clear();

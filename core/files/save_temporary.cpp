@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
+
+#include "core/files/content_hash.h"
 
 namespace velmora {
 namespace {
@@ -24,20 +27,13 @@ std::string Hex(uint64_t value) {
   return digits;
 }
 
-// FNV-1a: a fixed, well-spread hash, so that the names of one target stay the same from one
-// run and one build to the next.
-uint64_t NameHash(std::string_view name) {
-  uint64_t hash = 0xcbf29ce484222325u;
-  for (const char byte : name) {
-    hash ^= static_cast<unsigned char>(byte);
-    hash *= 0x100000001b3u;
-  }
-  return hash;
-}
-
+// The hash of the files' content, fixed from one run and one build to the next, so that the
+// names of one target stay the same.
 std::string Prefix(std::string_view targetName) {
+  ContentHash nameHash;
+  nameHash.Add(targetName);
   std::string prefix(kLead);
-  prefix += Hex(NameHash(targetName));
+  prefix += Hex(nameHash.Value());
   prefix += '.';
   return prefix;
 }
@@ -129,19 +125,46 @@ std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& 
   return std::nullopt;
 }
 
-void SaveTemporary::RemoveLeftovers(const std::filesystem::path& folder,
-                                    std::string_view targetName) {
+std::optional<SaveTemporary> SaveTemporary::Link(const std::filesystem::path& file,
+                                                 const std::filesystem::path& folder,
+                                                 std::string_view targetName) {
   const std::string prefix = Prefix(targetName);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::filesystem::path path = folder / (prefix + Hex(RandomNumber()) + std::string(kEnd));
+    if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    // Locked as soon as it can be, so that a save that cleans up leaves it; one that came
+    // first only takes away a second name of a file that stands at its own name as well.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    SaveTemporary temporary(fd, folder, prefix, true);
+    temporary.path_ = std::move(path);
+    return temporary;
+  }
+  return std::nullopt;
+}
+
+void SaveTemporary::RemoveLeftovers(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& targetNames) {
+  std::vector<std::string> prefixes;
+  for (const std::string& name : targetNames) prefixes.push_back(Prefix(name));
+  const auto isLeftover = [&prefixes](std::string_view entry) {
+    return std::any_of(prefixes.begin(), prefixes.end(), [entry](const std::string& prefix) {
+      return IsLeftoverName(entry, prefix);
+    });
+  };
   DIR* const listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
   const int folderFd = ::dirfd(listing);
   while (const dirent* entry = ::readdir(listing)) {
-    if (!IsLeftoverName(entry->d_name, prefix)) continue;
+    if (!isLeftover(entry->d_name)) continue;
     const int fd =
         ::openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     struct stat status {};
-    // The lock tells a file that a running save still writes from one left by a killed save.
+    // The lock tells a file that a running save still holds from one left by a killed save.
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       ::unlinkat(folderFd, entry->d_name, 0);

@@ -4,15 +4,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
-// The temporary file a save writes before it renames it over its target. Its name is of a
-// form of the program's own, ".~velmora." then 16 hex digits naming the target's file name,
+// The temporary file a save writes before it renames it over its target, and the second name
+// of the old file that becomes its backup. Both have a name of one form of the program's own,
+// ".~velmora." then 16 hex digits naming the target's file name (the file's or the backup's),
 // then 16 random hex digits and ".tmp", so that it fits in a folder whatever the length of the
-// target's name, and so that a save can tell the temporary files of its own target that a
-// killed save left behind from every other file. While a save writes, it holds a lock on its
-// temporary file, which ends with the process.
+// target's name, and so that a save can tell the temporary files of its own targets that a
+// killed save left behind from every other file. While a save runs, it holds a lock on its
+// temporary files, which ends with the process.
 //
 // Where the file system allows it, the file has no name while it is written and gets its
 // temporary name only for the rename: a save killed before then leaves nothing behind, and
@@ -25,8 +27,15 @@ class SaveTemporary {
   static std::optional<SaveTemporary> Create(const std::filesystem::path& folder,
                                              std::string_view targetName, int& error);
 
-  // Removes the temporary files of `targetName` in `folder` that no save holds any more.
-  static void RemoveLeftovers(const std::filesystem::path& folder, std::string_view targetName);
+  // A second name for `file` (after links) in `folder`, under a temporary name for
+  // `targetName`, to be renamed over it; nothing when no such link can be made.
+  static std::optional<SaveTemporary> Link(const std::filesystem::path& file,
+                                           const std::filesystem::path& folder,
+                                           std::string_view targetName);
+
+  // Removes the temporary files of the `targetNames` in `folder` that no save holds any more.
+  static void RemoveLeftovers(const std::filesystem::path& folder,
+                              const std::vector<std::string>& targetNames);
 
   SaveTemporary(SaveTemporary&& other) noexcept;
   SaveTemporary& operator=(SaveTemporary&&) = delete;
@@ -36,7 +45,7 @@ class SaveTemporary {
   ~SaveTemporary();
 
   int descriptor() const { return fd_; }
-  // Renames the file, written and flushed, to `target`; false when that fails.
+  // Renames the file to `target`; false when that fails.
   bool RenameTo(const std::filesystem::path& target);
 
  private:

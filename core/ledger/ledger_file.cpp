@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
 #include "core/text/number_conversion.h"
 
@@ -19,16 +18,15 @@ std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const Ca
   return ledger;
 }
 
-SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
-                            const std::function<bool()>& beforeReplacing,
-                            std::optional<FileFingerprint>* written) {
-  const bool saved = WriteFileAtomically(
+SaveResult WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
+                           const SaveFile::Options& options,
+                           std::optional<FileFingerprint>* written) {
+  return SaveFile::Save(
       file,
       [&ledger](ByteSink& sink) {
         ledger.ForEachFilePiece([&sink](std::string_view piece) { sink.Append(piece); });
       },
-      beforeReplacing, written);
-  return saved ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
+      options, written);
 }
 
 bool MonthHasChanged(const Ledger& ledger, int currentMonth) {

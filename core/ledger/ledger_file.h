@@ -1,14 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/categories/category_table.h"
 #include "core/files/file_fingerprint.h"
-#include "core/files/save_outcome.h"
+#include "core/files/save_file.h"
 #include "core/ledger/ledger.h"
 
 namespace velmora {
@@ -20,12 +19,12 @@ namespace velmora {
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table,
                                      std::optional<FileFingerprint>* read = nullptr);
 
-// Writes one line per entry, in order, each ended by CR LF, atomically, streaming the lines
-// from the ledger's own bytes without a copy of the whole file. An empty ledger gives an
-// empty file. `beforeReplacing` and `written` as for WriteFileAtomically.
-SaveOutcome WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
-                            const std::function<bool()>& beforeReplacing = {},
-                            std::optional<FileFingerprint>* written = nullptr);
+// Writes one line per entry, in order, each ended by CR LF, as SaveFile does, streaming the
+// lines from the ledger's own bytes without a copy of the whole file. An empty ledger gives
+// an empty file.
+SaveResult WriteLedgerFile(const std::filesystem::path& file, const Ledger& ledger,
+                           const SaveFile::Options& options = {},
+                           std::optional<FileFingerprint>* written = nullptr);
 
 // The month check of the automatic load: true when the month (characters 6 and 7 of the
 // last entry's date, read as a whole number) differs from `currentMonth`. False for an

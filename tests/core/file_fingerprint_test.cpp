@@ -8,6 +8,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/content_hash.h"
 #include "core/files/line_block_reader.h"
+#include "core/files/save_file.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -41,12 +42,15 @@ TEST(FileFingerprint, OfAFileWrittenIsTheOneItIsReadWith) {
   testing::TempFolder folder;
   for (const std::string& content : {std::string(), Lines(1), Lines(20000)}) {
     std::optional<FileFingerprint> written;
-    ASSERT_TRUE(WriteFileAtomically(
-        folder / "led.vlm",
-        [&content](ByteSink& sink) {
-          for (size_t at = 0; at < content.size(); at += 20) sink.Append(content.substr(at, 20));
-        },
-        {}, &written));
+    ASSERT_EQ(SaveFile::Save(
+                  folder / "led.vlm",
+                  [&content](ByteSink& sink) {
+                    for (size_t at = 0; at < content.size(); at += 20) {
+                      sink.Append(content.substr(at, 20));
+                    }
+                  },
+                  {}, &written),
+              SaveResult::Saved);
     ASSERT_TRUE(written) << content.size();
     EXPECT_EQ(written->status.size, content.size());
     EXPECT_EQ(ReadThrough(folder / "led.vlm"), written) << content.size();

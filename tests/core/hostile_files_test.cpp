@@ -53,10 +53,11 @@ mode_t Mode(const fs::path& file) {
 
 void MakeFifo(const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }
 
-SaveOutcome SaveLedger(const fs::path& file, std::string_view line) {
+SaveResult SaveLedger(const fs::path& file, std::string_view line,
+                      const SaveFile::Options& options = {}) {
   Ledger ledger;
   ledger.Insert(0, line, u"");
-  return WriteLedgerFile(file, ledger);
+  return WriteLedgerFile(file, ledger, options);
 }
 
 struct HostileCase {
@@ -69,7 +70,7 @@ const HostileCase kCases[] = {
      [](const TempFolder& folder) {
        WriteBytes(folder / "real.vlm", "old\r\n");
        fs::create_symlink("real.vlm", folder / "link.vlm");
-       ASSERT_EQ(SaveLedger(folder / "link.vlm", "new"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / "link.vlm", "new"), SaveResult::Saved);
        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.vlm")));
        EXPECT_EQ(ReadBytes(folder / "real.vlm"), "new\r\n");
        EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"link.vlm", "real.vlm"}));
@@ -78,7 +79,7 @@ const HostileCase kCases[] = {
      [](const TempFolder& folder) {
        fs::create_directory(folder / "sub");
        fs::create_symlink("sub/new.vlm", folder / "link.vlm");
-       ASSERT_EQ(SaveLedger(folder / "link.vlm", "new"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / "link.vlm", "new"), SaveResult::Saved);
        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.vlm")));
        EXPECT_EQ(ReadBytes(folder / "sub" / "new.vlm"), "new\r\n");
      }},
@@ -86,7 +87,7 @@ const HostileCase kCases[] = {
      [](const TempFolder& folder) {
        WriteBytes(folder / "a.vlm", "old\r\n");
        fs::create_hard_link(folder / "a.vlm", folder / "b.vlm");
-       ASSERT_EQ(SaveLedger(folder / "a.vlm", "new"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / "a.vlm", "new"), SaveResult::Saved);
        EXPECT_EQ(ReadBytes(folder / "a.vlm"), "new\r\n");
        EXPECT_EQ(ReadBytes(folder / "b.vlm"), "old\r\n");
        EXPECT_EQ(fs::hard_link_count(folder / "a.vlm"), 1u);
@@ -94,9 +95,9 @@ const HostileCase kCases[] = {
     {"ANewFileGetsThePermissionsTheUmaskGives",
      [](const TempFolder& folder) {
        const mode_t before = ::umask(027);
-       const SaveOutcome saved = SaveLedger(folder / "new.vlm", "a");
+       const SaveResult saved = SaveLedger(folder / "new.vlm", "a");
        const mode_t during = ::umask(before);
-       ASSERT_EQ(saved, SaveOutcome::Saved);
+       ASSERT_EQ(saved, SaveResult::Saved);
        EXPECT_EQ(during, 027u);
        EXPECT_EQ(Mode(folder / "new.vlm"), 0640u);
      }},
@@ -104,7 +105,7 @@ const HostileCase kCases[] = {
      [](const TempFolder& folder) {
        WriteBytes(folder / "l.vlm", "old\r\n");
        ASSERT_EQ(::chmod((folder / "l.vlm").c_str(), 07754), 0);
-       ASSERT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveResult::Saved);
        EXPECT_EQ(Mode(folder / "l.vlm"), 01754u);
      }},
     {"RootKeepsTheOldOwnerAndGroup",
@@ -112,7 +113,7 @@ const HostileCase kCases[] = {
        if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
        WriteBytes(folder / "l.vlm", "old\r\n");
        ASSERT_EQ(::chown((folder / "l.vlm").c_str(), 1234, 5678), 0);
-       ASSERT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveResult::Saved);
        struct stat status {};
        ASSERT_EQ(::stat((folder / "l.vlm").c_str(), &status), 0);
        EXPECT_EQ(status.st_uid, 1234u);
@@ -122,21 +123,21 @@ const HostileCase kCases[] = {
      [](const TempFolder& folder) {
        const std::vector<std::string> kept = {
            ".202610.vlm.Ab12Cd",                                // another program's form
-           ".~velmora.208793c7bf0f57a2.0123456789abcdef.tmp",   // another ledger's
-           ".~velmora.d18980a538a118f9.0123456789ABCDEF.tmp",   // not quite the form
-           ".~velmora.d18980a538a118f9.0123456789abcdef.tmp~",  //
-           ".~velmora.d18980a538a118f9.fedcba9876543210.tmp",   // a save still writing
+           ".~velmora.3e55d86bbe281a73.0123456789abcdef.tmp",   // another ledger's
+           ".~velmora.227ea7e4a5f971eb.0123456789ABCDEF.tmp",   // not quite the form
+           ".~velmora.227ea7e4a5f971eb.0123456789abcdef.tmp~",  //
+           ".~velmora.227ea7e4a5f971eb.fedcba9876543210.tmp",   // a save still writing
            "202610.vlm",
        };
        for (const std::string& name : kept) WriteBytes(folder / name, "kept");
-       WriteBytes(folder / ".~velmora.d18980a538a118f9.0123456789abcdef.tmp", "left\r\n");
-       WriteBytes(folder / ".~velmora.d18980a538a118f9.00000000ffffffff.tmp", "left\r\n");
+       WriteBytes(folder / ".~velmora.227ea7e4a5f971eb.0123456789abcdef.tmp", "left\r\n");
+       WriteBytes(folder / ".~velmora.227ea7e4a5f971eb.00000000ffffffff.tmp", "left\r\n");
        const int writing =
-           ::open((folder / ".~velmora.d18980a538a118f9.fedcba9876543210.tmp").c_str(), O_RDONLY);
+           ::open((folder / ".~velmora.227ea7e4a5f971eb.fedcba9876543210.tmp").c_str(), O_RDONLY);
        ASSERT_EQ(::flock(writing, LOCK_EX), 0);
-       const SaveOutcome saved = SaveLedger(folder / "202610.vlm", "new");
+       const SaveResult saved = SaveLedger(folder / "202610.vlm", "new");
        ::close(writing);
-       ASSERT_EQ(saved, SaveOutcome::Saved);
+       ASSERT_EQ(saved, SaveResult::Saved);
        std::vector<std::string> expected = kept;
        std::sort(expected.begin(), expected.end());
        EXPECT_EQ(Entries(folder.path()), expected);
@@ -147,8 +148,8 @@ const HostileCase kCases[] = {
        const std::string name = std::string(251, 'a') + ".vlm";
        WriteBytes(folder / name, "old\r\n");
        ASSERT_TRUE(ReadLedgerFile(folder / name, {}));
-       ASSERT_EQ(SaveLedger(folder / name, "new"), SaveOutcome::Saved);
-       ASSERT_EQ(SaveLedger(folder / name, "newer"), SaveOutcome::Saved);
+       ASSERT_EQ(SaveLedger(folder / name, "new"), SaveResult::Saved);
+       ASSERT_EQ(SaveLedger(folder / name, "newer"), SaveResult::Saved);
        EXPECT_EQ(ReadBytes(folder / name), "newer\r\n");
        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{name});
      }},
@@ -161,10 +162,14 @@ const HostileCase kCases[] = {
        ASSERT_EQ(::chmod((shared / "l.vlm").c_str(), 0666), 0);
        ASSERT_EQ(::chmod((shared / "read-only.vlm").c_str(), 0444), 0);
        ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+       // Only where the caller allows it: a crash on the way would leave a torn file.
        EXPECT_TRUE(testing::RunUnprivileged([&] {
-         return SaveLedger(shared / "l.vlm", "new") == SaveOutcome::Saved &&
-                SaveLedger(shared / "read-only.vlm", "new") == SaveOutcome::WriteFailed &&
-                SaveLedger(shared / "new.vlm", "new") == SaveOutcome::WriteFailed;
+         return SaveLedger(shared / "l.vlm", "newer") == SaveResult::NeedsInPlaceWrite &&
+                ReadBytes(shared / "l.vlm") == "a much longer old ledger\r\n" &&
+                SaveLedger(shared / "l.vlm", "new", {.inPlace = true}) == SaveResult::Saved &&
+                SaveLedger(shared / "read-only.vlm", "new", {.inPlace = true}) ==
+                    SaveResult::Failed &&
+                SaveLedger(shared / "new.vlm", "new", {.inPlace = true}) == SaveResult::Failed;
        }));
        EXPECT_EQ(ReadBytes(shared / "l.vlm"), "new\r\n");
        EXPECT_EQ(ReadBytes(shared / "read-only.vlm"), "old\r\n");
@@ -176,7 +181,7 @@ const HostileCase kCases[] = {
        fs::create_symlink("l.vlm", folder / "link.vlm");
        EXPECT_FALSE(ReadLedgerFile(folder / "l.vlm", {}));
        EXPECT_FALSE(ReadLedgerFile(folder / "link.vlm", {}));
-       EXPECT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveOutcome::WriteFailed);
+       EXPECT_EQ(SaveLedger(folder / "l.vlm", "new"), SaveResult::Failed);
        EXPECT_TRUE(fs::is_fifo(folder / "l.vlm"));
      }},
     {"AFifoAsCategoryFileGivesNoCategoriesAndNoRowsToEdit",
@@ -225,7 +230,7 @@ const HostileCase kCases[] = {
        ASSERT_EQ(ledger->size(), 1u);
        EXPECT_EQ(ShownField(ledger->FieldBytes(0).description), std::u16string(300, u'亜') + u"…");
        EXPECT_EQ(ShownField(ledger->FieldBytes(0).amount), u"500");
-       ASSERT_EQ(WriteLedgerFile(folder / "copy.vlm", *ledger), SaveOutcome::Saved);
+       ASSERT_EQ(WriteLedgerFile(folder / "copy.vlm", *ledger), SaveResult::Saved);
        EXPECT_TRUE(ReadBytes(folder / "copy.vlm") == file);
      }},
     {"ACategoryFileThatIsThereButUnreadableGivesNoRowsToEdit",

@@ -64,7 +64,7 @@ std::string ReadAndWriteBack(const fs::path& source) {
   const std::optional<Ledger> entries = ReadLedgerFile(source, Table());
   EXPECT_TRUE(entries.has_value());
   if (!entries) return {};
-  EXPECT_EQ(WriteLedgerFile(folder / "copy.vlm", *entries), SaveOutcome::Saved);
+  EXPECT_EQ(WriteLedgerFile(folder / "copy.vlm", *entries), SaveResult::Saved);
   return Read(folder / "copy.vlm");
 }
 
@@ -247,10 +247,10 @@ TEST(WriteLedgerFile, WritesEachEntryAsOneLineEndedByCrLf) {
       {u"2002/10/05", u"101", u"a,b", u"500", u"食費"},
       {u"2002/10/06", u"001", u"給料", u"1,000", u"給料"},
   });
-  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", entries), SaveOutcome::Saved);
+  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", entries), SaveResult::Saved);
   EXPECT_EQ(Read(folder / "l.vlm"),
             EncodeCp932(u"2002/10/05,101,a,b,500\r\n2002/10/06,001,給料,1,000\r\n").value());
-  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", Ledger()), SaveOutcome::Saved);
+  ASSERT_EQ(WriteLedgerFile(folder / "l.vlm", Ledger()), SaveResult::Saved);
   EXPECT_EQ(Read(folder / "l.vlm"), "");
 }
 
@@ -263,7 +263,7 @@ TEST(WriteLedgerFile, ReportsFailuresAndLeavesTheOldFileWhole) {
       {u"2002/10/05", u"101", u"弁当", u"1", u""},
   });
   for (const fs::path& target : {folder / "missing" / "l.vlm", folder.path()}) {
-    EXPECT_EQ(WriteLedgerFile(target, entries), SaveOutcome::WriteFailed);
+    EXPECT_EQ(WriteLedgerFile(target, entries), SaveResult::Failed);
     EXPECT_EQ(Read(file), "old\r\n");
   }
 }

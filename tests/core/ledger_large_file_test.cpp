@@ -44,7 +44,7 @@ TEST(LargeLedgerFile, ReadsEveryLineAndWritesBackTheSameBytes) {
   EXPECT_EQ(entries->LineBytes(0), "2026/12/02,102,a,2");
   EXPECT_EQ(entries->LineBytes(kLines - 1), "2026/12/02,102,abb,2");
   EXPECT_EQ(entries->Name(kLines - 1), u"交際費");
-  ASSERT_EQ(WriteLedgerFile(folder / "copy.vlm", *entries), SaveOutcome::Saved);
+  ASSERT_EQ(WriteLedgerFile(folder / "copy.vlm", *entries), SaveResult::Saved);
   EXPECT_TRUE(ReadWholeFile(folder / "copy.vlm").value() == file);
 }
 

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "core/files/backup_file.h"
+#include "core/files/save_file.h"
 #include "core/folder/month_of_ledger.h"
 #include "core/ledger/ledger_file.h"
 #include "ui/main/description_completer.h"
