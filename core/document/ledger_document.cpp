@@ -106,14 +106,17 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
     journal_->Append(std::move(saved));
     journal_->Sync();
   };
-  switch (WriteLedgerFile(path_, ledger_,
-                          {.backup = choices.backup, .inPlace = true, .beforeReplacing = noteSaved},
-                          &fingerprint)) {
+  if (choices.writeInPlace) writtenInPlace_ = path_;
+  switch (WriteLedgerFile(
+      path_, ledger_,
+      {.backup = choices.backup, .inPlace = writtenInPlace_ == path_, .beforeReplacing = noteSaved},
+      &fingerprint)) {
     case SaveResult::Saved:
       break;
+    case SaveResult::NeedsInPlaceWrite:
+      return DocumentSave::NeedsInPlaceWrite;
     case SaveResult::BackupFailed:
       return DocumentSave::BackupFailed;
-    case SaveResult::NeedsInPlaceWrite:
     case SaveResult::Failed:
       return DocumentSave::WriteFailed;
   }

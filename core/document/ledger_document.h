@@ -29,11 +29,16 @@ enum class DocumentSave {
   ChangedOnDisk,  // another program wrote the file since it was loaded or saved; nothing written
   BackupFailed,   // the previous version could not be kept; nothing written
   WriteFailed,    // the old file is whole
+  // No temporary file can be made in the file's folder, so the file can only be written in
+  // place, which a crash on the way would leave torn; nothing written.
+  NeedsInPlaceWrite,
 };
 
 struct SaveChoices {
   bool backup = Preferences{}.backup;  // keep the previous version as the .bak file
   bool overwriteChangedFile = false;   // the user agreed to write over another program's change
+  // The user agreed to write the file in place: from now on it is, without asking again.
+  bool writeInPlace = false;
 };
 
 // The ledger the user edits and the only owner of its state: the entries, the file they
@@ -139,6 +144,8 @@ class LedgerDocument {
   // at this path.
   std::optional<FileFingerprint> disk_;
   EditHistory history_;
+  // The file the user agreed to write in place; empty while there is none.
+  std::filesystem::path writtenInPlace_;
   // Known to be in date order, so that putting an entry in needs only a binary search.
   // Asked at the first entry put in, not at every load, so that a load never waits for it.
   std::optional<bool> inDateOrder_ = true;

@@ -11,6 +11,7 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace velmora {
 namespace {
@@ -214,6 +215,30 @@ TEST_F(LedgerDocumentTest, AChangeInTheMiddleOfALargeLedgerIsNoticedWhateverItsS
     EXPECT_EQ(document.Save({}), c.outcome) << c.what;
     EXPECT_EQ(ReadBytes(ledger), onDisk) << c.what;
   }
+}
+
+// In a folder one may not write to, only the file itself can be written: in place, which a crash
+// would leave torn. The user is asked once for the file.
+TEST_F(LedgerDocumentTest, AFileThatCanOnlyBeWrittenInPlaceIsWrittenOnceTheUserAgrees) {
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  WriteBytes(shared / "led.vlm", kTwoEntries);
+  ASSERT_EQ(::chmod((shared / "led.vlm").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+  EXPECT_TRUE(testing::RunUnprivileged([&] {
+    LedgerDocument shared_document;
+    const SaveChoices noBackup{.backup = false};
+    if (!shared_document.Open(shared / "led.vlm", Table())) return false;
+    shared_document.Add("2002/10/02,101,b,2", u"食費");
+    if (shared_document.Save(noBackup) != DocumentSave::NeedsInPlaceWrite) return false;
+    if (ReadBytes(shared / "led.vlm") != kTwoEntries || shared_document.IsSaved()) return false;
+    if (shared_document.Save({.backup = false, .writeInPlace = true}) != DocumentSave::Saved) {
+      return false;
+    }
+    shared_document.Delete(0);
+    return shared_document.Save(noBackup) == DocumentSave::Saved;
+  }));
+  EXPECT_EQ(ReadBytes(shared / "led.vlm"), "2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n");
 }
 
 TEST_F(LedgerDocumentTest, SavingKeepsThePreviousVersionAsTheBackup) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "main_window_session.h"
+#include "support/unprivileged.h"
 
 namespace velmora::testing {
 namespace {
@@ -155,6 +156,55 @@ TEST_F(MainWindowFileSafetyTest, ABackupThatCannotBeMadeSaysSoAndSavesNothing) {
   EXPECT_EQ(ReadFile(Ledger()), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
   EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(StatusText(), QString());
+}
+
+const QString kWriteInPlace = QStringLiteral(
+    "このフォルダには一時ファイルを作れないため、ファイルに直接書き込みます。"
+    "保存中にパソコンが止まると帳簿が壊れることがあります。続けますか？");
+
+// In a folder the user may not write to, the ledger can only be written in place: the first
+// save asks, and says afterwards how it saved; the next save of the file does not ask again.
+// The saves run as a user whom the folder's permissions stop.
+TEST_F(MainWindowFileSafetyTest, AWriteInPlaceIsAskedForOnceAndSaidInTheStatusBar) {
+  const std::filesystem::path shared = folder / "shared";
+  const std::pair<MessageAnswer, std::string> cases[] = {
+      {MessageAnswer::No, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n"},
+      {MessageAnswer::Yes, "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n"}};
+  for (const auto& [answer, written] : cases) {
+    std::filesystem::create_directory(shared);
+    WriteFile(shared / "led.vlm", "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+    // No backup: it could not be made beside the ledger either.
+    WriteFile(SettingsFile(),
+              "[Setting]\r\nAutoOpen=True\r\nBackup=False\r\n[Path]\r\n"
+              "LastSaveFile=" +
+                  (shared / "led.vlm").string() + "\r\n");
+    ASSERT_EQ(::chmod((shared / "led.vlm").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+    StartWithCategories();
+    Add("2002/10/02", 1, "b", "2");
+    prompts.messages.clear();
+    const bool yes = answer == MessageAnswer::Yes;
+    EXPECT_TRUE(RunUnprivileged([&] {
+      prompts.AnswerNextMessage(answer);
+      Run("mnuSave");
+      const bool asked = prompts.messages.size() == 1 &&
+                         prompts.messages[0].text == kWriteInPlace &&
+                         prompts.messages[0].title == QStringLiteral("確認") &&
+                         prompts.messages[0].icon == MessageIcon::Warning &&
+                         prompts.messages[0].buttons == MessageButtons::YesNo;
+      const QString said = yes ? QStringLiteral("ファイルに直接書き込んで保存しました") : QString();
+      if (!asked || StatusText() != said || window->flgSaved() != yes) return false;
+      if (!yes) return true;
+      // The entry of the 3rd removed, and saved without a second question.
+      ClickRow(3);
+      Get<QPushButton>("cmdDelete").click();
+      Run("mnuSave");
+      return prompts.messages.size() == 1 && StatusText() == QStringLiteral("保存しました");
+    })) << yes;
+    EXPECT_EQ(ReadFile(shared / "led.vlm"), written) << yes;
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    std::filesystem::remove_all(shared);
+  }
 }
 
 TEST_F(MainWindowFileSafetyTest, AfterACrashNoDiscardsTheUnsavedChanges) {

@@ -14,6 +14,9 @@ namespace velmora {
 namespace {
 
 const QString kNotSaved = QStringLiteral("保存していません。\r\n保存しますか？");
+const QString kWriteInPlace = QStringLiteral(
+    "このフォルダには一時ファイルを作れないため、ファイルに直接書き込みます。"
+    "保存中にパソコンが止まると帳簿が壊れることがあります。続けますか？");
 
 void ShowOpenError(Prompts& prompts, QWidget* parent) {
   prompts.ShowMessage(parent, QStringLiteral("ファイルが存在しないかまたは開けません。"),
@@ -65,6 +68,16 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
     choices.overwriteChangedFile = true;
     outcome = document_.Save(choices);
   }
+  const bool inPlace = outcome == DocumentSave::NeedsInPlaceWrite;
+  if (inPlace) {
+    if (context_.prompts.ShowMessage(this, kWriteInPlace, QStringLiteral("確認"),
+                                     MessageIcon::Warning,
+                                     MessageButtons::YesNo) != MessageAnswer::Yes) {
+      return false;
+    }
+    choices.writeInPlace = true;
+    outcome = document_.Save(choices);
+  }
   if (outcome != DocumentSave::Saved) {
     // An earlier "保存しました" must not stand for this save.
     stbStatus->SetMessageText(QString());
@@ -76,7 +89,8 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
                                  MessageButtons::Ok);
     return false;
   }
-  stbStatus->SetMessageText(QStringLiteral("保存しました"));
+  stbStatus->SetMessageText(inPlace ? QStringLiteral("ファイルに直接書き込んで保存しました")
+                                    : QStringLiteral("保存しました"));
   // The journal starts again empty.
   FollowJournal();
   return true;
