@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/encoding/cp932.h"
+#include "core/files/save_file.h"
 #include "core/ledger/entry.h"
 #include "core/ledger/entry_order.h"
 #include "core/ledger/ledger_file.h"
@@ -80,6 +81,9 @@ std::optional<std::vector<JournalRecord>> LedgerDocument::Reload(const CategoryT
 }
 
 DocumentSave LedgerDocument::Save(const SaveChoices& choices) {
+  // Before the change on disk, which a change of the permissions is as well: the user made
+  // the file read-only on purpose.
+  if (IsReadOnlyFile(path_)) return DocumentSave::ReadOnly;
   if (disk_ && !choices.overwriteChangedFile) {
     // A file that has gone is written anew: there is nothing of another program's to lose.
     const std::optional<FileStatus> now = StatusAt(path_);
@@ -115,6 +119,8 @@ DocumentSave LedgerDocument::Write(const SaveChoices& choices) {
       break;
     case SaveResult::NeedsInPlaceWrite:
       return DocumentSave::NeedsInPlaceWrite;
+    case SaveResult::ReadOnly:
+      return DocumentSave::ReadOnly;
     case SaveResult::BackupFailed:
       return DocumentSave::BackupFailed;
     case SaveResult::Failed:

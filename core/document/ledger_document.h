@@ -27,6 +27,7 @@ struct NewEntry {
 enum class DocumentSave {
   Saved,
   ChangedOnDisk,  // another program wrote the file since it was loaded or saved; nothing written
+  ReadOnly,       // the file was made read-only; nothing written
   BackupFailed,   // the previous version could not be kept; nothing written
   WriteFailed,    // the old file is whole
   // No temporary file can be made in the file's folder, so the file can only be written in

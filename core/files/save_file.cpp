@@ -60,6 +60,10 @@ void NoteFingerprint(int fd, uint64_t contentHash, std::optional<FileFingerprint
   *written = status ? std::optional(FileFingerprint{*status, contentHash}) : std::nullopt;
 }
 
+bool IsReadOnly(const std::filesystem::path& file, const struct stat& status) {
+  return (status.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 // Makes a rename durable. The new file is already in place when this runs, so a failure here
 // cannot be reported as "old file untouched" and is not treated as one.
 void FlushFolder(const std::filesystem::path& folder) {
@@ -75,6 +79,7 @@ SaveResult SaveFile::Save(const std::filesystem::path& target, const Content& co
                           const Options& options, std::optional<FileFingerprint>* written) {
   SaveFile save(target);
   if (!save.LookAtOldFile()) return SaveResult::Failed;
+  if (save.existed_ && IsReadOnly(save.file_, save.old_)) return SaveResult::ReadOnly;
   save.RemoveLeftovers();
   int error = 0;
   std::optional<SaveTemporary> temporary =
@@ -159,6 +164,11 @@ void SaveFile::FlushFolders(bool backup) const {
   FlushFolder(folder_);
   // The backup stands beside the link the user chose, which may be in another folder.
   if (backup && FolderOf(backup_) != folder_) FlushFolder(FolderOf(backup_));
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadOnly(file, status);
 }
 
 std::filesystem::path BackupPath(const std::filesystem::path& file) {

@@ -18,6 +18,7 @@ enum class SaveResult {
   // No temporary file can be made in the file's folder, and the file may only be written in
   // place, which Options::inPlace did not allow; nothing written.
   NeedsInPlaceWrite,
+  ReadOnly,      // the file is there but made read-only; nothing written
   BackupFailed,  // the old content could not be kept; nothing written
   Failed,        // the file could not be written; the old one is whole
 };
@@ -25,7 +26,8 @@ enum class SaveResult {
 // Writes a file so that a crash at any moment leaves either the old content or the new one
 // whole under its name, in the steps that Save takes one after the other:
 //   1. the target: a symbolic link is followed, so the file it points to gets the content and
-//      the link stays; a folder, a FIFO or a device in its place is refused;
+//      the link stays; a folder, a FIFO or a device in its place is refused, and so is a file
+//      made read-only, which a rename would otherwise replace all the same;
 //   2. the temporary files that killed saves of the file and of its backup left are removed;
 //   3. a temporary file in the file's folder, without a name where the file system allows it,
 //      with the old file's permissions (without set-user-ID and set-group-ID) and, for the
@@ -77,6 +79,10 @@ class SaveFile {
   struct stat old_ {};
   std::optional<DeferredRelease> previousBackup_;
 };
+
+// Whether a file stands at `file` (after links) that may not be written: its permissions let no
+// one write it, which stops the superuser too, or do not let this process write it.
+bool IsReadOnlyFile(const std::filesystem::path& file);
 
 // Where the old content of `file` is kept: its name with ".bak" added.
 std::filesystem::path BackupPath(const std::filesystem::path& file);

@@ -168,7 +168,7 @@ const HostileCase kCases[] = {
                 ReadBytes(shared / "l.vlm") == "a much longer old ledger\r\n" &&
                 SaveLedger(shared / "l.vlm", "new", {.inPlace = true}) == SaveResult::Saved &&
                 SaveLedger(shared / "read-only.vlm", "new", {.inPlace = true}) ==
-                    SaveResult::Failed &&
+                    SaveResult::ReadOnly &&
                 SaveLedger(shared / "new.vlm", "new", {.inPlace = true}) == SaveResult::Failed;
        }));
        EXPECT_EQ(ReadBytes(shared / "l.vlm"), "new\r\n");

@@ -241,6 +241,28 @@ TEST_F(LedgerDocumentTest, AFileThatCanOnlyBeWrittenInPlaceIsWrittenOnceTheUserA
   EXPECT_EQ(ReadBytes(shared / "led.vlm"), "2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n");
 }
 
+// As a text editor does: the user made the file read-only after it was loaded, and only Save
+// As writes the entries elsewhere. Permissions do not stop the superuser, whom this must stop
+// as well.
+TEST_F(LedgerDocumentTest, ALedgerMadeReadOnlyAfterItWasLoadedIsKeptAsItWas) {
+  const auto refused = [this] {
+    OpenTwoEntries();
+    EXPECT_EQ(::chmod(ledger.c_str(), 0444), 0);
+    document.Add("2002/10/02,101,b,2", u"食費");
+    return document.Save({}) == DocumentSave::ReadOnly &&
+           document.Save({.overwriteChangedFile = true}) == DocumentSave::ReadOnly &&
+           !document.IsSaved();
+  };
+  EXPECT_TRUE(refused());
+  EXPECT_EQ(document.SaveAs(folder / "copy.vlm", {}), DocumentSave::Saved);
+  EXPECT_EQ(ReadBytes(folder / "copy.vlm"),
+            "2002/10/01,101,a,1\r\n2002/10/02,101,b,2\r\n2002/10/03,101,c,3\r\n");
+  ASSERT_EQ(::chmod(ledger.c_str(), 0644), 0);
+  EXPECT_TRUE(testing::RunUnprivileged(refused));
+  EXPECT_EQ(ReadBytes(ledger), kTwoEntries);
+  EXPECT_FALSE(fs::exists(folder / "led.vlm.bak"));
+}
+
 TEST_F(LedgerDocumentTest, SavingKeepsThePreviousVersionAsTheBackup) {
   OpenTwoEntries();
   document.Add("2002/10/02,101,b,2", u"食費");

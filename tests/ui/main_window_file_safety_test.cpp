@@ -207,6 +207,19 @@ TEST_F(MainWindowFileSafetyTest, AWriteInPlaceIsAskedForOnceAndSaidInTheStatusBa
   }
 }
 
+TEST_F(MainWindowFileSafetyTest, ALedgerMadeReadOnlyIsRefusedAndKeptAsItWas) {
+  StartChanged();
+  ASSERT_EQ(::chmod(Ledger().c_str(), 0444), 0);
+  Run("mnuSave");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  ExpectMessage(0, QStringLiteral("読み取り専用のファイルです。名前を付けて保存してください。"),
+                QStringLiteral("保存エラー"), MessageIcon::Warning, MessageButtons::Ok);
+  EXPECT_EQ(ReadFile(Ledger()), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+  EXPECT_FALSE(window->flgSaved());
+  EXPECT_EQ(StatusText(), QString());
+  ASSERT_EQ(::chmod(Ledger().c_str(), 0644), 0);
+}
+
 TEST_F(MainWindowFileSafetyTest, AfterACrashNoDiscardsTheUnsavedChanges) {
   StartChanged();
   ClickRow(1);

@@ -23,6 +23,17 @@ void ShowOpenError(Prompts& prompts, QWidget* parent) {
                       QStringLiteral("オープンエラー"), MessageIcon::Warning, MessageButtons::Ok);
 }
 
+QString SaveErrorText(DocumentSave outcome) {
+  switch (outcome) {
+    case DocumentSave::ReadOnly:
+      return QStringLiteral("読み取り専用のファイルです。名前を付けて保存してください。");
+    case DocumentSave::BackupFailed:
+      return QStringLiteral("バックアップを作成できませんでした。");
+    default:
+      return QStringLiteral("ファイルを保存できませんでした。");
+  }
+}
+
 }  // namespace
 
 void frmMain::LoadFile(const QString& file, bool openedByDialog) {
@@ -81,12 +92,8 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
   if (outcome != DocumentSave::Saved) {
     // An earlier "保存しました" must not stand for this save.
     stbStatus->SetMessageText(QString());
-    context_.prompts.ShowMessage(this,
-                                 outcome == DocumentSave::BackupFailed
-                                     ? QStringLiteral("バックアップを作成できませんでした。")
-                                     : QStringLiteral("ファイルを保存できませんでした。"),
-                                 QStringLiteral("保存エラー"), MessageIcon::Warning,
-                                 MessageButtons::Ok);
+    context_.prompts.ShowMessage(this, SaveErrorText(outcome), QStringLiteral("保存エラー"),
+                                 MessageIcon::Warning, MessageButtons::Ok);
     return false;
   }
   stbStatus->SetMessageText(inPlace ? QStringLiteral("ファイルに直接書き込んで保存しました")
