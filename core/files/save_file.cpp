@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <string>
 
 #include "core/files/deferred_release.h"
@@ -172,9 +173,14 @@ bool IsReadOnlyFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path BackupPath(const std::filesystem::path& file) {
-  std::filesystem::path backup = file;
-  backup += ".bak";
-  return backup;
+  constexpr std::string_view kEnd = ".bak";
+  const std::string name = file.filename();
+  if (name.size() + kEnd.size() <= NAME_MAX) return file.parent_path() / (name + kEnd.data());
+  const std::string mark = "~" + SaveTemporary::NameDigits(name) + std::string(kEnd);
+  size_t kept = NAME_MAX - mark.size();
+  // Not inside a character: a UTF-8 byte of the form 10xxxxxx continues one.
+  while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xc0) == 0x80) --kept;
+  return file.parent_path() / (name.substr(0, kept) + mark);
 }
 
 }  // namespace velmora

@@ -84,7 +84,10 @@ class SaveFile {
 // one write it, which stops the superuser too, or do not let this process write it.
 bool IsReadOnlyFile(const std::filesystem::path& file);
 
-// Where the old content of `file` is kept: its name with ".bak" added.
+// Where the old content of `file` is kept: its name with ".bak" added. A name too long for that
+// (a file system allows 255 bytes) gives a shortened name of its own form, 255 bytes at most:
+// the name's first bytes, cut after a whole UTF-8 character, then "~", the 16 hex digits that
+// name the whole name in temporary names, and ".bak".
 std::filesystem::path BackupPath(const std::filesystem::path& file);
 
 }  // namespace velmora

@@ -27,15 +27,8 @@ std::string Hex(uint64_t value) {
   return digits;
 }
 
-// The hash of the files' content, fixed from one run and one build to the next, so that the
-// names of one target stay the same.
 std::string Prefix(std::string_view targetName) {
-  ContentHash nameHash;
-  nameHash.Add(targetName);
-  std::string prefix(kLead);
-  prefix += Hex(nameHash.Value());
-  prefix += '.';
-  return prefix;
+  return std::string(kLead) + SaveTemporary::NameDigits(targetName) + '.';
 }
 
 bool IsHex(std::string_view text) {
@@ -90,6 +83,14 @@ bool HasNoUnnamedFiles(int error) {
 }
 
 }  // namespace
+
+// The hash of the files' content, fixed from one run and one build to the next, so that the
+// names of one target stay the same.
+std::string SaveTemporary::NameDigits(std::string_view targetName) {
+  ContentHash nameHash;
+  nameHash.Add(targetName);
+  return Hex(nameHash.Value());
+}
 
 std::optional<SaveTemporary> SaveTemporary::Create(const std::filesystem::path& folder,
                                                    std::string_view targetName, int& error) {

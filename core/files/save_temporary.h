@@ -37,6 +37,9 @@ class SaveTemporary {
   static void RemoveLeftovers(const std::filesystem::path& folder,
                               const std::vector<std::string>& targetNames);
 
+  // The 16 hex digits that name `targetName` in the names of its temporary files.
+  static std::string NameDigits(std::string_view targetName);
+
   SaveTemporary(SaveTemporary&& other) noexcept;
   SaveTemporary& operator=(SaveTemporary&&) = delete;
   SaveTemporary(const SaveTemporary&) = delete;

@@ -203,5 +203,39 @@ TEST(BackupPath, TheLedgerNameWithBakAdded) {
   EXPECT_EQ(BackupPath("led"), fs::path("led.bak"));
 }
 
+std::string Repeated(std::string_view piece, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// 255 bytes is as long as a name may be: ".bak" fits up to a name of 251 bytes.
+TEST(BackupPath, ANameTooLongForBakAddedIsShortenedInAFormOfItsOwn) {
+  const struct {
+    std::string name;
+    std::string backup;
+  } cases[] = {
+      {Repeated("a", 247) + ".vlm", Repeated("a", 247) + ".vlm.bak"},
+      {Repeated("a", 248) + ".vlm", Repeated("a", 234) + "~9aeb301bfae3e5cc.bak"},
+      // Cut after the last whole character of three bytes: 254 bytes.
+      {"xb" + Repeated("あ", 83) + ".vlm", "xb" + Repeated("あ", 77) + "~e7fb2d461b4bd3a0.bak"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BackupPath(fs::path("/home/u") / c.name), fs::path("/home/u") / c.backup)
+        << c.name.size();
+  }
+}
+
+TEST(SaveFileBackup, ALedgerWithANameOf255BytesIsSavedWithItsBackup) {
+  testing::TempFolder folder;
+  const std::string name = Repeated("a", 251) + ".vlm";
+  WriteBytes(folder / name, "old\r\n");
+  EXPECT_EQ(SaveWithBackup(folder / name, "new\r\n"), SaveResult::Saved);
+  EXPECT_EQ(SaveWithBackup(folder / name, "newer\r\n"), SaveResult::Saved);
+  EXPECT_EQ(ReadBytes(folder / name), "newer\r\n");
+  EXPECT_EQ(ReadBytes(BackupPath(folder / name)), "new\r\n");
+  EXPECT_EQ(EntryCount(folder.path()), 2u);
+}
+
 }  // namespace
 }  // namespace velmora
