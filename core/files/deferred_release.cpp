@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -42,12 +43,16 @@ Releaser& TheReleaser() {
 
 // A forked process gets the descriptors still waiting but not the thread, and must not get
 // the lock in the middle of a hand-over: the fork waits for the lock, and the new process
-// starts a thread of its own at its first release.
+// starts a thread of its own at its first release. Its condition variable still counts the
+// thread that waited on it as a waiter, for which a notify would wait forever in the new
+// process: it gets a new one, with no waiter.
 void KeepAcrossForks() {
   ::pthread_atfork([] { TheReleaser().mutex.lock(); }, [] { TheReleaser().mutex.unlock(); },
                    [] {
-                     TheReleaser().running = false;
-                     TheReleaser().mutex.unlock();
+                     Releaser& releaser = TheReleaser();
+                     new (&releaser.wake) std::condition_variable;
+                     releaser.running = false;
+                     releaser.mutex.unlock();
                    });
 }
 
