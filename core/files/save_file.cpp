@@ -89,6 +89,8 @@ SaveResult SaveFile::Save(const std::filesystem::path& target, const Content& co
     if (!save.existed_ || error != EACCES || ::access(save.file_.c_str(), W_OK) != 0) {
       return SaveResult::Failed;
     }
+    // Not asked for a write in place that would fail at its backup.
+    if (options.backup && !save.BackupCanBeMade()) return SaveResult::BackupFailed;
     if (!options.inPlace) return SaveResult::NeedsInPlaceWrite;
     if (options.backup && !save.KeepBackup()) return SaveResult::BackupFailed;
     return save.WriteInPlace(content, written) ? SaveResult::Saved : SaveResult::Failed;
@@ -149,6 +151,14 @@ bool SaveFile::KeepBackup() {
   const std::optional<std::string> bytes = ReadWholeFile(file_);
   return bytes && Save(backup_, [&bytes](ByteSink& sink) { sink.Append(*bytes); },
                        {.inPlace = true}) == SaveResult::Saved;
+}
+
+// The backup's folder may be written, or the backup itself, in place.
+bool SaveFile::BackupCanBeMade() const {
+  if (::access(FolderOf(backup_).c_str(), W_OK | X_OK) == 0) return true;
+  struct stat backup {};
+  return ::stat(backup_.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
+         !IsReadOnly(backup_, backup);
 }
 
 bool SaveFile::WriteInPlace(const Content& content, std::optional<FileFingerprint>* written) const {

@@ -68,6 +68,7 @@ class SaveFile {
 
   bool LookAtOldFile();
   void RemoveLeftovers() const;
+  bool BackupCanBeMade() const;
   bool KeepBackup();
   bool WriteInPlace(const Content& content, std::optional<FileFingerprint>* written) const;
   void FlushFolders(bool backup) const;

@@ -175,6 +175,29 @@ const HostileCase kCases[] = {
        EXPECT_EQ(ReadBytes(shared / "read-only.vlm"), "old\r\n");
        EXPECT_EQ(Entries(shared), (std::vector<std::string>{"l.vlm", "read-only.vlm"}));
      }},
+    {"InAFolderNobodyMayWriteABackupIsKeptOnlyInAWritableBackup",
+     [](const TempFolder& folder) {
+       const fs::path shared = folder / "shared";
+       fs::create_directory(shared);
+       WriteBytes(shared / "l.vlm", "old\r\n");
+       WriteBytes(shared / "k.vlm", "old\r\n");
+       WriteBytes(shared / "k.vlm.bak", "older\r\n");
+       for (const char* name : {"l.vlm", "k.vlm", "k.vlm.bak"}) {
+         ASSERT_EQ(::chmod((shared / name).c_str(), 0666), 0);
+       }
+       ASSERT_EQ(::chmod(shared.c_str(), 0555), 0);
+       // No question comes for a write in place that could keep no backup.
+       EXPECT_TRUE(testing::RunUnprivileged([&] {
+         return SaveLedger(shared / "l.vlm", "new", {.backup = true}) == SaveResult::BackupFailed &&
+                SaveLedger(shared / "k.vlm", "new", {.backup = true}) ==
+                    SaveResult::NeedsInPlaceWrite &&
+                SaveLedger(shared / "k.vlm", "new", {.backup = true, .inPlace = true}) ==
+                    SaveResult::Saved;
+       }));
+       EXPECT_EQ(ReadBytes(shared / "l.vlm"), "old\r\n");
+       EXPECT_EQ(ReadBytes(shared / "k.vlm"), "new\r\n");
+       EXPECT_EQ(ReadBytes(shared / "k.vlm.bak"), "old\r\n");
+     }},
     {"AFifoAsLedgerIsRefusedAtOnceAndNeverReplaced",
      [](const TempFolder& folder) {
        MakeFifo(folder / "l.vlm");
