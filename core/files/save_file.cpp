@@ -86,9 +86,8 @@ SaveResult SaveFile::Save(const std::filesystem::path& target, const Content& co
   std::optional<SaveTemporary> temporary =
       SaveTemporary::Create(save.folder_, save.file_.filename().native(), error);
   if (!temporary) {
-    if (!save.existed_ || error != EACCES || ::access(save.file_.c_str(), W_OK) != 0) {
-      return SaveResult::Failed;
-    }
+    // A file that may be written, as the check above found; a new one cannot be made.
+    if (!save.existed_ || error != EACCES) return SaveResult::Failed;
     // Not asked for a write in place that would fail at its backup.
     if (options.backup && !save.BackupCanBeMade()) return SaveResult::BackupFailed;
     if (!options.inPlace) return SaveResult::NeedsInPlaceWrite;
