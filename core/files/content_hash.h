@@ -7,10 +7,10 @@
 namespace velmora {
 
 // A running 64-bit hash of a file's bytes, fed with them in pieces of any size as they are read
-// or written, so that naming a whole file's content costs no read of its own: XXH3, which
-// takes about 3 ms for the 50 MB of a 1,000,000-line ledger, and gives the same value for the
-// same bytes from one run, build and machine to the next. Enough to tell two versions of a
-// file apart; not meant to resist an adversary.
+// or written, so that naming a whole file's content costs no read of its own: XXH3, which takes
+// under 2 ms for the 33 MB of the benchmarks' 1,000,000-line ledger in reads of 128 KiB, and
+// gives the same value for the same bytes from one run, build and machine to the next. Enough
+// to tell two versions of a file apart; not meant to resist an adversary.
 class ContentHash {
  public:
   ContentHash();
