@@ -6,9 +6,13 @@
 //
 // The save is one change of each kind (an entry added, modified, deleted), with the backup on
 // and off; after each kill the next save must leave nothing but the ledger and its backup in
-// the folder. Exits 0 when every check passed, 1 with the first fault found.
+// the folder. Prints for each change the points where the backup and the ledger turn new and
+// the system call that had just returned at each point (a run's calls after the rename, those
+// of the thread that lets the replaced file go, vary a little from run to run). Exits 0 when
+// every check passed, 1 with the first fault found.
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,10 +83,50 @@ struct Folder {
   _exit(saved == DocumentSave::Saved ? 0 : 3);
 }
 
-// Lets the child run its save and kills it as its `killAt`-th system call returns. Whether it
-// was killed there; false when it ended by itself first, having saved, and nothing when it
-// could not be traced or ended otherwise.
-std::optional<bool> KillSaveAt(LedgerDocument& document, const Change& change, bool backup,
+// The names of the calls a save makes, for the report; the others by their number.
+std::string CallName(uint64_t call) {
+  switch (call) {
+#define VELMORA_CALL(name) \
+  case SYS_##name:         \
+    return #name;
+    VELMORA_CALL(openat)
+    VELMORA_CALL(close)
+    VELMORA_CALL(read)
+    VELMORA_CALL(write)
+    VELMORA_CALL(fsync)
+    VELMORA_CALL(sync_file_range)
+    VELMORA_CALL(ftruncate)
+    VELMORA_CALL(flock)
+    VELMORA_CALL(fchown)
+    VELMORA_CALL(fchmod)
+    VELMORA_CALL(fstat)
+    VELMORA_CALL(newfstatat)
+    VELMORA_CALL(getdents64)
+    VELMORA_CALL(linkat)
+    VELMORA_CALL(unlinkat)
+    VELMORA_CALL(rename)
+    VELMORA_CALL(renameat2)
+    VELMORA_CALL(getrandom)
+    VELMORA_CALL(futex)
+    VELMORA_CALL(clone3)
+    VELMORA_CALL(mmap)
+    VELMORA_CALL(munmap)
+    VELMORA_CALL(mprotect)
+    VELMORA_CALL(rt_sigprocmask)
+    VELMORA_CALL(access)
+#undef VELMORA_CALL
+  }
+  return "#" + std::to_string(call);
+}
+
+struct Stop {
+  bool killed = false;  // false: the save ended by itself first, having saved
+  uint64_t call = 0;    // the system call that had just returned
+};
+
+// Lets the child run its save and kills it as its `killAt`-th system call returns. Nothing
+// when it could not be traced or ended otherwise than by saving.
+std::optional<Stop> KillSaveAt(LedgerDocument& document, const Change& change, bool backup,
                                int killAt) {
   const pid_t child = ::fork();
   if (child < 0) return std::nullopt;
@@ -92,6 +136,7 @@ std::optional<bool> KillSaveAt(LedgerDocument& document, const Change& change, b
   // The stops at system calls tell themselves from signals; the child dies with the harness.
   ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   int returned = 0;
+  uint64_t call = 0;
   bool inCall = false;
   int signal = 0;
   for (;;) {
@@ -99,7 +144,7 @@ std::optional<bool> KillSaveAt(LedgerDocument& document, const Change& change, b
     signal = 0;
     if (::waitpid(child, &status, 0) != child) return std::nullopt;
     if (WIFEXITED(status)) {
-      return WEXITSTATUS(status) == 0 ? std::optional(false) : std::nullopt;
+      return WEXITSTATUS(status) == 0 ? std::optional(Stop{}) : std::nullopt;
     }
     if (WIFSIGNALED(status)) return std::nullopt;
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
@@ -108,10 +153,16 @@ std::optional<bool> KillSaveAt(LedgerDocument& document, const Change& change, b
       continue;
     }
     inCall = !inCall;
-    if (inCall || ++returned < killAt) continue;
+    if (inCall) {
+      __ptrace_syscall_info info{};
+      ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
+      call = info.entry.nr;
+      continue;
+    }
+    if (++returned < killAt) continue;
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
-    return true;
+    return Stop{true, call};
   }
 }
 
@@ -141,16 +192,18 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
   LedgerDocument document;
   int ledgerNewFrom = 0;
   int backupNewFrom = 0;
+  std::string calls;
   int point = 1;
   for (;; ++point) {
     if (!reset() || !document.Open(folder.ledger, CategoryTable())) return false;
-    const std::optional<bool> killed = KillSaveAt(document, change, backup, point);
-    if (!killed) {
+    const std::optional<Stop> stop = KillSaveAt(document, change, backup, point);
+    if (!stop) {
       std::printf("%s: the save could not be traced to system call %d\n", change.name, point);
       return false;
     }
     // Past the save's last system call: it ended by itself.
-    if (!*killed) break;
+    if (!stop->killed) break;
+    calls += " " + CallName(stop->call);
     const char* ledger = Version(ReadWholeFile(folder.ledger), before, change.after);
     const char* kept = Version(ReadWholeFile(folder.backup), backupBefore, before);
     if (!ledger || !kept ||
@@ -174,7 +227,7 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
   std::printf("%s, backup %s: %d points; the ledger new from point %d", change.name,
               backup ? "on" : "off", point - 1, ledgerNewFrom);
   if (backup) std::printf(", the backup from point %d", backupNewFrom);
-  std::printf("\n");
+  std::printf("\n  calls:%s\n", calls.c_str());
   return true;
 }
 
