@@ -1,6 +1,8 @@
 // Stops a saving process after each system call of one save in turn, kills it there, and
 // checks what a restart finds: the ledger is exactly the version before the save or the one
-// after it, and its backup exactly the version it held before or the ledger's old one. Every
+// after it, its backup exactly the version it held before or the ledger's old one, and what
+// the start offers from the process's journal gives exactly the entries the process had: the
+// recovery, when the journal offers one, or else the ledger on disk. Every
 // point of the save is visited, not only random moments: the process is traced (ptrace), so
 // that it stops as each system call returns, and the n-th run kills it at the n-th.
 //
@@ -19,11 +21,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/categories/category_table.h"
+#include "core/document/journal.h"
 #include "core/document/ledger_document.h"
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
@@ -72,10 +76,16 @@ struct Folder {
   fs::path path;
   fs::path ledger;
   fs::path backup;
+  fs::path journal;
 };
 
-// Runs in the traced child: stops until the tracer goes on, then saves once and ends.
-[[noreturn]] void SaveOnce(LedgerDocument& document, const Change& change, bool backup) {
+// Runs in the traced child: journals the change, stops until the tracer goes on, then saves
+// once and ends.
+[[noreturn]] void SaveOnce(LedgerDocument& document, const Folder& folder, const Change& change,
+                           bool backup) {
+  std::unique_ptr<Journal> journal = Journal::Claim(folder.journal).journal;
+  if (!journal) _exit(4);
+  document.AttachJournal(std::move(journal));
   change.make(document);
   if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(2);
   ::raise(SIGSTOP);
@@ -94,6 +104,8 @@ std::string CallName(uint64_t call) {
     VELMORA_CALL(read)
     VELMORA_CALL(write)
     VELMORA_CALL(fsync)
+    VELMORA_CALL(fdatasync)
+    VELMORA_CALL(lseek)
     VELMORA_CALL(sync_file_range)
     VELMORA_CALL(ftruncate)
     VELMORA_CALL(flock)
@@ -126,11 +138,11 @@ struct Stop {
 
 // Lets the child run its save and kills it as its `killAt`-th system call returns. Nothing
 // when it could not be traced or ended otherwise than by saving.
-std::optional<Stop> KillSaveAt(LedgerDocument& document, const Change& change, bool backup,
-                               int killAt) {
+std::optional<Stop> KillSaveAt(LedgerDocument& document, const Folder& folder, const Change& change,
+                               bool backup, int killAt) {
   const pid_t child = ::fork();
   if (child < 0) return std::nullopt;
-  if (child == 0) SaveOnce(document, change, backup);
+  if (child == 0) SaveOnce(document, folder, change, backup);
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return std::nullopt;
   // The stops at system calls tell themselves from signals; the child dies with the harness.
@@ -169,7 +181,8 @@ std::optional<Stop> KillSaveAt(LedgerDocument& document, const Change& change, b
 int Strays(const Folder& folder) {
   int strays = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
-    if (entry.path() != folder.ledger && entry.path() != folder.backup) ++strays;
+    const fs::path& path = entry.path();
+    if (path != folder.ledger && path != folder.backup && path != folder.journal) ++strays;
   }
   return strays;
 }
@@ -186,6 +199,8 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
   const std::string before = Lines(0, kLines);
   const std::string backupBefore = Lines(0, kLines - 1);
   const auto reset = [&] {
+    std::error_code error;
+    fs::remove(folder.journal, error);
     return WriteFileAtomically(folder.ledger, before) &&
            WriteFileAtomically(folder.backup, backupBefore);
   };
@@ -193,10 +208,11 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
   int ledgerNewFrom = 0;
   int backupNewFrom = 0;
   std::string calls;
+  int recoveries = 0;
   int point = 1;
   for (;; ++point) {
     if (!reset() || !document.Open(folder.ledger, CategoryTable())) return false;
-    const std::optional<Stop> stop = KillSaveAt(document, change, backup, point);
+    const std::optional<Stop> stop = KillSaveAt(document, folder, change, backup, point);
     if (!stop) {
       std::printf("%s: the save could not be traced to system call %d\n", change.name, point);
       return false;
@@ -213,6 +229,22 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
                   kept ? kept : "torn");
       return false;
     }
+    // The start offers the journal's changes when it holds any the file does not.
+    const JournalContent left = ReadJournal(folder.journal);
+    std::string had = *ReadWholeFile(folder.ledger);
+    if (left.HasChanges()) {
+      ++recoveries;
+      LedgerDocument recovered;
+      recovered.Recover(left, CategoryTable());
+      had.clear();
+      recovered.ledger().ForEachFilePiece([&had](std::string_view piece) { had += piece; });
+    }
+    if (had != change.after) {
+      std::printf("%s, backup %s: killed after system call %d, the %s gives %s entries\n",
+                  change.name, backup ? "on" : "off", point,
+                  left.HasChanges() ? "recovery" : "ledger", had == before ? "the old" : "other");
+      return false;
+    }
     if (!ledgerNewFrom && std::string_view(ledger) == "new") ledgerNewFrom = point;
     if (!backupNewFrom && std::string_view(kept) == "new") backupNewFrom = point;
     // The restart loads what is there and saves it again, which clears what the kill left.
@@ -227,6 +259,8 @@ bool VisitEveryPoint(const Folder& folder, const Change& change, bool backup) {
   std::printf("%s, backup %s: %d points; the ledger new from point %d", change.name,
               backup ? "on" : "off", point - 1, ledgerNewFrom);
   if (backup) std::printf(", the backup from point %d", backupNewFrom);
+  std::printf("; the journal offered a recovery at %d points, which gave the new entries",
+              recoveries);
   std::printf("\n  calls:%s\n", calls.c_str());
   return true;
 }
@@ -237,6 +271,7 @@ int Run() {
   fs::create_directories(folder.path);
   folder.ledger = folder.path / "led.vlm";
   folder.backup = folder.path / "led.vlm.bak";
+  folder.journal = folder.path / "vlm.journal";
   bool passed = true;
   for (const Change& change : kChanges) {
     for (const bool backup : {true, false})
