@@ -1,0 +1,69 @@
+#include "core/import/csv_rows.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+// The position after the line break at `at`, a CR LF being one break.
+size_t AfterBreak(std::u16string_view text, size_t at) {
+  return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? at + 2 : at + 1;
+}
+
+}  // namespace
+
+std::vector<CsvRow> ReadCsvRows(std::u16string_view text) {
+  std::vector<CsvRow> rows;
+  CsvRow row;
+  std::u16string cell;
+  // A line with no character is no record, but a line of one empty quoted cell is one.
+  bool rowStarted = false;
+  size_t at = 0;
+  const auto endCell = [&] {
+    row.push_back(std::move(cell));
+    cell.clear();
+  };
+  const auto endRow = [&] {
+    if (rowStarted) {
+      endCell();
+      rows.push_back(std::move(row));
+      row.clear();
+    }
+    rowStarted = false;
+  };
+  while (at < text.size()) {
+    const char16_t c = text[at];
+    if (c == u'"' && cell.empty()) {
+      rowStarted = true;
+      ++at;
+      while (at < text.size()) {
+        if (text[at] == u'"') {
+          if (at + 1 < text.size() && text[at + 1] == u'"') {
+            cell.push_back(u'"');
+            at += 2;
+            continue;
+          }
+          ++at;
+          break;
+        }
+        cell.push_back(text[at++]);
+      }
+    } else if (c == u',') {
+      rowStarted = true;
+      endCell();
+      ++at;
+    } else if (IsBreak(c)) {
+      endRow();
+      at = AfterBreak(text, at);
+    } else {
+      rowStarted = true;
+      cell.push_back(c);
+      ++at;
+    }
+  }
+  endRow();
+  return rows;
+}
+
+}  // namespace velmora
