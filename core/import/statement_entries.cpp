@@ -1,0 +1,73 @@
+#include "core/import/statement_entries.h"
+
+#include <optional>
+
+#include "core/import/statement_amount.h"
+
+namespace velmora {
+
+namespace {
+
+std::u16string_view TrimmedText(std::u16string_view text) {
+  const size_t start = text.find_first_not_of(u" \u3000\t");
+  if (start == text.npos) return {};
+  return text.substr(start, text.find_last_not_of(u" \u3000\t") - start + 1);
+}
+
+// The amount and its direction of a row; nothing when no amount cell reads as a number.
+std::optional<std::pair<int32_t, bool>> AmountOf(const CsvRow& row, const StatementLayout& layout) {
+  for (size_t column = 0; column < row.size(); ++column) {
+    const ColumnRole role = layout.RoleOf(column);
+    if (role != ColumnRole::Amount && role != ColumnRole::Out && role != ColumnRole::In) continue;
+    const std::optional<int32_t> amount = ReadStatementAmount(row[column]);
+    // A bank writes 0 or nothing in the column a row does not use.
+    if (!amount || (*amount == 0 && role != ColumnRole::Amount)) continue;
+    if (role == ColumnRole::Out) return std::pair{*amount, false};
+    if (role == ColumnRole::In) return std::pair{*amount, true};
+    if (layout.amountIsSpending) return std::pair{*amount, false};
+    // The least amount has no opposite in 32 bits.
+    if (*amount == INT32_MIN) return std::nullopt;
+    return *amount < 0 ? std::pair{-*amount, false} : std::pair{*amount, true};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+StatementReading ReadStatementEntries(const std::vector<CsvRow>& rows,
+                                      const StatementLayout& layout, int fallbackYear) {
+  StatementReading reading;
+  const size_t first = layout.headerRow ? *layout.headerRow + 1 : 0;
+  std::optional<StatementDate> latest;
+  for (size_t at = first; at < rows.size(); ++at) {
+    const CsvRow& row = rows[at];
+    std::optional<StatementDate> date;
+    std::u16string description;
+    for (size_t column = 0; column < row.size(); ++column) {
+      const ColumnRole role = layout.RoleOf(column);
+      if (role == ColumnRole::Date && !date) {
+        date = ReadStatementDate(row[column]);
+      } else if (role == ColumnRole::Text) {
+        const std::u16string_view part = TrimmedText(row[column]);
+        if (part.empty()) continue;
+        if (!description.empty()) description.push_back(u' ');
+        description.append(part);
+      }
+    }
+    const auto amount = AmountOf(row, layout);
+    if (!date || !amount) {
+      reading.unreadableRows.push_back(at);
+      continue;
+    }
+    if (date->year != 0 && (!latest || *date > *latest)) latest = date;
+    reading.entries.push_back({at, *date, std::move(description), amount->first, amount->second});
+  }
+  for (StatementEntry& entry : reading.entries) {
+    if (entry.date.year != 0) continue;
+    // Without a full date, the fallback year's last day stands for the latest.
+    entry.date.year = YearBefore(entry.date, latest.value_or(StatementDate{fallbackYear, 12, 31}));
+  }
+  return reading;
+}
+
+}  // namespace velmora
