@@ -1,0 +1,76 @@
+#include "core/import/import_rules.h"
+
+#include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
+#include "core/text/comparison_form.h"
+
+namespace velmora {
+
+namespace {
+
+uint32_t PairKey(char16_t first, char16_t second) { return uint32_t{first} << 16 | second; }
+
+}  // namespace
+
+std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
+  std::vector<ImportRule> rules;
+  ForEachLine(cp932Bytes, [&](std::string_view line) {
+    const std::u16string text = DecodeCp932(line);
+    const size_t first = text.find(u',');
+    if (first == text.npos || first == 0) return;
+    const size_t second = text.find(u',', first + 1);
+    ImportRule rule{text.substr(0, first), text.substr(first + 1, second - first - 1), {}};
+    if (second != text.npos) rule.description = text.substr(second + 1);
+    if (!rule.code.empty()) rules.push_back(std::move(rule));
+  });
+  return rules;
+}
+
+RuleMatcher::RuleMatcher(const std::vector<ImportRule>& rules) {
+  for (size_t at = 0; at < rules.size(); ++at) {
+    codes_.push_back(rules[at].code);
+    std::u16string folded = ComparisonForm(rules[at].pattern);
+    if (folded.empty()) continue;
+    if (folded.size() == 1) {
+      bySingle_[folded[0]].push_back({std::move(folded), at});
+    } else {
+      const uint32_t key = PairKey(folded[0], folded[1]);
+      byPair_[key].push_back({std::move(folded), at});
+    }
+  }
+}
+
+bool RuleMatcher::Applies(size_t rule, bool income) const {
+  const std::u16string& code = codes_[rule];
+  return code == kExcludedCode || (code[0] == u'0') == income;
+}
+
+std::optional<size_t> RuleMatcher::FirstMatch(std::u16string_view text, bool income) const {
+  std::optional<size_t> best;
+  const auto consider = [&](const std::vector<Pattern>& patterns, size_t at) {
+    for (const Pattern& pattern : patterns) {
+      // The list is in file order: nothing after a better match can win.
+      if (best && pattern.rule >= *best) return;
+      if (text.substr(at).starts_with(pattern.folded) && Applies(pattern.rule, income)) {
+        best = pattern.rule;
+        return;
+      }
+    }
+  };
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!bySingle_.empty()) {
+      if (const auto found = bySingle_.find(text[at]); found != bySingle_.end()) {
+        consider(found->second, at);
+      }
+    }
+    if (at + 1 < text.size()) {
+      if (const auto found = byPair_.find(PairKey(text[at], text[at + 1]));
+          found != byPair_.end()) {
+        consider(found->second, at);
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace velmora

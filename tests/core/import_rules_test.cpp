@@ -1,0 +1,92 @@
+#include "core/import/import_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/text/comparison_form.h"
+#include "support/cp932_text.h"
+
+namespace velmora {
+namespace {
+
+using testing::Cp932;
+
+TEST(ParseImportRules, ReadsPatternCodeAndDescription) {
+  const std::vector<ImportRule> rules = ParseImportRules(
+      Cp932(u"ｽｲﾄﾞｳ,103,水道料金\r\nひかり堂,107\r\n\r\nカード支払,除外\r\nno comma\r\n,101\r\n"
+            u"empty code,\r\nメモ,105,a,b"));
+  ASSERT_EQ(rules.size(), 4u);
+  EXPECT_EQ(rules[0].pattern, u"ｽｲﾄﾞｳ");
+  EXPECT_EQ(rules[0].code, u"103");
+  EXPECT_EQ(rules[0].description, u"水道料金");
+  EXPECT_EQ(rules[1].pattern, u"ひかり堂");
+  EXPECT_EQ(rules[1].description, u"");
+  EXPECT_EQ(rules[2].code, kExcludedCode);
+  EXPECT_EQ(rules[3].description, u"a,b");
+}
+
+TEST(RuleMatcher, FindsTheFirstRuleOfTheRowsKindInTheComparisonForm) {
+  const std::vector<ImportRule> rules = {
+      {u"ﾏﾙｴﾂ", u"101", u""}, {u"マルエツ　本店", u"102", u""},
+      {u"ｷﾕｳﾖ", u"001", u""}, {u"カード", u"除外", u""},
+      {u"本", u"104", u""},   {u"ＡＭＡＺＯＮ", u"105", u""},
+  };
+  const RuleMatcher matcher(rules);
+  const struct {
+    std::u16string text;
+    bool income;
+    std::optional<size_t> rule;
+  } cases[] = {
+      {u"マルエツ 本店", false, 0},
+      {u"ｽｰﾊﾟｰﾏﾙｴﾂ", false, 0},
+      {u"キユウヨ カブシキガイシヤ", true, 2},
+      // An income code is no category for money out.
+      {u"キユウヨ", false, std::nullopt},
+      {u"jcbカード", true, 3},
+      {u"本屋", false, 4},
+      {u"amazon.co.jp", false, 5},
+      {u"コンビニ", false, std::nullopt},
+      {u"", false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(matcher.FirstMatch(ComparisonForm(c.text), c.income), c.rule)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
+// The plain search, one rule after the other, against which the indexed one is checked.
+std::optional<size_t> FirstMatchOneByOne(const std::vector<ImportRule>& rules,
+                                         std::u16string_view text, bool income) {
+  for (size_t at = 0; at < rules.size(); ++at) {
+    const std::u16string pattern = ComparisonForm(rules[at].pattern);
+    const bool kind = rules[at].code == kExcludedCode || (rules[at].code[0] == u'0') == income;
+    if (!pattern.empty() && kind && text.find(pattern) != text.npos) return at;
+  }
+  return std::nullopt;
+}
+
+TEST(RuleMatcher, AgreesWithTryingTheRulesOneByOne) {
+  std::mt19937 random(24);
+  const std::u16string letters = u"アイウエオab";
+  const auto word = [&](size_t most) {
+    std::u16string text;
+    const size_t length = 1 + random() % most;
+    for (size_t i = 0; i < length; ++i) text.push_back(letters[random() % letters.size()]);
+    return text;
+  };
+  std::vector<ImportRule> rules;
+  for (int i = 0; i < 200; ++i) {
+    const char16_t kind = random() % 2 ? u'0' : u'1';
+    rules.push_back({word(4), std::u16string{kind, u'0', u'1'}, u""});
+  }
+  const RuleMatcher matcher(rules);
+  for (int i = 0; i < 2000; ++i) {
+    const std::u16string text = word(12);
+    const bool income = random() % 2;
+    ASSERT_EQ(matcher.FirstMatch(text, income), FirstMatchOneByOne(rules, text, income));
+  }
+}
+
+}  // namespace
+}  // namespace velmora
