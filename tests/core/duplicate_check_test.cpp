@@ -1,0 +1,78 @@
+#include "core/import/duplicate_check.h"
+
+#include <gtest/gtest.h>
+
+#include "core/import/import_row.h"
+#include "support/cp932_text.h"
+
+namespace velmora {
+namespace {
+
+using testing::Cp932;
+
+std::vector<ImportRow> Rows(const std::vector<StatementEntry>& entries) {
+  return RowsOfEntries(entries);
+}
+
+StatementEntry Entry(int month, int day, std::u16string description, int32_t amount) {
+  return {0, {2026, month, day}, std::move(description), amount, false};
+}
+
+std::vector<RowVerdict> Verdicts(const std::vector<ImportRow>& rows) {
+  std::vector<RowVerdict> verdicts;
+  for (const ImportRow& row : rows) verdicts.push_back(row.verdict);
+  return verdicts;
+}
+
+TEST(DuplicateCheck, CountsEqualRowsSoThatTwoRidesStayTwo) {
+  const std::vector<StatementEntry> statement = {Entry(10, 14, u"ＪＲ東日本", 180),
+                                                 Entry(10, 14, u"ＪＲ東日本", 180),
+                                                 Entry(10, 20, u"書店", 990)};
+  DuplicateCheck empty;
+  std::vector<ImportRow> first = Rows(statement);
+  empty.Mark(first);
+  EXPECT_EQ(Verdicts(first), (std::vector{RowVerdict::New, RowVerdict::New, RowVerdict::New}));
+
+  // The ledger after the first import: a second import adds nothing.
+  DuplicateCheck after;
+  after.AddLedger(
+      Cp932(u"2026/10/14,105,ＪＲ東日本,180\r\n2026/10/14,105,JR東日本,180\r\n"
+            u"2026/10/20,107,書店,990\r\n"));
+  std::vector<ImportRow> second = Rows(statement);
+  after.Mark(second);
+  EXPECT_EQ(Verdicts(second),
+            (std::vector{RowVerdict::Duplicate, RowVerdict::Duplicate, RowVerdict::Duplicate}));
+  EXPECT_FALSE(second[0].ticked);
+
+  // One ride typed by hand: the other one is new.
+  DuplicateCheck typed;
+  typed.AddLine(Cp932(u"2026/10/14,105,ＪＲ東日本,180"));
+  std::vector<ImportRow> third = Rows(statement);
+  typed.Mark(third);
+  EXPECT_EQ(Verdicts(third),
+            (std::vector{RowVerdict::Duplicate, RowVerdict::New, RowVerdict::New}));
+  EXPECT_TRUE(third[1].ticked);
+}
+
+TEST(DuplicateCheck, MarksTheSameAmountWithinThreeDaysAsSimilar) {
+  DuplicateCheck check;
+  check.AddLedger(Cp932(u"2026/10/05,101,スーパー,2180\r\n"));
+  std::vector<ImportRow> rows = Rows({Entry(10, 8, u"ﾏﾙｴﾂ", 2180), Entry(10, 9, u"ﾏﾙｴﾂ", 2180),
+                                      Entry(10, 2, u"ﾏﾙｴﾂ", 2180), Entry(10, 5, u"ﾏﾙｴﾂ", 2181)});
+  check.Mark(rows);
+  EXPECT_EQ(Verdicts(rows), (std::vector{RowVerdict::Similar, RowVerdict::New, RowVerdict::Similar,
+                                         RowVerdict::New}));
+  EXPECT_FALSE(rows[0].ticked);
+  EXPECT_EQ(ReasonText(rows[0]), u"10/05 スーパー 2,180 と同じ金額");
+}
+
+TEST(DuplicateCheck, ComparesAcrossTheEndOfAMonth) {
+  DuplicateCheck check;
+  check.AddLine(Cp932(u"2026/10/30,101,スーパー,500"));
+  std::vector<ImportRow> rows = Rows({Entry(11, 2, u"ﾏﾙｴﾂ", 500)});
+  check.Mark(rows);
+  EXPECT_EQ(Verdicts(rows), std::vector{RowVerdict::Similar});
+}
+
+}  // namespace
+}  // namespace velmora
