@@ -22,8 +22,8 @@ struct EntryEdit {
   Permutation order;  // Reorder alone
 };
 
-// AddAll: the fixed monthly entries, put in as one step.
-enum class StepKind { Add, Modify, Delete, AddAll };
+// AddAll: the fixed monthly entries, put in as one step; Import: a statement's rows.
+enum class StepKind { Add, Modify, Delete, AddAll, Import };
 
 // What one command of the user did to the entries, in the order it did it, and what the user
 // knows it by: the command and the description of the entry it concerned.

@@ -69,7 +69,7 @@ std::optional<JournalRecord> DecodePayload(std::string_view payload) {
     if (!number || !old || !disk || !reader.AtEnd()) return std::nullopt;
   }
   if (*kind < static_cast<uint64_t>(JournalKind::Base) ||
-      *kind > static_cast<uint64_t>(JournalKind::Saved) || name->size() % 2 != 0) {
+      *kind > static_cast<uint64_t>(JournalKind::Import) || name->size() % 2 != 0) {
     return std::nullopt;
   }
   JournalRecord record;

@@ -19,6 +19,7 @@ enum class JournalKind : uint8_t {
   Redo,
   AddAll,  // `index` entries, their lines in `line` and names in `name`, each ended by "\n"
   Saved,   // `path` is about to be replaced by the content of fingerprint `disk`
+  Import,  // as AddAll, of a statement's rows
 };
 
 struct JournalRecord {

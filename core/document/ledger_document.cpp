@@ -141,13 +141,22 @@ void LedgerDocument::Add(std::string_view line, std::u16string_view name) {
 }
 
 void LedgerDocument::AddAll(const std::vector<NewEntry>& entries) {
-  JournalRecord record = EntryRecord(JournalKind::AddAll, entries.size());
+  PutInAll(entries, JournalKind::AddAll, StepKind::AddAll);
+}
+
+void LedgerDocument::Import(const std::vector<NewEntry>& entries) {
+  PutInAll(entries, JournalKind::Import, StepKind::Import);
+}
+
+void LedgerDocument::PutInAll(const std::vector<NewEntry>& entries, JournalKind journalKind,
+                              StepKind stepKind) {
+  JournalRecord record = EntryRecord(journalKind, entries.size());
   for (const NewEntry& entry : entries) {
     record.line.append(entry.line).push_back('\n');
     record.name.append(entry.name).push_back(u'\n');
   }
   Note(std::move(record));
-  EditStep step{StepKind::AddAll, {}, {}};
+  EditStep step{stepKind, {}, {}};
   for (const NewEntry& entry : entries) PutIn(step, ledger_.size(), entry.line, entry.name);
   history_.Record(std::move(step));
 }
@@ -359,6 +368,7 @@ std::vector<JournalRecord> LedgerDocument::ReplayByContent(
       case JournalKind::Modify:
       case JournalKind::Delete:
       case JournalKind::AddAll:
+      case JournalKind::Import:
         standing.push_back(&record);
         takenBack.clear();
         break;
@@ -370,7 +380,7 @@ std::vector<JournalRecord> LedgerDocument::ReplayByContent(
       Add(record->line, record->name);
       continue;
     }
-    if (record->kind == JournalKind::AddAll) {
+    if (record->kind == JournalKind::AddAll || record->kind == JournalKind::Import) {
       if (!ReplayAddAll(*record)) unapplied.push_back(*record);
       continue;
     }
@@ -416,7 +426,11 @@ bool LedgerDocument::ReplayAddAll(const JournalRecord& record) {
     names.remove_prefix(nameEnd + 1);
   }
   if (!lines.empty() || !names.empty() || entries.size() != record.index) return false;
-  AddAll(entries);
+  if (record.kind == JournalKind::Import) {
+    Import(entries);
+  } else {
+    AddAll(entries);
+  }
   return true;
 }
 
@@ -437,6 +451,7 @@ bool LedgerDocument::Replay(const JournalRecord& record) {
       Rename(std::filesystem::path(record.path));
       return true;
     case JournalKind::AddAll:
+    case JournalKind::Import:
       return ReplayAddAll(record);
     case JournalKind::Undo:
       if (!NextUndo()) return false;

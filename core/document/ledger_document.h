@@ -73,6 +73,8 @@ class LedgerDocument {
   void Add(std::string_view line, std::u16string_view name);
   // The entries put in one after the other, as one step.
   void AddAll(const std::vector<NewEntry>& entries);
+  // A statement's rows put in as AddAll puts them, as one step of its own kind.
+  void Import(const std::vector<NewEntry>& entries);
   // The entry at `index` replaced; the new one stands at that position among the entries of
   // its date.
   void Modify(size_t index, std::string_view line, std::u16string_view name);
@@ -138,6 +140,7 @@ class LedgerDocument {
   std::vector<JournalRecord> ReplayByContent(const std::vector<JournalRecord>& changes);
   // The entry stored as `line` nearest to `near`; nothing when there is none.
   std::optional<size_t> FindEntry(std::string_view line, uint64_t near) const;
+  void PutInAll(const std::vector<NewEntry>& entries, JournalKind journalKind, StepKind stepKind);
 
   Ledger ledger_;
   std::filesystem::path path_;

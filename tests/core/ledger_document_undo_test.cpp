@@ -242,6 +242,25 @@ TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
   EXPECT_EQ(LinesOf(recovered), kLoaded);
 }
 
+TEST_F(LedgerDocumentUndoTest, AnImportIsOneStepOfItsOwnKindAlsoAfterARecovery) {
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
+  ASSERT_TRUE(document.Open(ledger, CategoryTable()));
+  document.Import({{"2002/10/14,107,book,2310", u"書籍"}, {"2002/10/02,105,ride,180", u""}});
+  const Lines all = {"2002/10/01,101,a,1", "2002/10/02,105,ride,180", "2002/10/03,101,c,3",
+                     "2002/10/14,107,book,2310"};
+  EXPECT_EQ(LinesOf(document), all);
+  ASSERT_NE(document.NextUndo(), nullptr);
+  EXPECT_EQ(document.NextUndo()->kind, StepKind::Import);
+  LedgerDocument recovered;
+  recovered.Recover(ReadJournal(folder / "vlm.journal"), CategoryTable());
+  EXPECT_EQ(LinesOf(recovered), all);
+  ASSERT_NE(recovered.NextUndo(), nullptr);
+  EXPECT_EQ(recovered.NextUndo()->kind, StepKind::Import);
+  recovered.Undo();
+  EXPECT_EQ(LinesOf(recovered), kLoaded);
+}
+
 TEST_F(LedgerDocumentUndoTest, TheJournalReplaysUndoAndRedo) {
   document.AttachJournal(Journal::Claim(folder / "vlm.journal").journal);
   ThreeSteps();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/main/frm_main.h"
 #include "ui/main/typing_undo_filter.h"
@@ -15,8 +16,16 @@ namespace velmora {
 
 namespace {
 
-QString StepName(StepKind kind) {
-  switch (kind) {
+// "取り込み (28 件)": an import is known by how many entries it put in.
+QString ImportName(const EditStep& step) {
+  const auto inserts =
+      std::count_if(step.edits.begin(), step.edits.end(),
+                    [](const EntryEdit& edit) { return edit.kind == EntryEdit::Kind::Insert; });
+  return QStringLiteral("取り込み (%1 件)").arg(inserts);
+}
+
+QString StepName(const EditStep& step) {
+  switch (step.kind) {
     case StepKind::Add:
       return QStringLiteral("追加");
     case StepKind::Modify:
@@ -25,6 +34,8 @@ QString StepName(StepKind kind) {
       return QStringLiteral("削除");
     case StepKind::AddAll:
       return QStringLiteral("定例項目の追加");
+    case StepKind::Import:
+      return ImportName(step);
   }
   return {};
 }
@@ -36,9 +47,9 @@ void ShowStep(QAction* item, const QString& caption, const EditStep* step) {
     item->setText(caption);
     return;
   }
-  const QString what = step->description.empty() ? StepName(step->kind)
-                                                 : StepName(step->kind) + QStringLiteral(": ") +
-                                                       ToQString(step->description);
+  const QString what = step->description.empty()
+                           ? StepName(*step)
+                           : StepName(*step) + QStringLiteral(": ") + ToQString(step->description);
   item->setText(caption + QStringLiteral("(") + what + QStringLiteral(")"));
 }
 
