@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+OpenLedgerShare::OpenLedgerShare(const std::filesystem::path& openLedger)
+    : month_(openLedger.empty() ? std::nullopt : LedgerMonth::FromFileName(openLedger)),
+      everyMonth_(!openLedger.empty() && !month_) {}
+
 ImportRouting RouteRows(const std::vector<ImportRow>& rows, const std::filesystem::path& openLedger,
                         const CategoryTable& table) {
   std::vector<const ImportRow*> ticked;
@@ -18,9 +22,7 @@ ImportRouting RouteRows(const std::vector<ImportRow>& rows, const std::filesyste
   std::stable_sort(ticked.begin(), ticked.end(), [](const ImportRow* a, const ImportRow* b) {
     return a->entry.date < b->entry.date;
   });
-  const std::optional<LedgerMonth> openMonth =
-      openLedger.empty() ? std::nullopt : LedgerMonth::FromFileName(openLedger);
-  const bool everyRowToOpen = !openLedger.empty() && !openMonth;
+  const OpenLedgerShare share(openLedger);
 
   ImportRouting routing;
   std::map<LedgerMonth, std::vector<NewEntry>> others;
@@ -31,7 +33,7 @@ ImportRouting RouteRows(const std::vector<ImportRow>& rows, const std::filesyste
     const std::optional<size_t> category = table.Find(row->code);
     NewEntry entry{std::move(*line),
                    category ? table.categories[*category].name : std::u16string()};
-    if (everyRowToOpen || row->Month() == openMonth) {
+    if (share.Takes(row->Month())) {
       routing.open.push_back(std::move(entry));
     } else {
       others[row->Month()].push_back(std::move(entry));

@@ -12,6 +12,18 @@
 
 namespace velmora {
 
+// Which rows the open ledger takes: when its file is named yyyymm.vlm, the rows of that
+// month; when it is named otherwise, every row; when it has no file, none.
+class OpenLedgerShare {
+ public:
+  explicit OpenLedgerShare(const std::filesystem::path& openLedger);
+  bool Takes(LedgerMonth month) const { return everyMonth_ || month == month_; }
+
+ private:
+  std::optional<LedgerMonth> month_;
+  bool everyMonth_ = false;
+};
+
 // The ticked rows of one month that is not open, as its ledger stores them.
 struct MonthBatch {
   LedgerMonth month;
@@ -25,10 +37,10 @@ struct ImportRouting {
   std::vector<MonthBatch> others;  // in calendar order
 };
 
-// Routes the ticked rows, each in date order. `openLedger` is the open ledger's file: when it
-// is named yyyymm.vlm, the rows of that month go into it; when it is named otherwise, every row
-// does; when it is empty (a ledger without a file), none does. Each entry's category name is
-// the table's. A row whose text CP932 cannot hold goes nowhere; the window never ticks one.
+// Routes the ticked rows, each in date order, to the open ledger (whose file is `openLedger`,
+// empty when it has none) as OpenLedgerShare has it, and the others to their months. Each
+// entry's category name is the table's. A row whose text CP932 cannot hold goes nowhere; the window
+// never ticks one.
 ImportRouting RouteRows(const std::vector<ImportRow>& rows, const std::filesystem::path& openLedger,
                         const CategoryTable& table);
 
