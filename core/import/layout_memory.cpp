@@ -1,0 +1,106 @@
+#include "core/import/layout_memory.h"
+
+#include <array>
+
+#include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<ColumnRole, 6> kRoles = {ColumnRole::Date,   ColumnRole::Text,
+                                              ColumnRole::Amount, ColumnRole::Out,
+                                              ColumnRole::In,     ColumnRole::Ignore};
+
+std::u16string HeaderKey(const CsvRow& header) {
+  std::u16string key;
+  for (size_t at = 0; at < header.size(); ++at) {
+    if (at > 0) key.push_back(u',');
+    for (const char16_t c : header[at]) key.push_back(c == u',' ? u'，' : c);
+  }
+  return key;
+}
+
+std::optional<std::vector<ColumnRole>> ReadRoles(std::u16string_view names) {
+  std::vector<ColumnRole> roles;
+  while (true) {
+    const size_t comma = names.find(u',');
+    const std::u16string_view name = names.substr(0, comma);
+    bool known = false;
+    for (const ColumnRole role : kRoles) {
+      if (RoleName(role) == name) {
+        roles.push_back(role);
+        known = true;
+      }
+    }
+    if (!known) return std::nullopt;
+    if (comma == names.npos) return roles;
+    names.remove_prefix(comma + 1);
+  }
+}
+
+// The roles of a line and its header key; nothing for a line of no such form.
+std::optional<std::pair<std::vector<ColumnRole>, std::u16string>> ReadLine(std::string_view line) {
+  const std::u16string text = DecodeCp932(line);
+  const size_t equals = text.find(u'=');
+  if (equals == text.npos) return std::nullopt;
+  std::optional<std::vector<ColumnRole>> roles =
+      ReadRoles(std::u16string_view(text).substr(0, equals));
+  if (!roles) return std::nullopt;
+  return std::pair{std::move(*roles), text.substr(equals + 1)};
+}
+
+}  // namespace
+
+std::u16string_view RoleName(ColumnRole role) {
+  switch (role) {
+    case ColumnRole::Date:
+      return u"日付";
+    case ColumnRole::Text:
+      return u"内訳";
+    case ColumnRole::Amount:
+      return u"金額";
+    case ColumnRole::Out:
+      return u"支払";
+    case ColumnRole::In:
+      return u"入金";
+    case ColumnRole::Ignore:
+      break;
+  }
+  return u"無視";
+}
+
+std::optional<std::vector<ColumnRole>> FindRememberedRoles(std::string_view fileBytes,
+                                                           const CsvRow& header) {
+  const std::u16string key = HeaderKey(header);
+  std::optional<std::vector<ColumnRole>> found;
+  ForEachLine(fileBytes, [&](std::string_view line) {
+    auto read = ReadLine(line);
+    if (read && read->second == key && read->first.size() == header.size()) {
+      found = std::move(read->first);
+    }
+  });
+  return found;
+}
+
+std::optional<std::string> RememberRoles(std::string_view fileBytes, const CsvRow& header,
+                                         const std::vector<ColumnRole>& roles) {
+  const std::u16string key = HeaderKey(header);
+  std::u16string line;
+  for (const ColumnRole role : roles) {
+    if (!line.empty()) line.push_back(u',');
+    line.append(RoleName(role));
+  }
+  std::optional<std::string> encoded = EncodeCp932(line + u"=" + key);
+  if (!encoded) return std::nullopt;
+  std::string bytes;
+  ForEachLine(fileBytes, [&](std::string_view kept) {
+    const auto read = ReadLine(kept);
+    if (read && read->second == key) return;
+    bytes.append(kept).append("\r\n");
+  });
+  return bytes + *encoded + "\r\n";
+}
+
+}  // namespace velmora
