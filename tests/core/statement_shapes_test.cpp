@@ -132,5 +132,16 @@ TEST(StatementEntries, GiveADateWithoutYearTheYearNearestBeforeTheLatest) {
   EXPECT_EQ(StoredDate(alone.entries[0].date), u"2026/10/14");
 }
 
+TEST(StatementShapes, BadInputGivesNoEntry) {
+  const std::string binary = {'\x89', 'P', 'N', 'G', '\r', '\n',   '\x1A', '\n', '\0', '\0',
+                              '\x0D', 'I', 'H', 'D', 'R',  '\xFF', '\xD8', '\0', ',',  '\x01'};
+  for (const std::string& bytes : {std::string(), binary, std::string("\r\n\r\n,,,\r\n"),
+                                   std::string("[settings]\r\nname=value\r\n")}) {
+    const std::vector<CsvRow> rows =
+        ReadCsvRows(DecodeStatement(bytes, StatementEncoding::Automatic).text);
+    EXPECT_TRUE(ReadStatementEntries(rows, GuessLayout(rows), 2026).entries.empty());
+  }
+}
+
 }  // namespace
 }  // namespace velmora
