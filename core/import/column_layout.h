@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ enum class ColumnRole {
   In,      // money in
   Ignore,
 };
+
+// Every role, in the order the import window offers them.
+inline constexpr std::array<ColumnRole, 6> kColumnRoles = {ColumnRole::Date,   ColumnRole::Text,
+                                                           ColumnRole::Amount, ColumnRole::Out,
+                                                           ColumnRole::In,     ColumnRole::Ignore};
 
 // How a statement's rows are read.
 struct StatementLayout {

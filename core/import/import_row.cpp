@@ -45,6 +45,8 @@ std::u16string ReasonText(const ImportRow& row) {
       return u"履歴";
     case CategorySource::Default:
       return u"既定";
+    case CategorySource::Chosen:
+      return u"選択";
     case CategorySource::None:
       break;
   }

@@ -17,6 +17,7 @@ enum class CategorySource {
   Rule,
   History,
   Default,
+  Chosen,  // picked by the user in the import window
 };
 
 // Why a row is not ticked for import, when it is not.

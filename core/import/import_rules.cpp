@@ -26,6 +26,17 @@ std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
   return rules;
 }
 
+std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule) {
+  if (rule.pattern.find(u',') != rule.pattern.npos) return std::nullopt;
+  std::u16string line = rule.pattern + u"," + rule.code;
+  if (!rule.description.empty()) line += u"," + rule.description;
+  const std::optional<std::string> encoded = EncodeCp932(line);
+  if (!encoded) return std::nullopt;
+  std::string bytes(fileBytes);
+  if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
+  return bytes + *encoded + "\r\n";
+}
+
 RuleMatcher::RuleMatcher(const std::vector<ImportRule>& rules) {
   for (size_t at = 0; at < rules.size(); ++at) {
     codes_.push_back(rules[at].code);

@@ -25,6 +25,10 @@ struct ImportRule {
 // without a comma or with an empty pattern or code gives no rule.
 std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes);
 
+// The file's bytes with the rule added as its last line; nothing when the pattern, code or
+// description holds a character that CP932 cannot hold, or the pattern a comma.
+std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule);
+
 // Finds the first rule whose pattern occurs in a text, both in the comparison form. A
 // statement of a hundred thousand rows meets a thousand rules, so the rules are looked up by
 // the two characters a pattern starts with at each place of the text, not tried one by one.

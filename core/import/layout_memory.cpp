@@ -1,17 +1,11 @@
 #include "core/import/layout_memory.h"
 
-#include <array>
-
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr std::array<ColumnRole, 6> kRoles = {ColumnRole::Date,   ColumnRole::Text,
-                                              ColumnRole::Amount, ColumnRole::Out,
-                                              ColumnRole::In,     ColumnRole::Ignore};
 
 std::u16string HeaderKey(const CsvRow& header) {
   std::u16string key;
@@ -28,7 +22,7 @@ std::optional<std::vector<ColumnRole>> ReadRoles(std::u16string_view names) {
     const size_t comma = names.find(u',');
     const std::u16string_view name = names.substr(0, comma);
     bool known = false;
-    for (const ColumnRole role : kRoles) {
+    for (const ColumnRole role : kColumnRoles) {
       if (RoleName(role) == name) {
         roles.push_back(role);
         known = true;

@@ -26,6 +26,14 @@ TEST(ParseImportRules, ReadsPatternCodeAndDescription) {
   EXPECT_EQ(rules[3].description, u"a,b");
 }
 
+TEST(WithImportRule, AddsTheRuleAsTheLastLine) {
+  EXPECT_EQ(WithImportRule("", {u"ﾏﾙｴﾂ", u"101", u""}), Cp932(u"ﾏﾙｴﾂ,101\r\n"));
+  EXPECT_EQ(WithImportRule(Cp932(u"a,102"), {u"ｽｲﾄﾞｳ", u"103", u"水道料金"}),
+            Cp932(u"a,102\r\nｽｲﾄﾞｳ,103,水道料金\r\n"));
+  EXPECT_EQ(WithImportRule("", {u"a,b", u"101", u""}), std::nullopt);
+  EXPECT_EQ(WithImportRule("", {u"Café", u"101", u""}), std::nullopt);
+}
+
 TEST(RuleMatcher, FindsTheFirstRuleOfTheRowsKindInTheComparisonForm) {
   const std::vector<ImportRule> rules = {
       {u"ﾏﾙｴﾂ", u"101", u""}, {u"マルエツ　本店", u"102", u""},

@@ -1,0 +1,299 @@
+#include "ui/dialogs/frm_import.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/files/atomic_file.h"
+#include "core/files/line_file.h"
+#include "core/import/import_routing.h"
+#include "core/import/layout_memory.h"
+#include "core/import/statement_file.h"
+#include "core/program/program_files.h"
+#include "ui/dialogs/category_delegate.h"
+#include "ui/dialogs/import_rows_model.h"
+#include "ui/toolkit/add_button.h"
+#include "ui/toolkit/add_control.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<StatementEncoding, 4> kEncodings = {
+    StatementEncoding::Automatic, StatementEncoding::Cp932, StatementEncoding::Utf8,
+    StatementEncoding::Utf16};
+// The default categories offered for one direction: the codes of its kind.
+void FillCategories(QComboBox& box, const CategoryTable& table, bool income) {
+  for (const Category& category : table.categories) {
+    if ((category.code[0] == u'0') == income) {
+      box.addItem(ToQString(category.name), ToQString(category.code));
+    }
+  }
+}
+
+std::u16string Chosen(const QComboBox& box) { return ToU16String(box.currentData().toString()); }
+
+std::string ReadFileOrNothing(const std::filesystem::path& file) {
+  return ReadWholeFile(file).value_or(std::string());
+}
+
+}  // namespace
+
+frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
+                     const ImportPlace& place, QWidget* parent)
+    : QDialog(parent), context_(context), bytes_(std::move(bytes)), place_(place) {
+  setObjectName(QStringLiteral("frmImport"));
+  setWindowTitle(QStringLiteral("明細の取り込み"));
+
+  lblFile = NamedControl<QLabel>("lblFile", statementName);
+  cmbEncoding = NamedControl<QComboBox>("cmbEncoding");
+  cmbEncoding->addItems({QStringLiteral("自動"), QStringLiteral("シフトJIS (CP932)"),
+                         QStringLiteral("UTF-8"), QStringLiteral("UTF-16")});
+  lblLayout = NamedControl<QLabel>("lblLayout");
+  roleScroll_ = NamedControl<QScrollArea>("scrRoles");
+  roleScroll_->setWidgetResizable(true);
+  roleScroll_->setFrameShape(QFrame::NoFrame);
+  roleScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  model_ = new ImportRowsModel(place_.table, this);
+  grdRows = NamedControl<QTableView>("grdRows");
+  grdRows->setModel(model_);
+  grdRows->setItemDelegateForColumn(ImportRowsModel::kCategory,
+                                    new CategoryDelegate(place_.table, *model_, grdRows));
+  grdRows->verticalHeader()->hide();
+  grdRows->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
+  grdRows->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
+  grdRows->horizontalHeader()->setSectionResizeMode(ImportRowsModel::kText, QHeaderView::Stretch);
+  grdRows->setContextMenuPolicy(Qt::CustomContextMenu);
+  mnuRow = new QMenu(this);
+  mnuSaveRule = mnuRow->addAction(QStringLiteral("規則として保存"));
+  mnuSaveRule->setObjectName(QStringLiteral("mnuSaveRule"));
+
+  cmbDefaultOut = NamedControl<QComboBox>("cmbDefaultOut");
+  cmbDefaultIn = NamedControl<QComboBox>("cmbDefaultIn");
+  FillCategories(*cmbDefaultOut, place_.table, false);
+  FillCategories(*cmbDefaultIn, place_.table, true);
+  chkSaveRules =
+      NamedControl<QCheckBox>("chkSaveRules", QStringLiteral("変えた区分を規則として保存する"));
+  cmdUnreadable = NamedButton("cmdUnreadable", QStringLiteral("読めない行..."));
+  lblCounts = NamedControl<QLabel>("lblCounts");
+  cmdImport = NamedButton("cmdImport", QStringLiteral("取り込む"));
+  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
+  cmdImport->setDefault(true);
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("ファイル:")), 0, 0);
+  top->addWidget(lblFile, 0, 1, 1, 3);
+  top->addWidget(new QLabel(QStringLiteral("文字コード:")), 1, 0);
+  top->addWidget(cmbEncoding, 1, 1);
+  top->addWidget(new QLabel(QStringLiteral("形式:")), 1, 2);
+  top->addWidget(lblLayout, 1, 3);
+  top->setColumnStretch(3, 1);
+  auto* defaults = new QHBoxLayout;
+  defaults->addWidget(new QLabel(QStringLiteral("既定の区分  支払:")));
+  defaults->addWidget(cmbDefaultOut);
+  defaults->addWidget(new QLabel(QStringLiteral("入金:")));
+  defaults->addWidget(cmbDefaultIn);
+  defaults->addSpacing(12);
+  defaults->addWidget(chkSaveRules);
+  defaults->addStretch(1);
+  defaults->addWidget(cmdUnreadable);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(lblCounts, 1);
+  buttons->addWidget(cmdImport);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(roleScroll_);
+  layout->addWidget(grdRows, 1);
+  layout->addLayout(defaults);
+  layout->addLayout(buttons);
+
+  setting_.rules = ParseImportRules(ReadFileOrNothing(place_.filesFolder / kImportRulesFileName));
+  setting_.history = ReadCategoryHistory(place_.targets.folder(), place_.thisMonth);
+  setting_.fallbackYear = place_.fallbackYear;
+
+  connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] {
+    ReadStatement();
+    Preview();
+  });
+  for (QComboBox* box : {cmbDefaultOut, cmbDefaultIn}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { Preview(); });
+  }
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ShowCounts(); });
+  connect(grdRows, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex index = grdRows->indexAt(at);
+    if (!index.isValid()) return;
+    grdRows->selectRow(index.row());
+    mnuRow->popup(grdRows->viewport()->mapToGlobal(at));
+  });
+  connect(mnuSaveRule, &QAction::triggered, this, [this] {
+    const QModelIndexList selected = grdRows->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) SaveRule(selected.first().row());
+  });
+  connect(cmdUnreadable, &QPushButton::clicked, this, [this] { cmdUnreadable_Click(); });
+  connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  ReadStatement();
+  Preview();
+  grdRows->resizeColumnsToContents();
+  grdRows->horizontalHeader()->setSectionResizeMode(ImportRowsModel::kText, QHeaderView::Stretch);
+  setMinimumSize(minimumSizeHint());
+  resize(std::max(minimumWidth(), 860), std::max(minimumHeight(), 540));
+}
+
+frmImport::~frmImport() = default;
+
+bool frmImport::HasEntries() const { return !model_->rows().empty(); }
+
+const std::vector<ImportRow>& frmImport::Rows() const { return model_->rows(); }
+
+void frmImport::ReadStatement() {
+  const StatementEncoding encoding = kEncodings[static_cast<size_t>(cmbEncoding->currentIndex())];
+  rows_ = ReadCsvRows(DecodeStatement(bytes_, encoding).text);
+  layout_ = GuessLayout(rows_);
+  remembered_ = false;
+  if (layout_.headerRow) {
+    const std::string memory = ReadFileOrNothing(place_.filesFolder / kImportLayoutsFileName);
+    if (auto roles = FindRememberedRoles(memory, rows_[*layout_.headerRow])) {
+      layout_.roles = std::move(*roles);
+      remembered_ = true;
+    }
+  }
+  lblLayout->setText(remembered_ ? QStringLiteral("前回と同じ形式") : QStringLiteral("自動判定"));
+  ShowRoles();
+}
+
+// Each column of the statement: its header's words (or its place) over its role.
+void frmImport::ShowRoles() {
+  cmbRoles.clear();
+  auto* strip = new QWidget;
+  auto* grid = new QGridLayout(strip);
+  grid->setContentsMargins(0, 0, 0, 0);
+  size_t width = layout_.roles.size();
+  for (const CsvRow& row : rows_) width = std::max(width, row.size());
+  layout_.roles.resize(width, ColumnRole::Ignore);
+  for (size_t column = 0; column < width; ++column) {
+    const QString caption = layout_.headerRow && column < rows_[*layout_.headerRow].size()
+                                ? ToQString(rows_[*layout_.headerRow][column])
+                                : QStringLiteral("%1 列目").arg(column + 1);
+    const int at = static_cast<int>(column);
+    grid->addWidget(new QLabel(caption), 0, at);
+    auto* box = new QComboBox;
+    box->setObjectName(QStringLiteral("cmbRole%1").arg(column));
+    for (const ColumnRole role : kColumnRoles) box->addItem(ToQString(RoleName(role)));
+    box->setCurrentIndex(static_cast<int>(
+        std::find(kColumnRoles.begin(), kColumnRoles.end(), layout_.roles[column]) -
+        kColumnRoles.begin()));
+    grid->addWidget(box, 1, at);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, column](int chosen) {
+      layout_.roles[column] = kColumnRoles[static_cast<size_t>(chosen)];
+      Preview();
+    });
+    cmbRoles.push_back(box);
+  }
+  grid->setColumnStretch(static_cast<int>(width), 1);
+  // The old strip goes with its drop-downs.
+  roleScroll_->setWidget(strip);
+  roleScroll_->setFixedHeight(strip->sizeHint().height() +
+                              roleScroll_->horizontalScrollBar()->sizeHint().height());
+}
+
+QString frmImport::TargetName(LedgerMonth month) {
+  const auto known = targetNames_.find(month);
+  if (known != targetNames_.end()) return known->second;
+  const TargetLedgers& targets = place_.targets;
+  const std::filesystem::path file = OpenLedgerShare(targets.openLedger()).Takes(month)
+                                         ? targets.openLedger()
+                                         : targets.folder().FileOf(month);
+  return targetNames_[month] = PathToQString(file.filename());
+}
+
+void frmImport::Preview() {
+  setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
+  ImportPreview preview = PreviewImport(rows_, layout_, setting_, place_.targets);
+  std::vector<QString> targets;
+  for (const ImportRow& row : preview.rows) targets.push_back(TargetName(row.Month()));
+  unreadable_ = std::move(preview.unreadableRows);
+  model_->SetRows(std::move(preview.rows), std::move(targets));
+  cmdUnreadable->setEnabled(!unreadable_.empty());
+  ShowCounts();
+}
+
+void frmImport::ShowCounts() {
+  lblCounts->setText(ToQString(CountsText(model_->rows(), unreadable_.size())));
+  cmdImport->setEnabled(std::any_of(model_->rows().begin(), model_->rows().end(),
+                                    [](const ImportRow& row) { return row.ticked; }));
+}
+
+bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
+  const std::filesystem::path file = place_.filesFolder / kImportRulesFileName;
+  std::optional<std::string> bytes = ReadFileOrNothing(file);
+  for (const ImportRule& rule : rules) {
+    if (bytes) bytes = WithImportRule(*bytes, rule);
+  }
+  if (bytes && WriteFileAtomically(file, *bytes)) {
+    setting_.rules.insert(setting_.rules.end(), rules.begin(), rules.end());
+    return true;
+  }
+  context_.prompts.ShowMessage(this, QStringLiteral("取り込み規則を保存できませんでした。"),
+                               QStringLiteral("保存エラー"), MessageIcon::Warning,
+                               MessageButtons::Ok);
+  return false;
+}
+
+void frmImport::SaveRule(int row) {
+  const ImportRow& chosen = model_->rows()[static_cast<size_t>(row)];
+  if (chosen.code.empty()) return;
+  WriteRules({{chosen.text, chosen.code, {}}});
+}
+
+void frmImport::cmdUnreadable_Click() {
+  // The first rows say what kind they are; a statement's hundred subtotals need no more.
+  constexpr size_t kShown = 20;
+  QString text = QStringLiteral("明細として読めない行:\n");
+  for (size_t i = 0; i < std::min(unreadable_.size(), kShown); ++i) {
+    const CsvRow& row = rows_[unreadable_[i]];
+    QStringList cells;
+    for (const std::u16string& cell : row) cells << ToQString(cell);
+    text += QStringLiteral("%1 行目: %2\n").arg(unreadable_[i] + 1).arg(cells.join(u','));
+  }
+  if (unreadable_.size() > kShown)
+    text += QStringLiteral("ほか %1 行").arg(unreadable_.size() - kShown);
+  context_.prompts.ShowMessage(this, text.trimmed(), QStringLiteral("読めない行"),
+                               MessageIcon::Information, MessageButtons::Ok);
+}
+
+void frmImport::cmdImport_Click() {
+  if (chkSaveRules->isChecked()) {
+    std::vector<ImportRule> rules;
+    for (const ImportRow& row : model_->rows()) {
+      if (row.source == CategorySource::Chosen) rules.push_back({row.text, row.code, {}});
+    }
+    if (!rules.empty() && !WriteRules(rules)) return;
+  }
+  if (layout_.headerRow) {
+    const std::filesystem::path file = place_.filesFolder / kImportLayoutsFileName;
+    const std::optional<std::string> memory =
+        RememberRoles(ReadFileOrNothing(file), rows_[*layout_.headerRow], layout_.roles);
+    // The layout is a convenience for next month: a failure to keep it stops no import.
+    if (memory) WriteFileAtomically(file, *memory);
+  }
+  accept();
+}
+
+}  // namespace velmora

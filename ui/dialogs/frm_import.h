@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/categories/category_table.h"
+#include "core/folder/ledger_month.h"
+#include "core/import/csv_rows.h"
+#include "core/import/import_preview.h"
+#include "core/import/statement_encoding.h"
+#include "ui/toolkit/app_context.h"
+
+class QCheckBox;
+class QComboBox;
+class QScrollArea;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableView;
+
+namespace velmora {
+
+class ImportRowsModel;
+
+// What the import window needs besides the statement: the categories, the ledgers the rows
+// go to, and the folder of the program's files (vlmrules.ini, vlmimport.ini).
+struct ImportPlace {
+  const CategoryTable& table;
+  const TargetLedgers& targets;
+  std::filesystem::path filesFolder;
+  int fallbackYear = 0;
+  LedgerMonth thisMonth;  // the history ends with it
+};
+
+// "明細の取り込み": a card or bank statement read into rows, each with its date, description,
+// amount, category, the ledger it goes to and why it is unticked. The user may change the
+// encoding, each column's role, a row's description and category, and the ticks; 取り込む
+// accepts the window with the ticked rows, which the caller then puts into their ledgers.
+class frmImport : public QDialog {
+ public:
+  frmImport(AppContext& context, const QString& statementName, std::string bytes,
+            const ImportPlace& place, QWidget* parent = nullptr);
+  ~frmImport() override;
+
+  // True when at least one row of the statement reads as an entry.
+  bool HasEntries() const;
+  // The rows as the user left them.
+  const std::vector<ImportRow>& Rows() const;
+
+ private:
+  // Decodes the statement again and takes the remembered or guessed layout of its header.
+  void ReadStatement();
+  // Reads the rows again by the layout shown.
+  void Preview();
+  void ShowRoles();
+  void ShowCounts();
+  QString TargetName(LedgerMonth month);
+  void SaveRule(int row);
+  bool WriteRules(const std::vector<ImportRule>& rules);
+  void cmdImport_Click();
+  void cmdUnreadable_Click();
+
+  AppContext& context_;
+  std::string bytes_;
+  const ImportPlace& place_;
+  ImportSetting setting_;
+  std::vector<CsvRow> rows_;
+  StatementLayout layout_;
+  std::vector<size_t> unreadable_;
+  bool remembered_ = false;
+  std::map<LedgerMonth, QString> targetNames_;
+  ImportRowsModel* model_;
+
+  QLabel* lblFile;
+  QComboBox* cmbEncoding;
+  QLabel* lblLayout;
+  QScrollArea* roleScroll_;
+  std::vector<QComboBox*> cmbRoles;
+  QTableView* grdRows;
+  QMenu* mnuRow;
+  QAction* mnuSaveRule;
+  QComboBox* cmbDefaultOut;
+  QComboBox* cmbDefaultIn;
+  QCheckBox* chkSaveRules;
+  QPushButton* cmdUnreadable;
+  QLabel* lblCounts;
+  QPushButton* cmdImport;
+  QPushButton* cmdCancel;
+};
+
+}  // namespace velmora
