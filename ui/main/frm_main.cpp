@@ -59,6 +59,7 @@ frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& star
   BuildMenu();
   BuildControls();
   BuildHistory();
+  setAcceptDrops(true);
   resize(TwipsToPixels(kInnerWidthTwips),
          TwipsToPixels(kInnerHeightTwips) + menuBar()->sizeHint().height());
   InitForm();

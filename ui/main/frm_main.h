@@ -21,6 +21,8 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,6 +73,9 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A statement file dropped onto the window is imported.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -128,6 +133,13 @@ class frmMain : public QMainWindow {
   void OpenSearchHit(const std::filesystem::path& ledger, const SearchHit& hit);
   // The print commands ask what to print, then print, preview or write it as a PDF.
   void RunPrintCommand(PrintWay way);
+  void mnuImport_Click();
+  // Reads the statement file, shows it in the import window and puts the rows the user
+  // ticked into the ledgers of their months.
+  void ImportStatement(const QString& file);
+  // The folder of months the rows go to: the open ledger's, or one the user chooses for a
+  // ledger without a file; nothing when the user cancelled.
+  std::optional<std::filesystem::path> ImportFolder();
 
   // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
   // False when the user cancelled, or asked to save and the entries are still not saved.
@@ -233,6 +245,7 @@ class frmMain : public QMainWindow {
   QAction* mnuSave;
   QAction* mnuSaveAs;
   QAction* mnuExportCsv;
+  QAction* mnuImport;
   QAction* mnuPrint;
   QAction* mnuPrintPreview;
   QAction* mnuExportPdf;

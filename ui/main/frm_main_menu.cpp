@@ -38,6 +38,7 @@ void frmMain::BuildMenu() {
       AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存"));
   mnuExportCsv = AddItem(mnuFile, "mnuExportCsv", QStringLiteral("CSV形式で書き出す..."));
+  mnuImport = AddItem(mnuFile, "mnuImport", QStringLiteral("明細の取り込み(&I)..."));
   mnuFile->addSeparator();
   mnuPrint =
       AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -83,6 +84,7 @@ void frmMain::BuildMenu() {
   connect(mnuAddFixed, &QAction::triggered, this, &frmMain::mnuAddFixed_Click);
   connect(mnuFixedEdit, &QAction::triggered, this, &frmMain::mnuFixedEdit_Click);
   connect(mnuExportCsv, &QAction::triggered, this, &frmMain::mnuExportCsv_Click);
+  connect(mnuImport, &QAction::triggered, this, &frmMain::mnuImport_Click);
   connect(mnuYearly, &QAction::triggered, this, &frmMain::mnuYearly_Click);
   connect(mnuBudgetReport, &QAction::triggered, this, &frmMain::mnuBudgetReport_Click);
   connect(mnuBudgetEdit, &QAction::triggered, this, &frmMain::mnuBudgetEdit_Click);

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableView>
+#include <QUrl>
+
+#include "main_window_session.h"
+#include "ui/dialogs/frm_import.h"
+#include "ui/dialogs/import_rows_model.h"
+
+namespace velmora::testing {
+namespace {
+
+// A card statement of the last days of October and the first of November 2002.
+const std::string kCardStatement = Cp932(
+    u"ご利用日,ご利用店名,ご利用金額,支払区分\r\n"
+    u"2002/10/30,ＪＲ東日本,180,1回\r\n"
+    u"2002/10/31,ｽｰﾊﾟｰ ﾏﾙｴﾂ,2180,1回\r\n"
+    u"2002/11/01,ｽｰﾊﾟｰ ﾏﾙｴﾂ,1500,1回\r\n"
+    u"2002/11/02,ＪＲ東日本,180,1回\r\n"
+    u",合計,4040,\r\n");
+
+class ImportWindowTest : public MainWindowSession {
+ protected:
+  void SetUp() override {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    WriteFile(folder / "200210.vlm", Cp932(u"2002/10/01,001,給料,250000\r\n"));
+    WriteFile(folder / "card.csv", kCardStatement);
+    Start(Path("200210.vlm"));
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+
+  // Chooses the statement in the file dialog of the menu item and hands the window to
+  // `session`.
+  void ImportFromMenu(const char* statement, ScriptedPrompts::ModalSession session) {
+    prompts.AnswerNextFileDialog(Path(statement));
+    prompts.HandleNextModal(std::move(session));
+    Get<QAction>("mnuImport").trigger();
+  }
+
+  static ImportRowsModel& Model(QDialog& window) {
+    return *static_cast<ImportRowsModel*>(Control<QTableView>(window, "grdRows").model());
+  }
+
+  static std::vector<std::string> Column(QDialog& window, int column) {
+    const ImportRowsModel& model = Model(window);
+    std::vector<std::string> cells;
+    for (int r = 0; r < model.rowCount(); ++r) {
+      cells.push_back(model.index(r, column).data().toString().toStdString());
+    }
+    return cells;
+  }
+};
+
+TEST_F(ImportWindowTest, TheMenuItemFollowsTheCsvExport) {
+  QMenu& file = Get<QMenu>("mnuFile");
+  const QList<QAction*> items = file.actions();
+  const auto exportAt = items.indexOf(&Get<QAction>("mnuExportCsv"));
+  ASSERT_GE(exportAt, 0);
+  EXPECT_EQ(items[exportAt + 1]->objectName(), "mnuImport");
+  EXPECT_EQ(items[exportAt + 1]->text(), "明細の取り込み(&I)...");
+}
+
+TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    EXPECT_EQ(window.windowTitle(), "明細の取り込み");
+    EXPECT_EQ(Control<QLabel>(window, "lblFile").text(), "card.csv");
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "自動判定");
+    EXPECT_EQ(Column(window, ImportRowsModel::kDate),
+              (std::vector<std::string>{"2002/10/30", "2002/10/31", "2002/11/01", "2002/11/02"}));
+    EXPECT_EQ(Column(window, ImportRowsModel::kTarget),
+              (std::vector<std::string>{"200210.vlm", "200210.vlm", "200211.vlm", "200211.vlm"}));
+    EXPECT_EQ(Column(window, ImportRowsModel::kCategory),
+              (std::vector<std::string>{"食費", "食費", "食費", "食費"}));
+    EXPECT_EQ(Control<QLabel>(window, "lblCounts").text(),
+              "取り込む 4 件 / 重複 0 件 / 除外 0 件 / 読めない行 1 件");
+    // The rides are no food: the user sorts both, and keeps the choice as a rule.
+    Model(window).ChooseCategory(0, u"102");
+    Model(window).ChooseCategory(3, u"102");
+    EXPECT_EQ(Column(window, ImportRowsModel::kReason)[0], "選択");
+    Control<QCheckBox>(window, "chkSaveRules").setChecked(true);
+    Control<QPushButton>(window, "cmdImport").click();
+  });
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "200211.vlm に 2 件を追加します。よろしいですか？");
+  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNo);
+
+  EXPECT_EQ(Descriptions(), (QStringList{"給料", "ＪＲ東日本", "ｽｰﾊﾟｰ ﾏﾙｴﾂ"}));
+  EXPECT_FALSE(window->flgSaved());
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), "元に戻す(取り込み (2 件))");
+  EXPECT_EQ(ReadFile(folder / "200211.vlm"),
+            Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
+  EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\nＪＲ東日本,102\r\n"));
+  EXPECT_EQ(ReadFile(folder / "vlmimport.ini"),
+            Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n"));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, ASecondImportOfTheSameStatementAddsNothing) {
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  ImportFromMenu("card.csv",
+                 [&](QDialog& window) { Control<QPushButton>(window, "cmdImport").click(); });
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "前回と同じ形式");
+    EXPECT_EQ(Column(window, ImportRowsModel::kReason),
+              (std::vector<std::string>{"重複", "重複", "重複", "重複"}));
+    EXPECT_FALSE(Control<QPushButton>(window, "cmdImport").isEnabled());
+    window.reject();
+  });
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, ACancelledWindowOrQuestionWritesNothing) {
+  ImportFromMenu("card.csv",
+                 [&](QDialog& window) { Control<QPushButton>(window, "cmdCancel").click(); });
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  ImportFromMenu("card.csv",
+                 [&](QDialog& window) { Control<QPushButton>(window, "cmdImport").click(); });
+  EXPECT_EQ(Descriptions(), QStringList{"給料"});
+  EXPECT_TRUE(window->flgSaved());
+  EXPECT_FALSE(std::filesystem::exists(folder / "200211.vlm"));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, AFileWithoutARowThatReadsSaysSo) {
+  WriteFile(folder / "empty.csv", "");
+  WriteFile(folder / "binary.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+  for (const char* name : {"empty.csv", "binary.csv"}) {
+    prompts.AnswerNextFileDialog(Path(name));
+    Get<QAction>("mnuImport").trigger();
+  }
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  for (const RecordedMessage& message : prompts.messages) {
+    EXPECT_EQ(message.text, "明細として読める行がありません。");
+    EXPECT_EQ(message.title, "明細の取り込み");
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+  }
+  EXPECT_TRUE(prompts.modalWindows.empty());
+  EXPECT_EQ(Descriptions(), QStringList{"給料"});
+}
+
+TEST_F(ImportWindowTest, AStatementDroppedOntoTheWindowIsImported) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Path("card.csv"))});
+  prompts.HandleNextModal([&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblFile").text(), "card.csv");
+    window.reject();
+  });
+  // The drop arrives as the window system delivers it: entering first, then dropped.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, ARowsCategoryIsKeptAsARuleFromItsMenu) {
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    auto& rows = Control<QTableView>(window, "grdRows");
+    Model(window).ChooseCategory(1, u"102");
+    rows.selectRow(1);
+    Control<QAction>(window, "mnuSaveRule").trigger();
+    EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ｽｰﾊﾟｰ ﾏﾙｴﾂ,102\r\n"));
+    window.reject();
+  });
+}
+
+TEST_F(ImportWindowTest, TheLeastSizeShowsEveryControl) {
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    for (const char* name :
+         {"lblFile", "cmbEncoding", "lblLayout", "cmbRole0", "grdRows", "cmbDefaultOut",
+          "cmbDefaultIn", "chkSaveRules", "cmdUnreadable", "lblCounts", "cmdImport", "cmdCancel"}) {
+      QWidget& control = Control<QWidget>(window, name);
+      EXPECT_TRUE(control.isVisible()) << name;
+      const QRect place(control.mapTo(&window, QPoint(0, 0)), control.size());
+      EXPECT_TRUE(window.rect().contains(place)) << name;
+      EXPECT_GE(control.width(), control.minimumSizeHint().width()) << name;
+    }
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "resizable";
+    window.reject();
+  });
+}
+
+}  // namespace
+}  // namespace velmora::testing

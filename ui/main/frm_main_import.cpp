@@ -1,0 +1,112 @@
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include "core/folder/ledger_folder.h"
+#include "core/import/import_routing.h"
+#include "core/import/statement_file.h"
+#include "core/text/ascii_text.h"
+#include "ui/dialogs/frm_import.h"
+#include "ui/main/frm_main.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kImportTitle = QStringLiteral("明細の取り込み");
+
+// The statement file of a drop: one local file of a statement's extension.
+std::optional<QString> DroppedStatement(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+  for (const char* known : {"csv", "txt", "qif", "ofx"}) {
+    if (suffix == QLatin1String(known)) return url.toLocalFile();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedStatement(event->mimeData())) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+  const std::optional<QString> file = DroppedStatement(event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  ImportStatement(*file);
+}
+
+void frmMain::mnuImport_Click() {
+  FileDialog dialog(context_.prompts, this);
+  dialog.filter = QStringLiteral("明細ファイル|*.csv;*.txt;*.qif;*.ofx|すべてのファイル|*.*");
+  dialog.flags = kFileDialogHideReadOnly;
+  if (const std::optional<QString> file = dialog.ShowOpen()) ImportStatement(*file);
+}
+
+std::optional<std::filesystem::path> frmMain::ImportFolder() {
+  if (!document_.path().empty()) return document_.path().parent_path();
+  FileDialog dialog(context_.prompts, this);
+  const std::optional<QString> folder = dialog.ShowFolder();
+  if (!folder) return std::nullopt;
+  return ToPath(*folder);
+}
+
+void frmMain::ImportStatement(const QString& file) {
+  const auto warn = [this](const QString& text) {
+    context_.prompts.ShowMessage(this, text, kImportTitle, MessageIcon::Warning,
+                                 MessageButtons::Ok);
+  };
+  StatementFile statement = ReadStatementFile(ToPath(file));
+  if (statement.problem != StatementFileProblem::None) {
+    const std::u16string message = StatementFileMessage(statement.problem);
+    if (!message.empty()) warn(ToQString(message));
+    return;
+  }
+  const std::optional<std::filesystem::path> folder = ImportFolder();
+  if (!folder) return;
+  const TargetLedgers targets(document_.path(), document_.ledger(), LedgerFolder(*folder));
+  const QDate today = context_.facts.Now().date();
+  const ImportPlace place{table_,
+                          targets,
+                          SettingsFile().parent_path(),
+                          ReadPlainDigits(FallbackYear(), 4).value_or(today.year()),
+                          {today.year(), today.month()}};
+  frmImport window(context_, QFileInfo(file).fileName(), std::move(statement.bytes), place, this);
+  if (!window.HasEntries()) {
+    warn(ToQString(kNoRowMessage));
+    return;
+  }
+  context_.prompts.ShowModal(window);
+  if (window.result() != QDialog::Accepted) return;
+
+  const ImportRouting routing = RouteRows(window.Rows(), document_.path(), table_);
+  if (!routing.others.empty() &&
+      context_.prompts.ShowMessage(
+          this, ToQString(OtherMonthsQuestion(targets.folder(), routing.others)), kImportTitle,
+          MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+    return;
+  }
+  if (!routing.open.empty()) {
+    ReturnToAdding();
+    document_.Import(routing.open);
+    DocumentChanged();
+  }
+  const std::vector<MonthFailure> failures =
+      AddToMonths(targets.folder(), routing.others, table_, {preferences.backup, false});
+  for (const MonthFailure& failure : failures) {
+    const QString name = PathToQString(targets.folder().FileOf(failure.month).filename());
+    warn(failure.outcome == DocumentSave::ChangedOnDisk
+             ? QStringLiteral("%1 がほかのプログラムで変更されたため、追加しませんでした。")
+                   .arg(name)
+             : QStringLiteral("%1 に追加できませんでした。").arg(name));
+  }
+}
+
+}  // namespace velmora
