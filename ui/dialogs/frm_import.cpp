@@ -76,7 +76,6 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
   grdRows->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
-  grdRows->horizontalHeader()->setSectionResizeMode(ImportRowsModel::kText, QHeaderView::Stretch);
   grdRows->setContextMenuPolicy(Qt::CustomContextMenu);
   mnuRow = new QMenu(this);
   mnuSaveRule = mnuRow->addAction(QStringLiteral("規則として保存"));
@@ -150,8 +149,12 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
 
   ReadStatement();
   Preview();
+  // The widths follow the first rows: measuring ten thousand would hold up the window.
+  grdRows->horizontalHeader()->setResizeContentsPrecision(200);
   grdRows->resizeColumnsToContents();
-  grdRows->horizontalHeader()->setSectionResizeMode(ImportRowsModel::kText, QHeaderView::Stretch);
+  for (const int column : {ImportRowsModel::kText, ImportRowsModel::kReason}) {
+    grdRows->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+  }
   setMinimumSize(minimumSizeHint());
   resize(std::max(minimumWidth(), 860), std::max(minimumHeight(), 540));
 }
