@@ -130,6 +130,22 @@ TEST_F(ImportWindowTest, ACancelledWindowOrQuestionWritesNothing) {
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 
+TEST_F(ImportWindowTest, AQifFromAnotherCashBookNeedsNoRoles) {
+  WriteFile(folder / "moved.qif", "!Type:Bank\r\nD10/25/2002\r\nT-1,200.00\r\nP" + Cp932(u"バス") +
+                                      "\r\nL" + Cp932(u"交通費") +
+                                      "\r\n^\r\nD10/26/2002\r\nT-300\r\nPpan\r\n^\r\n");
+  ImportFromMenu("moved.qif", [&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "QIF");
+    EXPECT_FALSE(Control<QWidget>(window, "scrRoles").isVisible());
+    EXPECT_EQ(Column(window, ImportRowsModel::kCategory),
+              (std::vector<std::string>{"交通費", "食費"}));
+    EXPECT_EQ(Column(window, ImportRowsModel::kReason), (std::vector<std::string>{"明細", "既定"}));
+    Control<QPushButton>(window, "cmdImport").click();
+  });
+  EXPECT_EQ(Descriptions(), (QStringList{"給料", "バス", "pan"}));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
 TEST_F(ImportWindowTest, AFileWithoutARowThatReadsSaysSo) {
   WriteFile(folder / "empty.csv", "");
   WriteFile(folder / "binary.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));

@@ -18,6 +18,7 @@
 #include "core/files/line_file.h"
 #include "core/import/import_routing.h"
 #include "core/import/layout_memory.h"
+#include "core/import/qif_reader.h"
 #include "core/import/statement_file.h"
 #include "core/program/program_files.h"
 #include "ui/dialogs/category_delegate.h"
@@ -167,9 +168,21 @@ const std::vector<ImportRow>& frmImport::Rows() const { return model_->rows(); }
 
 void frmImport::ReadStatement() {
   const StatementEncoding encoding = kEncodings[static_cast<size_t>(cmbEncoding->currentIndex())];
-  rows_ = ReadCsvRows(DecodeStatement(bytes_, encoding).text);
-  layout_ = GuessLayout(rows_);
+  const std::u16string text = DecodeStatement(bytes_, encoding).text;
   remembered_ = false;
+  if (LooksLikeQif(text)) {
+    // A QIF names its fields itself: there are no columns to give roles.
+    qif_ = ReadQif(text);
+    rows_.clear();
+    layout_ = {};
+    lblLayout->setText(QStringLiteral("QIF"));
+    roleScroll_->hide();
+    return;
+  }
+  qif_.reset();
+  roleScroll_->show();
+  rows_ = ReadCsvRows(text);
+  layout_ = GuessLayout(rows_);
   if (layout_.headerRow) {
     const std::string memory = ReadFileOrNothing(place_.filesFolder / kImportLayoutsFileName);
     if (auto roles = FindRememberedRoles(memory, rows_[*layout_.headerRow])) {
@@ -228,17 +241,20 @@ QString frmImport::TargetName(LedgerMonth month) {
 
 void frmImport::Preview() {
   setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
-  ImportPreview preview = PreviewImport(rows_, layout_, setting_, place_.targets);
+  ImportPreview preview =
+      qif_ ? PreviewEntries(RowsOfQif(*qif_, place_.table), setting_, place_.targets)
+           : PreviewImport(rows_, layout_, setting_, place_.targets);
   std::vector<QString> targets;
   for (const ImportRow& row : preview.rows) targets.push_back(TargetName(row.Month()));
   unreadable_ = std::move(preview.unreadableRows);
+  unreadableCount_ = qif_ ? qif_->unreadable : unreadable_.size();
   model_->SetRows(std::move(preview.rows), std::move(targets));
   cmdUnreadable->setEnabled(!unreadable_.empty());
   ShowCounts();
 }
 
 void frmImport::ShowCounts() {
-  lblCounts->setText(ToQString(CountsText(model_->rows(), unreadable_.size())));
+  lblCounts->setText(ToQString(CountsText(model_->rows(), unreadableCount_)));
   cmdImport->setEnabled(std::any_of(model_->rows().begin(), model_->rows().end(),
                                     [](const ImportRow& row) { return row.ticked; }));
 }

@@ -12,6 +12,7 @@
 #include "core/folder/ledger_month.h"
 #include "core/import/csv_rows.h"
 #include "core/import/import_preview.h"
+#include "core/import/qif_reader.h"
 #include "core/import/statement_encoding.h"
 #include "ui/toolkit/app_context.h"
 
@@ -71,7 +72,10 @@ class frmImport : public QDialog {
   ImportSetting setting_;
   std::vector<CsvRow> rows_;
   StatementLayout layout_;
+  // The rows of a CSV statement that read as no entry; a QIF's are only counted.
   std::vector<size_t> unreadable_;
+  size_t unreadableCount_ = 0;
+  std::optional<QifReading> qif_;
   bool remembered_ = false;
   std::map<LedgerMonth, QString> targetNames_;
   ImportRowsModel* model_;
