@@ -107,6 +107,8 @@ std::optional<StatementDate> ReadStatementDate(std::u16string_view cell) {
   if (n.size() == 1) {
     if (n[0].digits != 8) return std::nullopt;
     const int v = n[0].value;
+    // A year of four digits, as in the other forms; year 0 would read as none.
+    if (v / 10000 < 1000) return std::nullopt;
     return Checked(v / 10000, v / 100 % 100, v % 100);
   }
   if (n.size() == 2) {

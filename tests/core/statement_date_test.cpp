@@ -34,6 +34,7 @@ TEST(ReadStatementDate, ReadsTheJapaneseForms) {
       {u"2026/13/1", std::nullopt},
       {u"2026/4/31", std::nullopt},
       {u"20261307", std::nullopt},
+      {u"00000208", std::nullopt},
       {u"2026/10", std::nullopt},
       {u"2026/10/14/1", std::nullopt},
       {u"126/10/14", std::nullopt},
