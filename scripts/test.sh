@@ -38,6 +38,7 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fuzz_yearly_reader) seeds=tests/fixtures/yearly ;;
     fuzz_budget_reader) seeds=tests/fixtures/budgets ;;
     fuzz_journal_record) seeds=tests/fixtures/journal ;;
+    fuzz_statement_reader | fuzz_qif_reader) seeds=tests/fixtures/statements ;;
     *) seeds= ;;
   esac
   if [ -n "$seeds" ]; then cp -n "$seeds"/* "$corpus"/; fi
