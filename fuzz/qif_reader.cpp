@@ -13,8 +13,8 @@ using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const QifReading reading = ReadQif(DecodeStatement(bytes, StatementEncoding::Automatic).text);
-  for (const QifEntry& qif : reading.entries) {
+  const NamedEntries reading = ReadQif(DecodeStatement(bytes, StatementEncoding::Automatic).text);
+  for (const NamedEntry& qif : reading.entries) {
     if (ReadStatementDate(StoredDate(qif.entry.date)) != qif.entry.date) __builtin_trap();
     if (qif.entry.amount < 0) __builtin_trap();
   }

@@ -85,7 +85,7 @@ void ImportTenYearsOfQifIntoNewMonths(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     state.ResumeTiming();
     std::vector<ImportRow> rows =
-        RowsOfQif(ReadQif(DecodeStatement(qif, StatementEncoding::Automatic).text), table);
+        RowsOfNamedEntries(ReadQif(DecodeStatement(qif, StatementEncoding::Automatic).text), table);
     for (ImportRow& row : rows) row.code = u"101";
     const ImportRouting routing = RouteRows(rows, {}, table);
     months = routing.others.size();

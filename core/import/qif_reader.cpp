@@ -72,7 +72,7 @@ StatementEntry EntryOf(size_t row, const StatementDate& date, std::u16string des
   return {row, date, std::move(description), amount < 0 ? -amount : amount, amount >= 0};
 }
 
-void Finish(const Record& record, size_t row, QifReading& reading) {
+void Finish(const Record& record, size_t row, NamedEntries& reading) {
   if (!record.date) {
     ++reading.unreadable;
     return;
@@ -113,8 +113,8 @@ bool LooksLikeQif(std::u16string_view text) {
          folded.starts_with(u"!option");
 }
 
-QifReading ReadQif(std::u16string_view text) {
-  QifReading reading;
+NamedEntries ReadQif(std::u16string_view text) {
+  NamedEntries reading;
   bool taken = false;
   Record record;
   bool open = false;
@@ -179,27 +179,6 @@ QifReading ReadQif(std::u16string_view text) {
   }
   if (open && taken) Finish(record, row, reading);
   return reading;
-}
-
-std::vector<ImportRow> RowsOfQif(QifReading reading, const CategoryTable& table) {
-  std::vector<StatementEntry> entries;
-  for (QifEntry& qif : reading.entries) entries.push_back(qif.entry);
-  std::vector<ImportRow> rows = RowsOfEntries(std::move(entries));
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const std::u16string& name = reading.entries[i].category;
-    if (name.empty()) continue;
-    const size_t colon = name.rfind(u':');
-    const std::u16string last = colon == name.npos ? name : name.substr(colon + 1);
-    for (const Category& category : table.categories) {
-      const bool kind = (category.code[0] == u'0') == rows[i].entry.income;
-      if (kind && (category.name == name || category.name == last)) {
-        rows[i].code = category.code;
-        rows[i].source = CategorySource::Statement;
-        break;
-      }
-    }
-  }
-  return rows;
 }
 
 }  // namespace velmora

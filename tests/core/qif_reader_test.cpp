@@ -16,10 +16,10 @@ struct Expected {
   std::u16string category;
 };
 
-void ExpectEntries(const QifReading& reading, const std::vector<Expected>& expected) {
+void ExpectEntries(const NamedEntries& reading, const std::vector<Expected>& expected) {
   ASSERT_EQ(reading.entries.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    const QifEntry& qif = reading.entries[i];
+    const NamedEntry& qif = reading.entries[i];
     EXPECT_EQ(StoredDate(qif.entry.date), expected[i].date) << i;
     EXPECT_EQ(qif.entry.description, expected[i].description) << i;
     EXPECT_EQ(qif.entry.amount, expected[i].amount) << i;
@@ -29,7 +29,7 @@ void ExpectEntries(const QifReading& reading, const std::vector<Expected>& expec
 }
 
 TEST(ReadQif, ReadsTheAccountsTransactionsAndSplits) {
-  const QifReading reading = ReadQif(
+  const NamedEntries reading = ReadQif(
       u"!Account\r\nNお財布\r\nTCash\r\n^\r\n"
       u"!Type:Bank\r\n"
       u"D10/14/2026\r\nT-2,310.00\r\nP書店 ひかり堂\r\nM文庫本\r\nL教養・書籍\r\n^\r\n"
@@ -59,10 +59,10 @@ TEST(ReadQif, IsToldByItsHeader) {
   EXPECT_FALSE(LooksLikeQif(u""));
 }
 
-TEST(RowsOfQif, TakesTheCategoryOfTheSameNameAndKind) {
+TEST(RowsOfNamedEntries, TakesTheCategoryOfTheSameNameAndKind) {
   const CategoryTable table =
       ParseCategoryTable(testing::Cp932(u"001,給料\r\n101,食費\r\n107,給料\r\n"));
-  const std::vector<ImportRow> rows = RowsOfQif(
+  const std::vector<ImportRow> rows = RowsOfNamedEntries(
       ReadQif(u"!Type:Bank\r\nD2026/10/25\r\nT250000\r\nLIncome:給料\r\n^\r\n"
               u"D2026/10/26\r\nT-300\r\nL食費\r\n^\r\nD2026/10/27\r\nT-300\r\nL家賃\r\n^\r\n"),
       table);

@@ -242,7 +242,7 @@ QString frmImport::TargetName(LedgerMonth month) {
 void frmImport::Preview() {
   setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
   ImportPreview preview =
-      qif_ ? PreviewEntries(RowsOfQif(*qif_, place_.table), setting_, place_.targets)
+      qif_ ? PreviewEntries(RowsOfNamedEntries(*qif_, place_.table), setting_, place_.targets)
            : PreviewImport(rows_, layout_, setting_, place_.targets);
   std::vector<QString> targets;
   for (const ImportRow& row : preview.rows) targets.push_back(TargetName(row.Month()));

@@ -75,7 +75,7 @@ class frmImport : public QDialog {
   // The rows of a CSV statement that read as no entry; a QIF's are only counted.
   std::vector<size_t> unreadable_;
   size_t unreadableCount_ = 0;
-  std::optional<QifReading> qif_;
+  std::optional<NamedEntries> qif_;
   bool remembered_ = false;
   std::map<LedgerMonth, QString> targetNames_;
   ImportRowsModel* model_;
