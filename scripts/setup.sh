@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang clang-format libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev libicu-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxxhash-dev libicu-dev libofx-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils openbox libc-bin
   librsvg2-bin dpkg-dev file desktop-file-utils appstream poppler-utils
 )

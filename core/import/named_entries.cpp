@@ -2,6 +2,12 @@
 
 namespace velmora {
 
+std::u16string JoinedDescription(const std::u16string& payee, const std::u16string& memo) {
+  if (payee.empty()) return memo;
+  if (memo.empty()) return payee;
+  return payee + u" " + memo;
+}
+
 std::vector<ImportRow> RowsOfNamedEntries(NamedEntries reading, const CategoryTable& table) {
   std::vector<StatementEntry> entries;
   for (NamedEntry& qif : reading.entries) entries.push_back(qif.entry);

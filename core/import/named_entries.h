@@ -21,6 +21,9 @@ struct NamedEntries {
   size_t unreadable = 0;  // transactions without a date or amount
 };
 
+// The payee and the memo as one description, joined by a blank when both are given.
+std::u16string JoinedDescription(const std::u16string& payee, const std::u16string& memo);
+
 // The rows of the entries, each whose category names a category of the table of the
 // same kind (by its whole name, or by its last part after ":") taking that category's code.
 std::vector<ImportRow> RowsOfNamedEntries(NamedEntries reading, const CategoryTable& table);

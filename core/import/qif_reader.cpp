@@ -45,12 +45,6 @@ std::optional<StatementDate> ReadQifDate(std::u16string_view text) {
   return ReadStatementDate(stored);
 }
 
-std::u16string Joined(const std::u16string& first, const std::u16string& second) {
-  if (first.empty()) return second;
-  if (second.empty()) return first;
-  return first + u" " + second;
-}
-
 struct Split {
   std::u16string category;
   std::u16string memo;
@@ -83,7 +77,7 @@ void Finish(const Record& record, size_t row, NamedEntries& reading) {
       return;
     }
     reading.entries.push_back(
-        {EntryOf(row, *record.date, Joined(record.payee, record.memo), *record.amount),
+        {EntryOf(row, *record.date, JoinedDescription(record.payee, record.memo), *record.amount),
          record.category});
     return;
   }
@@ -94,7 +88,8 @@ void Finish(const Record& record, size_t row, NamedEntries& reading) {
     }
     const std::u16string memo = split.memo.empty() ? record.memo : split.memo;
     reading.entries.push_back(
-        {EntryOf(row, *record.date, Joined(record.payee, memo), *split.amount), split.category});
+        {EntryOf(row, *record.date, JoinedDescription(record.payee, memo), *split.amount),
+         split.category});
   }
 }
 
