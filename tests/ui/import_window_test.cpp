@@ -146,6 +146,23 @@ TEST_F(ImportWindowTest, AQifFromAnotherCashBookNeedsNoRoles) {
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 
+TEST_F(ImportWindowTest, AnOfxCardStatementIsReadByItsLibrary) {
+  WriteFile(folder / "card.ofx",
+            ReadFile(std::filesystem::path(VELMORA_FIXTURES_DIR) / "statements" / "card.ofx"));
+  ImportFromMenu("card.ofx", [&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "OFX");
+    EXPECT_FALSE(Control<QComboBox>(window, "cmbEncoding").isEnabled());
+    EXPECT_EQ(Column(window, ImportRowsModel::kText),
+              (std::vector<std::string>{"スーパー マルエツ", "書店 ひかり堂 返品"}));
+    EXPECT_EQ(Column(window, ImportRowsModel::kAmount),
+              (std::vector<std::string>{"2,180", "-1,200"}));
+    EXPECT_EQ(Column(window, ImportRowsModel::kTarget),
+              (std::vector<std::string>{"202610.vlm", "202611.vlm"}));
+    window.reject();
+  });
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
 TEST_F(ImportWindowTest, AFileWithoutARowThatReadsSaysSo) {
   WriteFile(folder / "empty.csv", "");
   WriteFile(folder / "binary.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));

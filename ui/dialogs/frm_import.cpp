@@ -51,6 +51,16 @@ std::string ReadFileOrNothing(const std::filesystem::path& file) {
 
 }  // namespace
 
+frmImport::frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
+                     const ImportPlace& place, QWidget* parent)
+    : frmImport(context, statementName, std::string(), place, parent) {
+  named_ = std::move(ofx);
+  ofx_ = true;
+  cmbEncoding->setEnabled(false);
+  ReadStatement();
+  Preview();
+}
+
 frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
                      const ImportPlace& place, QWidget* parent)
     : QDialog(parent), context_(context), bytes_(std::move(bytes)), place_(place) {
@@ -167,19 +177,24 @@ bool frmImport::HasEntries() const { return !model_->rows().empty(); }
 const std::vector<ImportRow>& frmImport::Rows() const { return model_->rows(); }
 
 void frmImport::ReadStatement() {
+  if (ofx_) {
+    lblLayout->setText(QStringLiteral("OFX"));
+    roleScroll_->hide();
+    return;
+  }
   const StatementEncoding encoding = kEncodings[static_cast<size_t>(cmbEncoding->currentIndex())];
   const std::u16string text = DecodeStatement(bytes_, encoding).text;
   remembered_ = false;
   if (LooksLikeQif(text)) {
     // A QIF names its fields itself: there are no columns to give roles.
-    qif_ = ReadQif(text);
+    named_ = ReadQif(text);
     rows_.clear();
     layout_ = {};
     lblLayout->setText(QStringLiteral("QIF"));
     roleScroll_->hide();
     return;
   }
-  qif_.reset();
+  named_.reset();
   roleScroll_->show();
   rows_ = ReadCsvRows(text);
   layout_ = GuessLayout(rows_);
@@ -242,12 +257,12 @@ QString frmImport::TargetName(LedgerMonth month) {
 void frmImport::Preview() {
   setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
   ImportPreview preview =
-      qif_ ? PreviewEntries(RowsOfNamedEntries(*qif_, place_.table), setting_, place_.targets)
-           : PreviewImport(rows_, layout_, setting_, place_.targets);
+      named_ ? PreviewEntries(RowsOfNamedEntries(*named_, place_.table), setting_, place_.targets)
+             : PreviewImport(rows_, layout_, setting_, place_.targets);
   std::vector<QString> targets;
   for (const ImportRow& row : preview.rows) targets.push_back(TargetName(row.Month()));
   unreadable_ = std::move(preview.unreadableRows);
-  unreadableCount_ = qif_ ? qif_->unreadable : unreadable_.size();
+  unreadableCount_ = named_ ? named_->unreadable : unreadable_.size();
   model_->SetRows(std::move(preview.rows), std::move(targets));
   cmdUnreadable->setEnabled(!unreadable_.empty());
   ShowCounts();

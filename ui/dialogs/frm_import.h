@@ -12,7 +12,7 @@
 #include "core/folder/ledger_month.h"
 #include "core/import/csv_rows.h"
 #include "core/import/import_preview.h"
-#include "core/import/qif_reader.h"
+#include "core/import/named_entries.h"
 #include "core/import/statement_encoding.h"
 #include "ui/toolkit/app_context.h"
 
@@ -44,7 +44,11 @@ struct ImportPlace {
 // accepts the window with the ticked rows, which the caller then puts into their ledgers.
 class frmImport : public QDialog {
  public:
+  // A CSV statement or a QIF, by its bytes.
   frmImport(AppContext& context, const QString& statementName, std::string bytes,
+            const ImportPlace& place, QWidget* parent = nullptr);
+  // An OFX statement, read already: its encoding was the library's to tell.
+  frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
             const ImportPlace& place, QWidget* parent = nullptr);
   ~frmImport() override;
 
@@ -75,7 +79,9 @@ class frmImport : public QDialog {
   // The rows of a CSV statement that read as no entry; a QIF's are only counted.
   std::vector<size_t> unreadable_;
   size_t unreadableCount_ = 0;
-  std::optional<NamedEntries> qif_;
+  // The entries of a QIF or OFX, which need no layout.
+  std::optional<NamedEntries> named_;
+  bool ofx_ = false;
   bool remembered_ = false;
   std::map<LedgerMonth, QString> targetNames_;
   ImportRowsModel* model_;

@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <memory>
 
 #include "core/folder/ledger_folder.h"
 #include "core/import/import_routing.h"
+#include "core/import/ofx_reader.h"
 #include "core/import/statement_file.h"
 #include "core/text/ascii_text.h"
 #include "ui/dialogs/frm_import.h"
@@ -78,11 +80,19 @@ void frmMain::ImportStatement(const QString& file) {
                           SettingsFile().parent_path(),
                           ReadPlainDigits(FallbackYear(), 4).value_or(today.year()),
                           {today.year(), today.month()}};
-  frmImport window(context_, QFileInfo(file).fileName(), std::move(statement.bytes), place, this);
-  if (!window.HasEntries()) {
+  const QString name = QFileInfo(file).fileName();
+  std::unique_ptr<frmImport> shown;
+  if (LooksLikeOfx(statement.bytes)) {
+    std::optional<NamedEntries> ofx = ReadOfx(ToPath(file));
+    if (ofx) shown = std::make_unique<frmImport>(context_, name, std::move(*ofx), place, this);
+  } else {
+    shown = std::make_unique<frmImport>(context_, name, std::move(statement.bytes), place, this);
+  }
+  if (!shown || !shown->HasEntries()) {
     warn(ToQString(kNoRowMessage));
     return;
   }
+  frmImport& window = *shown;
   context_.prompts.ShowModal(window);
   if (window.result() != QDialog::Accepted) return;
 
