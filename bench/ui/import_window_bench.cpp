@@ -90,7 +90,7 @@ void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
   AppContext context{prompts, facts};
   const Ledger open;
   const TargetLedgers targets(Folder() / "202611.vlm", open, LedgerFolder(Folder()));
-  const ImportPlace place{table, targets, Folder(), 2026, {2026, 12}};
+  const ImportPlace place{table, targets, 2026, {2026, 12}};
   for (auto _ : state) {
     frmImport window(context, QStringLiteral("card.csv"), statement, place);
     window.show();

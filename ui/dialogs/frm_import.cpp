@@ -20,7 +20,6 @@
 #include "core/import/layout_memory.h"
 #include "core/import/qif_reader.h"
 #include "core/import/statement_file.h"
-#include "core/program/program_files.h"
 #include "ui/dialogs/category_delegate.h"
 #include "ui/dialogs/import_rows_model.h"
 #include "ui/toolkit/add_button.h"
@@ -132,7 +131,7 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   layout->addLayout(defaults);
   layout->addLayout(buttons);
 
-  setting_.rules = ParseImportRules(ReadFileOrNothing(place_.filesFolder / kImportRulesFileName));
+  setting_.rules = ParseImportRules(ReadFileOrNothing(context_.facts.Files().CategoryRulesFile()));
   setting_.history = ReadCategoryHistory(place_.targets.folder(), place_.thisMonth);
   setting_.fallbackYear = place_.fallbackYear;
 
@@ -199,7 +198,7 @@ void frmImport::ReadStatement() {
   rows_ = ReadCsvRows(text);
   layout_ = GuessLayout(rows_);
   if (layout_.headerRow) {
-    const std::string memory = ReadFileOrNothing(place_.filesFolder / kImportLayoutsFileName);
+    const std::string memory = ReadFileOrNothing(context_.facts.Files().ImportLayoutsFile());
     if (auto roles = FindRememberedRoles(memory, rows_[*layout_.headerRow])) {
       layout_.roles = std::move(*roles);
       remembered_ = true;
@@ -275,7 +274,7 @@ void frmImport::ShowCounts() {
 }
 
 bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
-  const std::filesystem::path file = place_.filesFolder / kImportRulesFileName;
+  const std::filesystem::path file = context_.facts.Files().CategoryRulesFile();
   std::optional<std::string> bytes = ReadFileOrNothing(file);
   for (const ImportRule& rule : rules) {
     if (bytes) bytes = WithImportRule(*bytes, rule);
@@ -321,7 +320,7 @@ void frmImport::cmdImport_Click() {
     if (!rules.empty() && !WriteRules(rules)) return;
   }
   if (layout_.headerRow) {
-    const std::filesystem::path file = place_.filesFolder / kImportLayoutsFileName;
+    const std::filesystem::path file = context_.facts.Files().ImportLayoutsFile();
     const std::optional<std::string> memory =
         RememberRoles(ReadFileOrNothing(file), rows_[*layout_.headerRow], layout_.roles);
     // The layout is a convenience for next month: a failure to keep it stops no import.

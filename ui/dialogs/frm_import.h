@@ -28,12 +28,11 @@ namespace velmora {
 
 class ImportRowsModel;
 
-// What the import window needs besides the statement: the categories, the ledgers the rows
-// go to, and the folder of the program's files (vlmrules.ini, vlmimport.ini).
+// What the import window needs besides the statement: the categories and the ledgers the rows
+// go to. The rules and the remembered layouts are among the program's files.
 struct ImportPlace {
   const CategoryTable& table;
   const TargetLedgers& targets;
-  std::filesystem::path filesFolder;
   int fallbackYear = 0;
   LedgerMonth thisMonth;  // the history ends with it
 };

@@ -77,7 +77,6 @@ void frmMain::ImportStatement(const QString& file) {
   const QDate today = context_.facts.Now().date();
   const ImportPlace place{table_,
                           targets,
-                          SettingsFile().parent_path(),
                           ReadPlainDigits(FallbackYear(), 4).value_or(today.year()),
                           {today.year(), today.month()}};
   const QString name = QFileInfo(file).fileName();
