@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,7 +12,9 @@
 #include <QUrl>
 
 #include "main_window_session.h"
+#include "support/wait_until.h"
 #include "ui/dialogs/frm_import.h"
+#include "ui/dialogs/frm_read_progress.h"
 #include "ui/dialogs/import_rows_model.h"
 
 namespace velmora::testing {
@@ -178,6 +181,39 @@ TEST_F(ImportWindowTest, AFileWithoutARowThatReadsSaysSo) {
   }
   EXPECT_TRUE(prompts.modalWindows.empty());
   EXPECT_EQ(Descriptions(), QStringList{"給料"});
+}
+
+TEST_F(ImportWindowTest, ALargeStatementIsReadWithItsProgressShown) {
+  // About 5 MiB: the same two days again and again.
+  std::string large = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
+  const std::string row = Cp932(u"2002/10/30,ＪＲ東日本　モバイルＳｕｉｃａ,180\r\n");
+  while (large.size() < kReadWithProgress + (1 << 20)) large += row;
+  WriteFile(folder / "large.csv", large);
+  prompts.AnswerNextFileDialog(Path("large.csv"));
+  prompts.HandleNextModal([&](QDialog& progress) {
+    EXPECT_EQ(progress.objectName(), "frmReadProgress");
+    EXPECT_EQ(progress.windowTitle(), "明細の読み込み");
+    EXPECT_TRUE(Control<QPushButton>(progress, "cmdCancel").isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
+  });
+  const size_t rows =
+      (large.size() - Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n").size()) / row.size();
+  prompts.HandleNextModal([&](QDialog& window) {
+    EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
+    window.reject();
+  });
+  Get<QAction>("mnuImport").trigger();
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ImportWindowTest, APipeIsRefusedWithoutWaitingForIt) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.csv").c_str(), 0600), 0);
+  prompts.AnswerNextFileDialog(Path("pipe.csv"));
+  Get<QAction>("mnuImport").trigger();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "明細のファイルを読めません。");
+  EXPECT_TRUE(prompts.modalWindows.empty());
 }
 
 TEST_F(ImportWindowTest, AStatementDroppedOntoTheWindowIsImported) {

@@ -14,6 +14,7 @@
 #include "core/document/ledger_document.h"
 #include "core/folder/ledger_month.h"
 #include "core/search/ledger_search.h"
+#include "core/import/statement_file.h"
 #include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
 #include "ui/toolkit/app_context.h"
@@ -137,6 +138,9 @@ class frmMain : public QMainWindow {
   // Reads the statement file, shows it in the import window and puts the rows the user
   // ticked into the ledgers of their months.
   void ImportStatement(const QString& file);
+  // The statement file's bytes; a large file is read on a thread of its own while a window
+  // shows the progress and offers キャンセル.
+  StatementFile ReadWithProgress(const std::filesystem::path& file);
   // The folder of months the rows go to: the open ledger's, or one the user chooses for a
   // ledger without a file; nothing when the user cancelled.
   std::optional<std::filesystem::path> ImportFolder();

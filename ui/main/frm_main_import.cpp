@@ -11,6 +11,7 @@
 #include "core/import/statement_file.h"
 #include "core/text/ascii_text.h"
 #include "ui/dialogs/frm_import.h"
+#include "ui/dialogs/frm_read_progress.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -60,12 +61,26 @@ std::optional<std::filesystem::path> frmMain::ImportFolder() {
   return ToPath(*folder);
 }
 
+StatementFile frmMain::ReadWithProgress(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size <= kReadWithProgress || size > kLargestStatement) {
+    return ReadStatementFile(file);
+  }
+  frmReadProgress progress(file, this);
+  progress.Start();
+  context_.prompts.ShowModal(progress);
+  // Closed by its close box before the end: the read is given up.
+  if (!progress.Done()) return {{}, StatementFileProblem::Cancelled};
+  return progress.TakeRead();
+}
+
 void frmMain::ImportStatement(const QString& file) {
   const auto warn = [this](const QString& text) {
     context_.prompts.ShowMessage(this, text, kImportTitle, MessageIcon::Warning,
                                  MessageButtons::Ok);
   };
-  StatementFile statement = ReadStatementFile(ToPath(file));
+  StatementFile statement = ReadWithProgress(ToPath(file));
   if (statement.problem != StatementFileProblem::None) {
     const std::u16string message = StatementFileMessage(statement.problem);
     if (!message.empty()) warn(ToQString(message));
