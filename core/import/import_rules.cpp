@@ -10,6 +10,16 @@ namespace {
 
 uint32_t PairKey(char16_t first, char16_t second) { return uint32_t{first} << 16 | second; }
 
+// The rule's line, CR LF included.
+std::optional<std::string> RuleLine(const ImportRule& rule) {
+  if (rule.pattern.find(u',') != rule.pattern.npos) return std::nullopt;
+  std::u16string line = rule.pattern + u"," + rule.code;
+  if (!rule.description.empty()) line += u"," + rule.description;
+  std::optional<std::string> encoded = EncodeCp932(line);
+  if (encoded) *encoded += "\r\n";
+  return encoded;
+}
+
 }  // namespace
 
 std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
@@ -27,14 +37,21 @@ std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
 }
 
 std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule) {
-  if (rule.pattern.find(u',') != rule.pattern.npos) return std::nullopt;
-  std::u16string line = rule.pattern + u"," + rule.code;
-  if (!rule.description.empty()) line += u"," + rule.description;
-  const std::optional<std::string> encoded = EncodeCp932(line);
-  if (!encoded) return std::nullopt;
+  const std::optional<std::string> line = RuleLine(rule);
+  if (!line) return std::nullopt;
   std::string bytes(fileBytes);
   if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
-  return bytes + *encoded + "\r\n";
+  return bytes + *line;
+}
+
+std::optional<std::string> FormatImportRules(const std::vector<ImportRule>& rules) {
+  std::string bytes;
+  for (const ImportRule& rule : rules) {
+    const std::optional<std::string> line = RuleLine(rule);
+    if (!line) return std::nullopt;
+    bytes += *line;
+  }
+  return bytes;
 }
 
 RuleMatcher::RuleMatcher(const std::vector<ImportRule>& rules) {

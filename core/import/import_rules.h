@@ -25,6 +25,10 @@ struct ImportRule {
 // without a comma or with an empty pattern or code gives no rule.
 std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes);
 
+// The file of the rules, one line each in their order; nothing when a rule cannot be written
+// (as WithImportRule).
+std::optional<std::string> FormatImportRules(const std::vector<ImportRule>& rules);
+
 // The file's bytes with the rule added as its last line; nothing when the pattern, code or
 // description holds a character that CP932 cannot hold, or the pattern a comma.
 std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule);

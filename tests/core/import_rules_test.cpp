@@ -34,6 +34,13 @@ TEST(WithImportRule, AddsTheRuleAsTheLastLine) {
   EXPECT_EQ(WithImportRule("", {u"Café", u"101", u""}), std::nullopt);
 }
 
+TEST(FormatImportRules, WritesOneLineARule) {
+  EXPECT_EQ(FormatImportRules({{u"ﾏﾙｴﾂ", u"101", u""}, {u"カード", u"除外", u"月の支払"}}),
+            Cp932(u"ﾏﾙｴﾂ,101\r\nカード,除外,月の支払\r\n"));
+  EXPECT_EQ(FormatImportRules({}), "");
+  EXPECT_EQ(FormatImportRules({{u"a,b", u"101", u""}}), std::nullopt);
+}
+
 TEST(RuleMatcher, FindsTheFirstRuleOfTheRowsKindInTheComparisonForm) {
   const std::vector<ImportRule> rules = {
       {u"ﾏﾙｴﾂ", u"101", u""}, {u"マルエツ　本店", u"102", u""},
