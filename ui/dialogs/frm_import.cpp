@@ -21,9 +21,11 @@
 #include "core/import/qif_reader.h"
 #include "core/import/statement_file.h"
 #include "ui/dialogs/category_delegate.h"
+#include "ui/dialogs/frm_rules_edit.h"
 #include "ui/dialogs/import_rows_model.h"
 #include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
+#include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
@@ -283,8 +285,8 @@ bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
     setting_.rules.insert(setting_.rules.end(), rules.begin(), rules.end());
     return true;
   }
-  context_.prompts.ShowMessage(this, QStringLiteral("取り込み規則を保存できませんでした。"),
-                               QStringLiteral("保存エラー"), MessageIcon::Warning,
+  const WarningText warning = RulesSaveFailedWarning();
+  context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                MessageButtons::Ok);
   return false;
 }

@@ -135,6 +135,7 @@ class frmMain : public QMainWindow {
   // The print commands ask what to print, then print, preview or write it as a PDF.
   void RunPrintCommand(PrintWay way);
   void mnuImport_Click();
+  void mnuRulesEdit_Click();
   // Reads the statement file, shows it in the import window and puts the rows the user
   // ticked into the ledgers of their months.
   void ImportStatement(const QString& file);
@@ -270,6 +271,7 @@ class frmMain : public QMainWindow {
   QAction* mnuSetting;
   QAction* mnuFixedEdit;
   QAction* mnuBudgetEdit;
+  QAction* mnuRulesEdit;
   QMenu* mnuHelpButton;
   QAction* mnuHelp;
   QAction* mnuVersion;

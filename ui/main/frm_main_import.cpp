@@ -12,6 +12,7 @@
 #include "core/text/ascii_text.h"
 #include "ui/dialogs/frm_import.h"
 #include "ui/dialogs/frm_read_progress.h"
+#include "ui/dialogs/frm_rules_edit.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -44,6 +45,11 @@ void frmMain::dropEvent(QDropEvent* event) {
   if (!file) return;
   event->acceptProposedAction();
   ImportStatement(*file);
+}
+
+void frmMain::mnuRulesEdit_Click() {
+  frmRulesEdit window(context_, table_, this);
+  context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuImport_Click() {

@@ -63,6 +63,7 @@ void frmMain::BuildMenu() {
   mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定"));
   mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集"));
   mnuBudgetEdit = AddItem(mnuEdit, "mnuBudgetEdit", QStringLiteral("予算の編集"));
+  mnuRulesEdit = AddItem(mnuEdit, "mnuRulesEdit", QStringLiteral("取り込み規則の編集"));
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
   mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
@@ -93,6 +94,7 @@ void frmMain::BuildMenu() {
   connect(mnuPrintPreview, &QAction::triggered, this,
           [this] { RunPrintCommand(PrintWay::Preview); });
   connect(mnuExportPdf, &QAction::triggered, this, [this] { RunPrintCommand(PrintWay::Pdf); });
+  connect(mnuRulesEdit, &QAction::triggered, this, &frmMain::mnuRulesEdit_Click);
 }
 
 }  // namespace velmora

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main_window_session.h"
+#include "ui/dialogs/frm_rules_edit.h"
+
+namespace velmora::testing {
+namespace {
+
+class RulesEditTest : public MainWindowSession {
+ protected:
+  void SetUp() override {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    WriteFile(folder / "vlmrules.ini", Cp932(u"ﾏﾙｴﾂ,101\r\nカード,除外,月の支払\r\n"));
+    Start();
+  }
+
+  static void Fill(QDialog& window, const QString& pattern, const QString& category,
+                   const QString& description) {
+    Control<QLineEdit>(window, "txtPattern").setText(pattern);
+    auto& code = Control<QComboBox>(window, "cmbCode");
+    code.setCurrentIndex(code.findText(category));
+    Control<QLineEdit>(window, "txtContents").setText(description);
+  }
+
+  static std::vector<Row> Rules(QDialog& window) {
+    const QAbstractItemModel& model = *Control<ReportListView>(window, "lvRules").model();
+    std::vector<Row> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+      Row row;
+      for (int c = 0; c < model.columnCount(); ++c)
+        row.push_back(model.index(r, c).data().toString());
+      rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+TEST_F(RulesEditTest, TheItemFollowsTheBudgetEditorAndClosingWritesTheRules) {
+  prompts.HandleNextModal([&](QDialog& window) {
+    EXPECT_EQ(window.windowTitle(), "取り込み規則の編集");
+    EXPECT_EQ(Rules(window),
+              (std::vector<Row>{{"ﾏﾙｴﾂ", "食費", ""}, {"カード", "除外", "月の支払"}}));
+    Fill(window, "ＪＲ", "交通費", "");
+    Control<QPushButton>(window, "cmdAdd").click();
+    testing::ClickRow(Control<ReportListView>(window, "lvRules"), 0);
+    Fill(window, "ﾏﾙｴﾂ", "食費", "スーパー");
+    Control<QPushButton>(window, "cmdModify").click();
+    testing::ClickRow(Control<ReportListView>(window, "lvRules"), 1);
+    Control<QPushButton>(window, "cmdDelete").click();
+    Control<QPushButton>(window, "cmdClose").click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+  });
+  Get<QAction>("mnuRulesEdit").trigger();
+  EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ﾏﾙｴﾂ,101,スーパー\r\nＪＲ,102\r\n"));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RulesEditTest, ARuleWithoutWordsOrWithACommaIsRefused) {
+  prompts.HandleNextModal([&](QDialog& window) {
+    Fill(window, "", "食費", "");
+    Control<QPushButton>(window, "cmdAdd").click();
+    Fill(window, "a,b", "食費", "");
+    Control<QPushButton>(window, "cmdAdd").click();
+    EXPECT_EQ(Rules(window).size(), 2u);
+    window.reject();
+  });
+  Get<QAction>("mnuRulesEdit").trigger();
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].title, "入力不足");
+  EXPECT_EQ(prompts.messages[1].title, "入力エラー");
+}
+
+TEST_F(RulesEditTest, TheCloseBoxAsksBeforeChangesAreDropped) {
+  const std::string before = ReadFile(folder / "vlmrules.ini");
+  prompts.AnswerNextMessage(MessageAnswer::Cancel);
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  prompts.HandleNextModal([&](QDialog& window) {
+    Fill(window, "ＪＲ", "交通費", "");
+    Control<QPushButton>(window, "cmdAdd").click();
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+  });
+  Get<QAction>("mnuRulesEdit").trigger();
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].text, "取り込み規則を保存しますか？");
+  EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), before);
+}
+
+}  // namespace
+}  // namespace velmora::testing
