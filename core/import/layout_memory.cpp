@@ -11,7 +11,10 @@ std::u16string HeaderKey(const CsvRow& header) {
   std::u16string key;
   for (size_t at = 0; at < header.size(); ++at) {
     if (at > 0) key.push_back(u',');
-    for (const char16_t c : header[at]) key.push_back(c == u',' ? u'，' : c);
+    // A quoted header cell may hold a comma or a line break, which the line cannot.
+    for (const char16_t c : header[at]) {
+      key.push_back(c == u',' ? u'，' : (c == u'\r' || c == u'\n') ? u' ' : c);
+    }
   }
   return key;
 }

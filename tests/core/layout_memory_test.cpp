@@ -33,6 +33,13 @@ TEST(LayoutMemory, KeepsTheRolesOfEachHeaderOnItsLine) {
   EXPECT_EQ(FindRememberedRoles(Cp932(u"日付,謎=取引日,入出金\r\n"), {u"取引日", u"入出金"}),
             std::nullopt);
   EXPECT_EQ(RememberRoles("", {u"Café"}, {R::Text}), std::nullopt);
+
+  // A quoted header cell of two lines.
+  const CsvRow twoLines = {u"ご利用\r\n年月日", u"金額"};
+  const std::optional<std::string> broken = RememberRoles("", twoLines, {R::Date, R::Amount});
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(*broken, Cp932(u"日付,金額=ご利用  年月日,金額\r\n"));
+  EXPECT_EQ(FindRememberedRoles(*broken, twoLines), (std::vector{R::Date, R::Amount}));
 }
 
 }  // namespace
