@@ -107,6 +107,36 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 
+TEST_F(ImportWindowTest, ALedgerWithoutAFileAsksForTheFolderOfMonths) {
+  Get<QAction>("mnuNew").trigger();
+  const std::filesystem::path months = folder / "months";
+  std::filesystem::create_directory(months);
+  prompts.AnswerNextFileDialog(Path("card.csv"));
+  prompts.AnswerNextFileDialog(QString::fromStdString(months.string()));
+  prompts.HandleNextModal([&](QDialog& window) {
+    EXPECT_EQ(Column(window, ImportRowsModel::kTarget),
+              (std::vector<std::string>{"200210.vlm", "200210.vlm", "200211.vlm", "200211.vlm"}));
+    // The card holder's total is shown among the rows that read as no entry.
+    Control<QPushButton>(window, "cmdUnreadable").click();
+    Control<QPushButton>(window, "cmdImport").click();
+  });
+  prompts.AnswerNextMessage(MessageAnswer::Ok);
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  Get<QAction>("mnuImport").trigger();
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_TRUE(prompts.fileDialogs[1].folder);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].title, "読めない行");
+  EXPECT_EQ(prompts.messages[0].text, "明細として読めない行:\n6 行目: ,合計,4040,");
+  EXPECT_EQ(prompts.messages[1].text,
+            "200210.vlm に 2 件、200211.vlm に 2 件を追加します。よろしいですか？");
+  EXPECT_TRUE(Descriptions().isEmpty());
+  EXPECT_EQ(ReadFile(months / "200210.vlm"),
+            Cp932(u"2002/10/30,101,ＪＲ東日本,180\r\n2002/10/31,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,2180\r\n"));
+  EXPECT_TRUE(std::filesystem::exists(months / "200211.vlm"));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
 TEST_F(ImportWindowTest, ASecondImportOfTheSameStatementAddsNothing) {
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   ImportFromMenu("card.csv",
