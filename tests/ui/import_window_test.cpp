@@ -89,6 +89,14 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
     Model(window).ChooseCategory(0, u"102");
     Model(window).ChooseCategory(3, u"102");
     EXPECT_EQ(Column(window, ImportRowsModel::kReason)[0], "選択");
+    // Another default sorts the rows of the default, not those the user sorted.
+    auto& out = Control<QComboBox>(window, "cmbDefaultOut");
+    out.setCurrentIndex(out.findText("交通費"));
+    EXPECT_EQ(Column(window, ImportRowsModel::kCategory),
+              (std::vector<std::string>{"交通費", "交通費", "交通費", "交通費"}));
+    out.setCurrentIndex(out.findText("食費"));
+    EXPECT_EQ(Column(window, ImportRowsModel::kCategory),
+              (std::vector<std::string>{"交通費", "食費", "食費", "交通費"}));
     Control<QCheckBox>(window, "chkSaveRules").setChecked(true);
     Control<QPushButton>(window, "cmdImport").click();
   });

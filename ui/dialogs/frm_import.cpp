@@ -142,7 +142,10 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
     Preview();
   });
   for (QComboBox* box : {cmbDefaultOut, cmbDefaultIn}) {
-    connect(box, &QComboBox::currentIndexChanged, this, [this] { Preview(); });
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+      setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
+      model_->ChangeDefaults(setting_.defaults);
+    });
   }
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ShowCounts(); });
   connect(grdRows, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

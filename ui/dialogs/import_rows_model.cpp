@@ -29,6 +29,15 @@ void ImportRowsModel::SetRows(std::vector<ImportRow> rows, std::vector<QString> 
   endResetModel();
 }
 
+void ImportRowsModel::ChangeDefaults(const DefaultCodes& defaults) {
+  for (ImportRow& row : rows_) {
+    if (row.source != CategorySource::Default && row.source != CategorySource::None) continue;
+    row.code = row.entry.income ? defaults.in : defaults.out;
+    row.source = row.code.empty() ? CategorySource::None : CategorySource::Default;
+  }
+  if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+}
+
 void ImportRowsModel::ChooseCategory(int row, const std::u16string& code) {
   ImportRow& chosen = rows_[static_cast<size_t>(row)];
   chosen.code = code;

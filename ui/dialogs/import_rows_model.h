@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/import/import_categories.h"
 #include "core/import/import_row.h"
 
 namespace velmora {
@@ -21,6 +22,9 @@ class ImportRowsModel : public QAbstractTableModel {
   // `targets` names each row's ledger ("202611.vlm").
   void SetRows(std::vector<ImportRow> rows, std::vector<QString> targets);
   const std::vector<ImportRow>& rows() const { return rows_; }
+  // The rows whose category was the default take the new defaults; the others keep theirs,
+  // chosen by the user or found by rule or history.
+  void ChangeDefaults(const DefaultCodes& defaults);
   // The category of the row at `row` chosen by the user.
   void ChooseCategory(int row, const std::u16string& code);
 
