@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<CsvRow> rows =
       ReadCsvRows(DecodeStatement(bytes, StatementEncoding::Automatic).text);
   const StatementLayout layout = GuessLayout(rows);
-  const StatementReading reading = ReadStatementEntries(rows, layout, 2026);
+  const StatementReading reading = ReadStatementEntries(rows, layout, {2026, 12});
   if (reading.entries.size() + reading.unreadableRows.size() +
           (layout.headerRow ? *layout.headerRow + 1 : 0) !=
       rows.size()) {

@@ -59,7 +59,7 @@ void SortRowsByAThousandRules(benchmark::State& state) {
   const std::vector<CsvRow> rows =
       ReadCsvRows(DecodeStatement(statement, StatementEncoding::Automatic).text);
   const std::vector<ImportRow> read =
-      RowsOfEntries(ReadStatementEntries(rows, GuessLayout(rows), 2026).entries);
+      RowsOfEntries(ReadStatementEntries(rows, GuessLayout(rows), {2026, 12}).entries);
   const std::vector<ImportRule> rules = ParseImportRules(MakeImportRules(kRules));
   const CategoryHistory history;
   for (auto _ : state) {

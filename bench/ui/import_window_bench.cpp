@@ -27,8 +27,8 @@ constexpr size_t kRows = 10'000;
 
 class SilentPrompts : public Prompts {
  public:
-  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon,
-                            MessageButtons) override {
+  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons,
+                            std::optional<MessageAnswer>) override {
     return MessageAnswer::Cancel;
   }
   int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }
@@ -90,7 +90,7 @@ void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
   AppContext context{prompts, facts};
   const Ledger open;
   const TargetLedgers targets(Folder() / "202611.vlm", open, LedgerFolder(Folder()));
-  const ImportPlace place{table, targets, 2026, {2026, 12}};
+  const ImportPlace place{table, targets, {2026, 12}, {2026, 12}};
   for (auto _ : state) {
     frmImport window(context, QStringLiteral("card.csv"), statement, place);
     window.show();

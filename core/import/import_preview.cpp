@@ -44,7 +44,7 @@ ImportPreview PreviewEntries(std::vector<ImportRow> rows, const ImportSetting& s
 
 ImportPreview PreviewImport(const std::vector<CsvRow>& rows, const StatementLayout& layout,
                             const ImportSetting& setting, const TargetLedgers& targets) {
-  StatementReading reading = ReadStatementEntries(rows, layout, setting.fallbackYear);
+  StatementReading reading = ReadStatementEntries(rows, layout, setting.yearReference);
   ImportPreview preview =
       PreviewEntries(RowsOfEntries(std::move(reading.entries)), setting, targets);
   preview.unreadableRows = std::move(reading.unreadableRows);

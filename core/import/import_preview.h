@@ -41,7 +41,8 @@ struct ImportSetting {
   std::vector<ImportRule> rules;
   CategoryHistory history;
   DefaultCodes defaults;
-  int fallbackYear = 0;  // for dates without a year in a statement without a full date
+  // The month whose year a date without one takes, in a statement without a full date.
+  LedgerMonth yearReference;
 };
 
 struct ImportPreview {

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "core/folder/month_of_ledger.h"
 #include "core/import/statement_amount.h"
+#include "core/text/ascii_text.h"
+#include "core/text/two_digits.h"
 
 namespace velmora {
 
@@ -35,7 +38,7 @@ std::optional<std::pair<int32_t, bool>> AmountOf(const CsvRow& row, const Statem
 }  // namespace
 
 StatementReading ReadStatementEntries(const std::vector<CsvRow>& rows,
-                                      const StatementLayout& layout, int fallbackYear) {
+                                      const StatementLayout& layout, LedgerMonth reference) {
   StatementReading reading;
   const size_t first = layout.headerRow ? *layout.headerRow + 1 : 0;
   std::optional<StatementDate> latest;
@@ -64,8 +67,16 @@ StatementReading ReadStatementEntries(const std::vector<CsvRow>& rows,
   }
   for (StatementEntry& entry : reading.entries) {
     if (entry.date.year != 0) continue;
-    // Without a full date, the fallback year's last day stands for the latest.
-    entry.date.year = YearBefore(entry.date, latest.value_or(StatementDate{fallbackYear, 12, 31}));
+    if (latest) {
+      entry.date.year = YearBefore(entry.date, *latest);
+      continue;
+    }
+    const std::u16string typed = TwoDigits(static_cast<int16_t>(entry.date.month)) + u"/" +
+                                 TwoDigits(static_cast<int16_t>(entry.date.day));
+    const int year =
+        ReadPlainDigits(YearForTypedDate(typed, reference), 4).value_or(reference.year);
+    // 2/29 of a year that has none goes back to the leap year before.
+    entry.date.year = YearBefore(entry.date, {year, 12, 31});
   }
   return reading;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder/ledger_month.h"
 #include "core/import/column_layout.h"
 #include "core/import/csv_rows.h"
 #include "core/import/statement_date.h"
@@ -32,8 +33,9 @@ struct StatementReading {
 // The entries of the rows by the layout: a row is an entry when its date cell reads as a date
 // and its amount as a number; the amount's direction comes from its column (Out, In, or
 // Amount read by amountIsSpending). A date without a year takes the year that puts it nearest
-// before the statement's latest full date, or `fallbackYear` when no row has a full date.
+// before the statement's latest full date; when no row has a full date, the year the main
+// window gives a date typed without one, nearest to `reference` (YearForTypedDate).
 StatementReading ReadStatementEntries(const std::vector<CsvRow>& rows,
-                                      const StatementLayout& layout, int fallbackYear);
+                                      const StatementLayout& layout, LedgerMonth reference);
 
 }  // namespace velmora

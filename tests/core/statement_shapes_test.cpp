@@ -103,7 +103,7 @@ TEST(StatementShapes, ReadInEveryEncoding) {
           DecodeStatement(encoding.bytes, StatementEncoding::Automatic);
       EXPECT_EQ(decoded.encoding, encoding.encoding);
       const std::vector<CsvRow> rows = ReadCsvRows(decoded.text);
-      const StatementReading reading = ReadStatementEntries(rows, GuessLayout(rows), 2020);
+      const StatementReading reading = ReadStatementEntries(rows, GuessLayout(rows), {2020, 1});
       ASSERT_EQ(reading.entries.size(), shape.entries.size());
       for (size_t i = 0; i < shape.entries.size(); ++i) {
         const StatementEntry& entry = reading.entries[i];
@@ -121,13 +121,14 @@ TEST(StatementEntries, GiveADateWithoutYearTheYearNearestBeforeTheLatest) {
   const std::vector<CsvRow> rows = {
       {u"12/28", u"年末", u"100"}, {u"2027/1/5", u"年始", u"200"}, {u"1/3", u"三日", u"300"}};
   const StatementLayout layout{std::nullopt, {R::Date, R::Text, R::Amount}, true};
-  const StatementReading reading = ReadStatementEntries(rows, layout, 2020);
+  const StatementReading reading = ReadStatementEntries(rows, layout, {2020, 1});
   ASSERT_EQ(reading.entries.size(), 3u);
   EXPECT_EQ(StoredDate(reading.entries[0].date), u"2026/12/28");
   EXPECT_EQ(StoredDate(reading.entries[1].date), u"2027/01/05");
   EXPECT_EQ(StoredDate(reading.entries[2].date), u"2027/01/03");
 
-  const StatementReading alone = ReadStatementEntries({{u"10/14", u"書店", u"2310"}}, layout, 2026);
+  const StatementReading alone =
+      ReadStatementEntries({{u"10/14", u"書店", u"2310"}}, layout, {2027, 1});
   ASSERT_EQ(alone.entries.size(), 1u);
   EXPECT_EQ(StoredDate(alone.entries[0].date), u"2026/10/14");
 }
@@ -139,7 +140,7 @@ TEST(StatementShapes, BadInputGivesNoEntry) {
                                    std::string("[settings]\r\nname=value\r\n")}) {
     const std::vector<CsvRow> rows =
         ReadCsvRows(DecodeStatement(bytes, StatementEncoding::Automatic).text);
-    EXPECT_TRUE(ReadStatementEntries(rows, GuessLayout(rows), 2026).entries.empty());
+    EXPECT_TRUE(ReadStatementEntries(rows, GuessLayout(rows), {2026, 12}).entries.empty());
   }
 }
 

@@ -135,7 +135,7 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
 
   setting_.rules = ParseImportRules(ReadFileOrNothing(context_.facts.Files().CategoryRulesFile()));
   setting_.history = ReadCategoryHistory(place_.targets.folder(), place_.thisMonth);
-  setting_.fallbackYear = place_.fallbackYear;
+  setting_.yearReference = place_.yearReference;
 
   connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] {
     ReadStatement();

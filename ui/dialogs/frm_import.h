@@ -33,8 +33,8 @@ class ImportRowsModel;
 struct ImportPlace {
   const CategoryTable& table;
   const TargetLedgers& targets;
-  int fallbackYear = 0;
-  LedgerMonth thisMonth;  // the history ends with it
+  LedgerMonth yearReference;  // as the main window's date box takes it
+  LedgerMonth thisMonth;      // the history ends with it
 };
 
 // "明細の取り込み": a card or bank statement read into rows, each with its date, description,

@@ -95,11 +95,7 @@ void frmMain::ImportStatement(const QString& file) {
   const std::optional<std::filesystem::path> folder = ImportFolder();
   if (!folder) return;
   const TargetLedgers targets(document_.path(), document_.ledger(), LedgerFolder(*folder));
-  const QDate today = context_.facts.Now().date();
-  const ImportPlace place{table_,
-                          targets,
-                          ReadPlainDigits(FallbackYear(), 4).value_or(today.year()),
-                          {today.year(), today.month()}};
+  const ImportPlace place{table_, targets, YearReference(), Today()};
   const QString name = QFileInfo(file).fileName();
   std::unique_ptr<frmImport> shown;
   if (LooksLikeOfx(statement.bytes)) {
