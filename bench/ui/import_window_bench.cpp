@@ -15,6 +15,7 @@
 #include "core/categories/category_table.h"
 #include "core/folder/ledger_folder.h"
 #include "core/import/import_preview.h"
+#include "support/sample_context.h"
 #include "support/sample_files.h"
 #include "support/sample_statements.h"
 #include "ui/dialogs/frm_import.h"
@@ -24,30 +25,6 @@ namespace velmora::bench {
 namespace {
 
 constexpr size_t kRows = 10'000;
-
-class SilentPrompts : public Prompts {
- public:
-  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons,
-                            std::optional<MessageAnswer>) override {
-    return MessageAnswer::Cancel;
-  }
-  int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }
-  std::optional<QString> ShowFileDialog(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  void ShowModal(QDialog&) override {}
-};
-
-class SampleFacts : public ProcessFacts {
- public:
-  explicit SampleFacts(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::filesystem::path ProgramFolder() const override { return folder_; }
-  QDateTime Now() const override { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)); }
-  VersionNumbers Version() const override { return {}; }
-
- private:
-  std::filesystem::path folder_;
-};
 
 std::filesystem::path Folder() {
   return std::filesystem::temp_directory_path() / "velmora-bench-import-window";
@@ -85,14 +62,12 @@ void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
   std::filesystem::create_directories(Folder());
   const std::string statement = MakeCardStatement(kRows);
   const CategoryTable table = ParseCategoryTable(MakeCategoryFile(21));
-  SilentPrompts prompts;
-  SampleFacts facts(Folder());
-  AppContext context{prompts, facts};
+  SampleContext sample(Folder());
   const Ledger open;
   const TargetLedgers targets(Folder() / "202611.vlm", open, LedgerFolder(Folder()));
   const ImportPlace place{table, targets, {2026, 12}, {2026, 12}};
   for (auto _ : state) {
-    frmImport window(context, QStringLiteral("card.csv"), statement, place);
+    frmImport window(sample.context, QStringLiteral("card.csv"), statement, place);
     window.show();
     window.repaint();
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
 #include "core/ledger/ledger_file.h"
+#include "support/sample_context.h"
 #include "support/sample_files.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
@@ -38,42 +39,6 @@ namespace {
 
 constexpr size_t kEntries = 1'000'000;
 constexpr size_t kCategories = 21;
-
-// Nobody answers: the benchmarks run without any prompt.
-class SilentPrompts : public Prompts {
- public:
-  MessageAnswer ShowMessage(QWidget*, const QString&, const QString&, MessageIcon, MessageButtons,
-                            std::optional<MessageAnswer>) override {
-    return MessageAnswer::Cancel;
-  }
-  int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }
-  std::optional<QString> ShowFileDialog(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  void ShowModal(QDialog&) override {}
-};
-
-// The sample ledger is dated December 2026; the clock stands in that month, so the
-// automatic load makes no new ledger.
-class SampleFacts : public ProcessFacts {
- public:
-  explicit SampleFacts(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::filesystem::path ProgramFolder() const override { return folder_; }
-  QDateTime Now() const override { return QDateTime(QDate(2026, 12, 15), QTime(12, 0)); }
-  VersionNumbers Version() const override { return {}; }
-
- private:
-  std::filesystem::path folder_;
-};
-
-// What a main window of the benchmarks runs with: prompts that answer nothing and the sample's
-// folder and month.
-struct SampleContext {
-  explicit SampleContext(const std::filesystem::path& folder) : facts(folder) {}
-  SilentPrompts prompts;
-  SampleFacts facts;
-  AppContext context{prompts, facts};
-};
 
 // A document shown in the main window's list, sized as a small window, already painted once.
 struct ShownDocument {

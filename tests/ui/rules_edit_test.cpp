@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "main_window_session.h"
+#include "support/model_rows.h"
 #include "ui/dialogs/frm_rules_edit.h"
 
 namespace velmora::testing {
@@ -28,15 +29,7 @@ class RulesEditTest : public MainWindowSession {
   }
 
   static std::vector<Row> Rules(QDialog& window) {
-    const QAbstractItemModel& model = *Control<ReportListView>(window, "lvRules").model();
-    std::vector<Row> rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-      Row row;
-      for (int c = 0; c < model.columnCount(); ++c)
-        row.push_back(model.index(r, c).data().toString());
-      rows.push_back(row);
-    }
-    return rows;
+    return ModelRows(*Control<ReportListView>(window, "lvRules").model());
   }
 };
 
