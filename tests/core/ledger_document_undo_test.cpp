@@ -243,7 +243,7 @@ TEST_F(LedgerDocumentUndoTest, EntriesPutInTogetherAreOneStepAlsoInTheJournal) {
 }
 
 TEST_F(LedgerDocumentUndoTest, AnImportIsOneStepOfItsOwnKindAlsoAfterARecovery) {
-  document.AttachJournal(Journal::Claim(folder / "vlm.journal"));
+  document.AttachJournal(Journal::Claim(folder / "vlm.journal").journal);
   WriteBytes(ledger, "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
   ASSERT_TRUE(document.Open(ledger, CategoryTable()));
   document.Import({{"2002/10/14,107,book,2310", u"書籍"}, {"2002/10/02,105,ride,180", u""}});
