@@ -32,11 +32,11 @@ class MainWindowExportTest : public MainWindowSession {
 
 TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
   StartWithCategories();
-  EXPECT_EQ(Items("mnuFile"), (std::vector<std::string>{"新規(&N)", "開く(&O)", "-", "上書き保存",
-                                                        "名前を付けて保存", "CSV形式で書き出す...",
-                                                        "明細の取り込み(&I)...", "-", "印刷(&P)",
-                                                        "印刷プレビュー(&V)...", "PDFに書き出す(&D)...",
-                                                        "-", "終了(&X)"}));
+  EXPECT_EQ(
+      Items("mnuFile"),
+      (std::vector<std::string>{"新規(&N)", "開く(&O)", "-", "上書き保存", "名前を付けて保存",
+                                "CSV形式で書き出す...", "明細の取り込み(&I)...", "-", "印刷(&P)",
+                                "印刷プレビュー(&V)...", "PDFに書き出す(&D)...", "-", "終了(&X)"}));
   EXPECT_EQ(Items("mnuCommand"),
             (std::vector<std::string>{"集計", "推移", "構成比", "定例項目の追加", "年間集計",
                                       "予算と実績", "検索(&S)..."}));
