@@ -1,14 +1,15 @@
 #include "core/import/category_history.h"
 
 #include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
 #include "core/ledger/ledger_line.h"
 #include "core/text/comparison_form.h"
 
 namespace velmora {
 
 void CategoryHistory::AddLedger(std::string_view ledgerBytes) {
-  ForEachLedgerLine(ledgerBytes, [&](const LedgerLine& line) {
-    const EntryFieldBytes fields = line.Fields();
+  ForEachLine(ledgerBytes, [&](std::string_view line) {
+    const EntryFieldBytes fields = LedgerLine(line).Fields();
     if (fields.code.empty()) return;
     const std::u16string code = DecodeCp932(fields.code);
     std::vector<CodeCount>& counts =

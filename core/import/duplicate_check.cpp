@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/encoding/cp932.h"
+#include "core/files/line_file.h"
 #include "core/import/statement_date.h"
 #include "core/ledger/ledger_line.h"
 #include "core/text/ascii_text.h"
@@ -30,7 +31,7 @@ int DayNumber(const StatementDate& date) {
 }  // namespace
 
 void DuplicateCheck::AddLedger(std::string_view ledgerBytes) {
-  ForEachLedgerLine(ledgerBytes, [&](const LedgerLine& line) { AddLine(line.Bytes()); });
+  ForEachLine(ledgerBytes, [&](std::string_view line) { AddLine(line); });
 }
 
 void DuplicateCheck::AddLine(std::string_view cp932Line) {
