@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include "main_window_session.h"
+#include "changed_ledger_session.h"
 #include "support/unprivileged.h"
 
 namespace velmora::testing {
@@ -14,21 +14,8 @@ namespace {
 const QString kChanged = QStringLiteral(
     "ファイルが他のプログラムで変更されています。\r\n読み込み直すと、そのファイルにこの変更を重ねま"
     "す。\r\n上書きすると、他のプログラムの内容は led.vlm.bak に残ります。");
-const QString kRecover = QStringLiteral("前回、保存されていない変更があります。復元しますか？");
-
-class MainWindowFileSafetyTest : public MainWindowSession {
+class MainWindowFileSafetyTest : public ChangedLedgerSession {
  protected:
-  std::filesystem::path Ledger() const { return folder / "led.vlm"; }
-  void Run(const char* item) { Get<QAction>(item).trigger(); }
-  // Starts with the ledger of two entries loaded and one entry added to it.
-  void StartChanged() {
-    WriteFile(Ledger(), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
-    WriteFile(SettingsFile(),
-              "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" + Ledger().string() + "\r\n");
-    StartWithCategories();
-    Add("2002/10/02", 1, "b", "2");
-    prompts.messages.clear();
-  }
   void ExpectMessage(size_t at, const QString& text, const QString& title, MessageIcon icon,
                      MessageButtons buttons) {
     ASSERT_GT(prompts.messages.size(), at);
@@ -227,7 +214,8 @@ TEST_F(MainWindowFileSafetyTest, AfterACrashNoDiscardsTheUnsavedChanges) {
   prompts.AnswerNextMessage(MessageAnswer::No);
   StartAgain();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  ExpectMessage(0, kRecover, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNo);
+  ExpectMessage(0, kRecoverQuestion, QStringLiteral("確認"), MessageIcon::Question,
+                MessageButtons::YesNo);
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/01", "101", "食費", "a", "1"},
                                       {"2002/10/03", "101", "食費", "c", "3"}}));
   EXPECT_TRUE(window->flgSaved());
@@ -248,7 +236,7 @@ TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, kRecover);
+  EXPECT_EQ(prompts.messages[0].text, kRecoverQuestion);
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/02", "101", "食費", "b", "2"},
                                       {"2002/10/03", "101", "食費", "c", "3"},
                                       {"2002/10/04", "102", "交通費", "A", "7"}}));
@@ -275,7 +263,7 @@ TEST_F(MainWindowFileSafetyTest, TheChangesOfAVanishedLedgerComeBackForItsName) 
   // The question comes first; the recovered ledger is open, so the automatic load, which
   // would miss the file, is left out.
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, kRecover);
+  EXPECT_EQ(prompts.messages[0].text, kRecoverQuestion);
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/02", "101", "食費", "b", "2"}}));
   EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string()));
   EXPECT_FALSE(window->flgSaved());
@@ -293,7 +281,7 @@ TEST_F(MainWindowFileSafetyTest, ASecondRunningCopyLeavesTheFirstOnesChangesAlon
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, kRecover);
+  EXPECT_EQ(prompts.messages[0].text, kRecoverQuestion);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b", "c"}));
 }
 

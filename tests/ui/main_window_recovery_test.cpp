@@ -7,27 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "main_window_session.h"
+#include "changed_ledger_session.h"
 #include "support/full_disk.h"
 
 namespace velmora::testing {
 namespace {
 
-const QString kRecover = QStringLiteral("前回、保存されていない変更があります。復元しますか？");
-
-class MainWindowRecoveryTest : public MainWindowSession {
+class MainWindowRecoveryTest : public ChangedLedgerSession {
  protected:
-  std::filesystem::path Ledger() const { return folder / "led.vlm"; }
-  void Run(const char* item) { Get<QAction>(item).trigger(); }
-  // The ledger of two entries loaded at start and one entry added to it.
-  void StartChanged() {
-    WriteFile(Ledger(), "2002/10/01,101,a,1\r\n2002/10/03,101,c,3\r\n");
-    WriteFile(SettingsFile(),
-              "[Setting]\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=" + Ledger().string() + "\r\n");
-    StartWithCategories();
-    Add("2002/10/02", 1, "b", "2");
-    prompts.messages.clear();
-  }
   bool Unprotected() { return Get<QLabel>("panel4").isVisibleTo(window.get()); }
   QStringList Texts() {
     QStringList texts;
@@ -51,7 +38,7 @@ TEST_F(MainWindowRecoveryTest, TheChangesOfTheStartUpAreRecoveredToo) {
   prompts.messages.clear();
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
-  EXPECT_EQ(Texts(), QStringList({kRecover}));
+  EXPECT_EQ(Texts(), QStringList({kRecoverQuestion}));
   EXPECT_EQ(Rows(), (std::vector<Row>{{"2002/10/05", "101", "食費", "typed", "5"},
                                       {"2002/10/25", "001", "給料", "給料", "285,000"},
                                       {"2002/10/31", "102", "交通費", "家賃", "80,000"}}));
@@ -67,11 +54,11 @@ TEST_F(MainWindowRecoveryTest, ChangesThatNoLongerApplyAreListed) {
   WriteFile(Ledger(), "2002/09/30,101,z,0\r\n2002/10/03,101,c,3\r\n");
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
-  EXPECT_EQ(
-      Texts(),
-      QStringList({kRecover, QStringLiteral("ファイルが変更されていたため、次の変更は対象の項目"
-                                            "が見つからず、反映していません。\r\n修正: "
-                                            "2002/10/01,101,a,1")}));
+  EXPECT_EQ(Texts(),
+            QStringList({kRecoverQuestion,
+                         QStringLiteral("ファイルが変更されていたため、次の変更は対象の項目"
+                                        "が見つからず、反映していません。\r\n修正: "
+                                        "2002/10/01,101,a,1")}));
   EXPECT_EQ(Descriptions(), QStringList({"z", "b", "c"}));
   EXPECT_FALSE(window->flgSaved());
 }
@@ -110,13 +97,13 @@ TEST_F(MainWindowRecoveryTest, EveryCopyKeepsItsOwnJournalAndEachIsOfferedAfterA
   }
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
-  EXPECT_EQ(Texts(), QStringList({kRecover}));
+  EXPECT_EQ(Texts(), QStringList({kRecoverQuestion}));
   EXPECT_EQ(Descriptions(), QStringList({"a", "b", "c"}));
   prompts.messages.clear();
   prompts.AnswerNextMessage(MessageAnswer::No);
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();
-  EXPECT_EQ(Texts(), QStringList({kRecover, kRecover}));
+  EXPECT_EQ(Texts(), QStringList({kRecoverQuestion, kRecoverQuestion}));
   EXPECT_EQ(Descriptions(), QStringList({"a", "c", "second"}));
   EXPECT_FALSE(std::filesystem::exists(folder / "vlm-2.journal"))
       << "its changes are in vlm.journal";

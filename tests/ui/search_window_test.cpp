@@ -43,15 +43,7 @@ class SearchWindowTest : public MainWindowSession {
   }
   QString Summary() { return Control<QLabel>(*search, "lblSummary").text(); }
   std::vector<Row> Results() {
-    const QAbstractItemModel& model = *Control<ReportListView>(*search, "lvResults").model();
-    std::vector<Row> rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-      Row row;
-      for (int c = 0; c < model.columnCount(); ++c)
-        row.push_back(model.index(r, c).data().toString());
-      rows.push_back(row);
-    }
-    return rows;
+    return ModelRows(*Control<ReportListView>(*search, "lvResults").model());
   }
   void OpenResult(int row) {
     auto& list = Control<ReportListView>(*search, "lvResults");
