@@ -63,11 +63,10 @@ int64_t MonthlyBudgetTotal(const std::vector<ExpenditureCategory>& categories,
   return total;
 }
 
-BudgetReport CompareWithBudgets(const std::filesystem::path& codeFile,
-                                const std::filesystem::path& ledgerFile,
+BudgetReport CompareWithBudgets(const std::filesystem::path& codeFile, const LedgerSpan& ledger,
                                 const std::vector<Budget>& budgets) {
   BudgetReport report;
-  const MonthlySummary summary = Summarize(codeFile, ledgerFile);
+  const MonthlySummary summary = Summarize(codeFile, ledger);
   if (summary.stage == MonthlySummary::Stage::CodeFileMissing) {
     report.stage = BudgetReport::Stage::CodeFileMissing;
     return report;

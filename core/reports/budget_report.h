@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/budgets/budget_file.h"
+#include "core/reports/ledger_span.h"
 
 namespace velmora {
 
@@ -56,9 +57,8 @@ struct BudgetReport {
   BudgetRow total;              // named "合計"
 };
 
-// Budgets against the monthly summary of the ledger file.
-BudgetReport CompareWithBudgets(const std::filesystem::path& codeFile,
-                                const std::filesystem::path& ledgerFile,
+// Budgets against the monthly summary of the ledger's lines.
+BudgetReport CompareWithBudgets(const std::filesystem::path& codeFile, const LedgerSpan& ledger,
                                 const std::vector<Budget>& budgets);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "core/reports/checked_sum.h"
 #include "core/reports/ledger_code_key.h"
 #include "core/reports/ledger_file_lines.h"
+#include "core/reports/ledger_span_lines.h"
 #include "core/reports/report_numbers.h"
 
 namespace velmora {
@@ -96,13 +97,13 @@ std::optional<std::vector<CategoryShare>> SharesOfLines(std::string_view codeFil
 }  // namespace
 
 std::optional<std::vector<CategoryShare>> ComputeShares(const std::filesystem::path& codeFile,
-                                                        const std::filesystem::path& ledgerFile,
+                                                        const LedgerSpan& ledger,
                                                         std::optional<LineRefusal>* refusal) {
   const SmallFile codes = ReadSmallFile(codeFile);
   if (codes.state != SmallFileState::Read) return std::nullopt;
   return SharesOfLines(
-      codes.bytes,
-      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); }, refusal);
+      codes.bytes, [&ledger](auto&& visit) { return ForEachLedgerLineOfSpan(ledger, visit); },
+      ledger.Whole() ? refusal : nullptr);
 }
 
 std::optional<std::vector<CategoryShare>> SharesFromBytes(std::string_view codeFile,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reports/ledger_span.h"
 #include "core/reports/line_refusal.h"
 
 namespace velmora {
@@ -19,12 +20,13 @@ struct CategoryShare {
   int32_t percent = 0;  // share of its kind's total, rounded half to even; 0 when that is 0
 };
 
-// Nothing when the ledger file does not exist, or the drawing must end quietly (the category
+// Nothing when the ledger's file does not exist, or the drawing must end quietly (the category
 // file unreadable, an amount or kind of a matching line no number, a code that does not begin
 // with a digit, a sum, total or share out of the signed 32-bit range).
-// When a line ends it, `refusal` (when given) is set to that line and why.
+// When a line ends it, `refusal` (when given) is set to that line and why; not for a period,
+// whose line numbers would count the lines of two files.
 std::optional<std::vector<CategoryShare>> ComputeShares(
-    const std::filesystem::path& codeFile, const std::filesystem::path& ledgerFile,
+    const std::filesystem::path& codeFile, const LedgerSpan& ledger,
     std::optional<LineRefusal>* refusal = nullptr);
 
 // The same on the files' CP932 bytes, once both have been read.

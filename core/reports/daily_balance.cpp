@@ -3,6 +3,7 @@
 #include "core/encoding/char_prefix.h"
 #include "core/reports/checked_sum.h"
 #include "core/reports/ledger_file_lines.h"
+#include "core/reports/ledger_span_lines.h"
 #include "core/reports/report_numbers.h"
 #include "core/text/ascii_text.h"
 
@@ -17,17 +18,6 @@ int DaysInMonth(int16_t year, int16_t month) {
 }
 
 namespace {
-
-// The day: characters 9 and 10 of the line, read straight from the bytes when the ten
-// characters of the date are single-byte ones, as on nearly every line.
-int64_t ReadDay(std::string_view line) {
-  if (CharPrefix::StartsWithAscii(line, 10)) {
-    const auto tens = static_cast<uint32_t>(static_cast<unsigned char>(line[8]) - '0');
-    const auto ones = static_cast<uint32_t>(static_cast<unsigned char>(line[9]) - '0');
-    if (tens <= 9 && ones <= 9) return tens * 10 + ones;
-  }
-  return ReadPositionalNumber(CharPrefix(line, 10).Mid(9, 2));
-}
 
 // The kind: the first character of the code, nearly always a digit byte.
 Kind ReadKind(std::string_view code) {
@@ -63,7 +53,7 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine,
       // Four characters and two hold no number beyond the 16-bit range.
       sums.daysInMonth = DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
     }
-    const int64_t day = ReadDay(line.Bytes());
+    const int64_t day = ReadLineDay(line.Bytes());
     const Kind kind = ReadKind(line.AfterFirstComma());
     const int64_t amount = ReadLineAmount(line);
     // kNoNumber is below every day.
@@ -83,10 +73,30 @@ std::optional<DailySums> DailySumsOfLines(ForEachLine&& forEachLine,
 
 }  // namespace
 
-std::optional<DailySums> ReadDailySums(const std::filesystem::path& ledgerFile,
+std::vector<int> DailySums::Days() const {
+  std::vector<int> days;
+  for (int day = firstDay; firstDay > 1 && day <= daysBefore; ++day) days.push_back(day);
+  for (int day = 1; day <= daysInMonth && day < static_cast<int>(byDay.size()); ++day) {
+    days.push_back(day);
+  }
+  return days;
+}
+
+std::optional<DailySums> ReadDailySums(const LedgerSpan& ledger,
                                        std::optional<LineRefusal>* refusal) {
-  return DailySumsOfLines(
-      [&ledgerFile](auto&& visit) { return ForEachLedgerLineOfFile(ledgerFile, visit); }, refusal);
+  std::optional<DailySums> sums =
+      DailySumsOfLines([&ledger](auto&& visit) { return ForEachLedgerLineOfSpan(ledger, visit); },
+                       ledger.Whole() ? refusal : nullptr);
+  // A period's days come from its calendar, not from the month of its first line.
+  if (const std::optional<MonthPeriod>& period = ledger.Period(); sums && period) {
+    sums->daysInMonth = period->last.day;
+    if (period->first.month != period->month.month) {
+      sums->firstDay = period->first.day;
+      sums->daysBefore = DaysInMonth(static_cast<int16_t>(period->first.year),
+                                     static_cast<int16_t>(period->first.month));
+    }
+  }
+  return sums;
 }
 
 std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
@@ -98,7 +108,7 @@ std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
 std::vector<int32_t> RunningBalances(const DailySums& sums) {
   std::vector<int32_t> balances;
   int32_t balance = 0;
-  for (int day = 1; day <= sums.daysInMonth && day < static_cast<int>(sums.byDay.size()); ++day) {
+  for (const int day : sums.Days()) {
     if (!AddWithinRange(balance, sums.byDay[static_cast<size_t>(day)])) break;
     balances.push_back(balance);
   }

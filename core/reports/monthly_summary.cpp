@@ -11,6 +11,7 @@
 #include "core/reports/checked_sum.h"
 #include "core/reports/ledger_code_key.h"
 #include "core/reports/ledger_file_lines.h"
+#include "core/reports/ledger_span_lines.h"
 #include "core/reports/report_numbers.h"
 
 namespace velmora {
@@ -80,8 +81,7 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
 
 }  // namespace
 
-MonthlySummary Summarize(const std::filesystem::path& codeFile,
-                         const std::filesystem::path& ledgerFile) {
+MonthlySummary Summarize(const std::filesystem::path& codeFile, const LedgerSpan& ledger) {
   MonthlySummary failed;
   const SmallFile codes = ReadSmallFile(codeFile);
   if (codes.state == SmallFileState::Missing) {
@@ -89,9 +89,10 @@ MonthlySummary Summarize(const std::filesystem::path& codeFile,
     return failed;
   }
   if (codes.state != SmallFileState::Read) return failed;
-  return SummarizeLines(codes.bytes, [&ledgerFile](auto&& visit) {
-    return ForEachLedgerLineOfFile(ledgerFile, visit);
-  });
+  MonthlySummary summary = SummarizeLines(
+      codes.bytes, [&ledger](auto&& visit) { return ForEachLedgerLineOfSpan(ledger, visit); });
+  if (!ledger.Whole()) summary.refusal.reset();
+  return summary;
 }
 
 MonthlySummary SummarizeBlocks(std::string_view codeFile, const LedgerBlocks& readBlocks) {

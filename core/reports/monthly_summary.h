@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reports/ledger_span.h"
 #include "core/reports/line_refusal.h"
 
 namespace velmora {
@@ -33,13 +34,13 @@ struct MonthlySummary {
   int32_t incomeTotal = 0;
   int32_t expenditureTotal = 0;
   int32_t difference = 0;  // income minus expenditure
-  // The line that made the summary Failed, when a line did.
+  // The line that made the summary Failed, when a line did; of a period, never, since its
+  // number would count the lines of two files.
   std::optional<LineRefusal> refusal;
 };
 
-// Sums the ledger file per category of the category code file.
-MonthlySummary Summarize(const std::filesystem::path& codeFile,
-                         const std::filesystem::path& ledgerFile);
+// Sums the ledger's lines per category of the category code file.
+MonthlySummary Summarize(const std::filesystem::path& codeFile, const LedgerSpan& ledger);
 
 // The same on a ledger that `readBlocks` hands to the visitor it is given in blocks of whole
 // lines (as LedgerFolder::Read does); `readBlocks` returns false when the ledger could not be

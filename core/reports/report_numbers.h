@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/encoding/char_prefix.h"
 #include "core/ledger/ledger_line.h"
 #include "core/text/number_conversion.h"
 
@@ -41,6 +42,17 @@ inline constexpr int64_t kNoNumber = INT64_MIN;
 inline int64_t ReadPositionalNumber(std::u16string_view field) {
   if (const int32_t digits = PlainDigits(field); digits >= 0) return digits;
   return ReadWholeNumber(field).value_or(kNoNumber);
+}
+
+// The day: characters 9 and 10 of the line, read straight from the bytes when the ten
+// characters of the date are single-byte ones, as on nearly every line.
+inline int64_t ReadLineDay(std::string_view line) {
+  if (CharPrefix::StartsWithAscii(line, 10)) {
+    const auto tens = static_cast<uint32_t>(static_cast<unsigned char>(line[8]) - '0');
+    const auto ones = static_cast<uint32_t>(static_cast<unsigned char>(line[9]) - '0');
+    if (tens <= 9 && ones <= 9) return tens * 10 + ones;
+  }
+  return ReadPositionalNumber(CharPrefix(line, 10).Mid(9, 2));
 }
 
 // One to eight plain digits at the end of a line of at least eight bytes, read from the

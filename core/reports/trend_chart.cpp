@@ -44,13 +44,14 @@ ChartOps TrendChart(const DailySums& sums, int zoom) {
   chart.Line(kAxis, top, kAxis, bottom, kChartBlack);
 
   const std::vector<int32_t> balances = RunningBalances(sums);
+  const std::vector<int> days = sums.Days();
   for (size_t index = 0; index < balances.size(); ++index) {
     const double left = kBarWidth * static_cast<double>(index + 1);
     const double balance = balances[index];
     chart.FilledBox(left, balance, left + kBarWidth, 0, balance < 0 ? kNegativeBar : kBar);
     // The outline ends at the bar's left edge on the zero line, where the day label hangs.
     chart.Box(left + kBarWidth, balance, left, 0);
-    chart.Print(FormatChartLabel(static_cast<int64_t>(index + 1)));
+    chart.Print(FormatChartLabel(days[index]));
   }
   return chart.Take();
 }

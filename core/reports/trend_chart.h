@@ -14,8 +14,8 @@ ChartCorners TrendChartCorners(int zoom);
 
 // The trend chart of a ledger's daily sums at `zoom`: a labelled tick every tenth of the top
 // amount from the bottom to the top, the zero line and the amount axis, then for each day of
-// the running balance a bar (red-brown below zero, grey otherwise) with its outline and the
-// day number under it.
+// the running balance, in the order its days run, a bar (red-brown below zero, grey otherwise)
+// with its outline and the day number under it.
 ChartOps TrendChart(const DailySums& sums, int zoom);
 
 }  // namespace velmora

@@ -1,0 +1,21 @@
+#include "core/reports/ledger_span.h"
+
+#include "core/folder/ledger_folder.h"
+
+namespace velmora {
+
+LedgerSpan LedgerSpan::OfLedger(const std::filesystem::path& ledgerFile, int closingDay) {
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledgerFile);
+  if (!month || ValidClosingDay(closingDay) == kClosingMonthEnd) return LedgerSpan(ledgerFile);
+  const MonthPeriod period = MonthPeriod::Of(*month, closingDay);
+  std::vector<Part> parts;
+  if (const std::optional<LedgerMonth> before = month->Previous()) {
+    parts.push_back({.file = LedgerFolder(ledgerFile.parent_path()).FileOf(*before),
+                     .firstDay = ValidClosingDay(closingDay) + 1,
+                     .mayBeMissing = true});
+  }
+  parts.push_back({.file = ledgerFile, .firstDay = 1, .lastDay = period.last.day});
+  return LedgerSpan(std::move(parts), period);
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <concepts>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/folder/month_period.h"
+
+namespace velmora {
+
+// The lines a report reads: a whole ledger file, or the period of a month with closing day d,
+// which takes the lines of days after d from the month before's file and those of days 1 to d
+// from its own. By the day numbers alone, so that every line of a folder's files falls in
+// exactly one month, even a day its calendar month does not have (2025/02/29).
+class LedgerSpan {
+ public:
+  // The days of one file that the span takes.
+  struct Part {
+    std::filesystem::path file;
+    int firstDay = 1;
+    int lastDay = 31;
+    // The month before may have no file yet; the month's own must be there.
+    bool mayBeMissing = false;
+  };
+
+  // The whole file, read exactly as the reports read one ledger; a window that shows a file
+  // passes its path where a span is asked for.
+  template <typename File>
+  requires std::constructible_from<std::filesystem::path, const File&> LedgerSpan(const File& file)
+      : parts_{{std::filesystem::path(file)}}, whole_(true) {}  // NOLINT
+
+  // The period of the month that a ledger named yyyymm.vlm holds, read from the files of its
+  // folder; the whole file for 末日 and for a file of any other name.
+  static LedgerSpan OfLedger(const std::filesystem::path& ledgerFile, int closingDay);
+
+  // The parts in the order their days run.
+  const std::vector<Part>& Parts() const { return parts_; }
+  // The period, when the span is one.
+  const std::optional<MonthPeriod>& Period() const { return period_; }
+  bool Whole() const { return whole_; }
+
+ private:
+  LedgerSpan(std::vector<Part> parts, MonthPeriod period)
+      : parts_(std::move(parts)), period_(period), whole_(false) {}
+
+  std::vector<Part> parts_;
+  std::optional<MonthPeriod> period_;
+  bool whole_;
+};
+
+}  // namespace velmora
