@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+#include "core/balance/balance_file.h"
+#include "core/files/file_fingerprint.h"
+#include "core/folder/ledger_month.h"
+
+namespace velmora {
+
+// The money on hand at the start of a month (前月繰越), or why it is not known.
+struct CarryOver {
+  // Nothing when a month before could not be summed: a figure left out would be wrong.
+  std::optional<int64_t> amount;
+  // The file that could not be summed, when the amount is not known.
+  std::filesystem::path unreadableFile;
+};
+
+// The balance carried from month to month over the ledgers yyyymm.vlm of one folder: the latest
+// 基本残高 at or before the month, plus the 収支 of each month from that one up to the month
+// before, each exactly as the monthly summary computes it over the month's period, plus the
+// corrections of those months. A month without a file counts 0. With no 基本残高 the chain
+// starts at 0 with the folder's earliest ledger.
+//
+// Each month's 収支 is kept with the size, modification time and identity of the files it was
+// read from and of the category code file, so that asking again (the next opening of a month)
+// reads only the files that changed. The cache belongs to one thread at a time: the worker of
+// the window that asks.
+class CarryOverChain {
+ public:
+  CarryOverChain(std::filesystem::path codeFile, std::filesystem::path folder, int closingDay);
+
+  // 前月繰越 of `month`; nothing once `stop` is requested.
+  std::optional<CarryOver> Before(LedgerMonth month,
+                                  const std::vector<BalanceCheckpoint>& checkpoints,
+                                  const std::stop_token& stop = {});
+
+ private:
+  // The files' state as the cache compares it: a file written in place or put in another's
+  // place reads again; nothing for a file that is not there.
+  struct FileState {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const FileState&, const FileState&) = default;
+  };
+  static std::optional<FileState> StateOf(const std::filesystem::path& file);
+
+  struct MonthDifference {
+    std::vector<std::optional<FileState>> files;  // the code file, then the period's files
+    std::optional<int64_t> difference;            // nothing when it could not be summed
+  };
+
+  // The 収支 of the month's period; nothing when it cannot be summed.
+  std::optional<int64_t> DifferenceOf(LedgerMonth month);
+
+  std::filesystem::path codeFile_;
+  std::filesystem::path folder_;
+  int closingDay_;
+  std::map<LedgerMonth, MonthDifference> cache_;
+};
+
+}  // namespace velmora
