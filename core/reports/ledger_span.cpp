@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-LedgerSpan LedgerSpan::OfLedger(const std::filesystem::path& ledgerFile, int closingDay) {
+LedgerSpan LedgerSpan::OfLedger(const std::filesystem::path& ledgerFile, int closingDay,
+                                OwnFile own) {
   const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledgerFile);
   if (!month || ValidClosingDay(closingDay) == kClosingMonthEnd) return LedgerSpan(ledgerFile);
   const MonthPeriod period = MonthPeriod::Of(*month, closingDay);
@@ -14,7 +15,10 @@ LedgerSpan LedgerSpan::OfLedger(const std::filesystem::path& ledgerFile, int clo
                      .firstDay = ValidClosingDay(closingDay) + 1,
                      .mayBeMissing = true});
   }
-  parts.push_back({.file = ledgerFile, .firstDay = 1, .lastDay = period.last.day});
+  parts.push_back({.file = ledgerFile,
+                   .firstDay = 1,
+                   .lastDay = period.last.day,
+                   .mayBeMissing = own == OwnFile::MayBeMissing});
   return LedgerSpan(std::move(parts), period);
 }
 

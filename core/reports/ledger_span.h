@@ -30,9 +30,14 @@ class LedgerSpan {
   requires std::constructible_from<std::filesystem::path, const File&> LedgerSpan(const File& file)
       : parts_{{std::filesystem::path(file)}}, whole_(true) {}  // NOLINT
 
+  // A report reads the ledger it was asked for; the balance carried over counts a month
+  // without its own file by the days it takes of the month before's.
+  enum class OwnFile { Required, MayBeMissing };
+
   // The period of the month that a ledger named yyyymm.vlm holds, read from the files of its
   // folder; the whole file for 末日 and for a file of any other name.
-  static LedgerSpan OfLedger(const std::filesystem::path& ledgerFile, int closingDay);
+  static LedgerSpan OfLedger(const std::filesystem::path& ledgerFile, int closingDay,
+                             OwnFile own = OwnFile::Required);
 
   // The parts in the order their days run.
   const std::vector<Part>& Parts() const { return parts_; }
