@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::u16string_view kSetting = u"Setting";
 constexpr std::u16string_view kAdjust = u"Adjust";
+constexpr std::u16string_view kClosingDay = u"ClosingDay";
 
 // Flags and numbers are ASCII words, which their CP932 bytes read as they stand.
 bool ReadFlag(const ProfileFile& profile, std::u16string_view key, bool fallback) {
@@ -48,6 +49,14 @@ WindowState ReadWindowState(const ProfileFile& profile, WindowState fallback) {
 
 std::u16string_view FlagText(bool flag) { return flag ? u"True" : u"False"; }
 
+// A closing day that is no number or none of 1 to 28 reads as 末日.
+int ReadClosingDay(const ProfileFile& profile) {
+  const std::optional<std::string_view> bytes = profile.GetBytes(kSetting, kClosingDay);
+  const std::optional<int64_t> day = bytes ? ReadWholeNumber(*bytes) : std::nullopt;
+  if (!day || *day < 1 || *day > kLastClosingDay) return kClosingMonthEnd;
+  return static_cast<int>(*day);
+}
+
 }  // namespace
 
 Settings SettingsFromProfile(const ProfileFile& profile) {
@@ -57,6 +66,7 @@ Settings SettingsFromProfile(const ProfileFile& profile) {
   settings.nonMsg = ReadFlag(profile, u"NonMsg", settings.nonMsg);
   settings.saveWindowSize = ReadFlag(profile, u"SaveWindowSize", settings.saveWindowSize);
   settings.backup = ReadFlag(profile, u"Backup", settings.backup);
+  settings.closingDay = ReadClosingDay(profile);
   if (settings.autoOpen) {
     settings.lastSaveFile = ReadLastLedgerPath(profile);
   }
@@ -82,6 +92,10 @@ void StoreSettings(ProfileFile& profile, const Settings& settings) {
   StoreLastLedgerPath(profile, settings.lastSaveFile);
   profile.Set(kSetting, u"SaveWindowSize", FlagText(settings.saveWindowSize));
   profile.Set(kSetting, u"Backup", FlagText(settings.backup));
+  // A household that never set a closing day keeps the file it always had.
+  if (settings.closingDay != kClosingMonthEnd || profile.GetBytes(kSetting, kClosingDay)) {
+    profile.Set(kSetting, kClosingDay, DecimalText(settings.closingDay));
+  }
   const WindowPlacement& placement = settings.placement;
   if (placement.state == WindowState::Normal) {
     profile.Set(kAdjust, u"Top", DecimalText(placement.top));

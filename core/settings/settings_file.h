@@ -30,16 +30,18 @@ struct Settings : Preferences {
 
 // Reads the settings from a profile. Missing keys, and texts edited by hand that are no valid
 // value (a flag other than True/False, a size that is no number, a state other than 0 to 2),
-// take the key's default. Flags are matched without regard to ASCII letter case and blanks
-// around them. The last ledger path is read only when autoOpen is set and the placement only
-// when saveWindowSize is set; otherwise they keep their defaults.
+// take the key's default; a closing day other than 1 to 28 reads as 末日. Flags are matched without
+// regard to ASCII letter case and blanks around them. The last ledger path is read only when
+// autoOpen is set and the placement only when saveWindowSize is set; otherwise they keep their
+// defaults.
 Settings SettingsFromProfile(const ProfileFile& profile);
 
 // Reads the settings file by SettingsFromProfile. A file missing or not read (ProfileFile::Read;
 // `state` tells why) gives the defaults.
 Settings LoadSettingsFile(const std::filesystem::path& file, SmallFileState* state = nullptr);
 
-// Stores the flags and the last ledger path (by StoreLastLedgerPath), then the placement when
+// Stores the flags, the closing day when one is set or the file holds one already, and the
+// last ledger path (by StoreLastLedgerPath), then the placement when
 // its state is Normal, and the window state always, in that order.
 // `settings.placement` is the current placement; its `state` field is what is stored.
 void StoreSettings(ProfileFile& profile, const Settings& settings);

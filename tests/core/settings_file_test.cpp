@@ -306,3 +306,46 @@ TEST(SaveSettingsFile, AFileOfNoCp932TextGivesTheDefaultsAndIsLeftAsItIs) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(LoadSettingsFile, TheClosingDayIsADayFrom1To28OrTheMonthEnd) {
+  const struct {
+    const char* line;
+    int closingDay;
+  } cases[] = {
+      {"ClosingDay=24", 24}, {"ClosingDay= 1 ", 1}, {"ClosingDay=28", 28}, {"ClosingDay=0", 0},
+      {"ClosingDay=29", 0},  {"ClosingDay=-3", 0},  {"ClosingDay=x", 0},   {"", 0},
+  };
+  for (const auto& c : cases) {
+    testing::TempFolder folder;
+    WriteBytes(folder / "vlm.ini", std::string("[Setting]\r\n") + c.line + "\r\n");
+    EXPECT_EQ(LoadSettingsFile(folder / "vlm.ini").closingDay, c.closingDay) << c.line;
+  }
+}
+
+TEST(SaveSettingsFile, TheClosingDayIsWrittenOnceSetAndNotBefore) {
+  testing::TempFolder folder;
+  const std::string flags =
+      "[Setting]\r\nCheckSave=True\r\nAutoOpen=False\r\nNonMsg=False\r\n"
+      "SaveWindowSize=False\r\nBackup=True\r\n";
+  const std::string rest =
+      "[Path]\r\nLastSaveFile=\r\nLastSaveFileUtf8=\r\n[Adjust]\r\nTop=0\r\nLeft=0\r\nWidth="
+      "8775\r\nHeight=5475\r\n"
+      "WindowState=0\r\n";
+  Settings settings;
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(ReadBytes(folder / "vlm.ini"), flags + rest);
+
+  settings.closingDay = 24;
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(ReadBytes(folder / "vlm.ini"), flags + "ClosingDay=24\r\n" + rest);
+
+  settings.closingDay = kClosingMonthEnd;
+  ASSERT_EQ(SaveSettingsFile(folder / "vlm.ini", settings), SaveOutcome::Saved);
+  EXPECT_EQ(ReadBytes(folder / "vlm.ini"), flags + "ClosingDay=0\r\n" + rest);
+}
+
+}  // namespace
+}  // namespace velmora
