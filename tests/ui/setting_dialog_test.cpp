@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <array>
 #include <memory>
@@ -129,6 +130,39 @@ TEST_F(SettingDialogTest, EnterPressesOkAndEscapeNothing) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_FALSE(flags.checkSave);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(SettingDialogTest, TheClosingDayIsChosenFromTheMonthEndAndTheDays1To28) {
+  Open();
+  ExpectLayout(*dialog,
+               {{"lblClosingDay", 120, 2100, 615, 255}, {"cboClosingDay", 840, 2040, 1095, 375}});
+  QComboBox& days = Control<QComboBox>(*dialog, "cboClosingDay");
+  ASSERT_EQ(days.count(), 29);
+  EXPECT_EQ(days.itemText(0), "末日");
+  EXPECT_EQ(days.itemText(1), "1");
+  EXPECT_EQ(days.itemText(28), "28");
+  EXPECT_EQ(days.currentText(), "末日");
+
+  days.setCurrentIndex(24);
+  Button("cmdCancel").click();
+  EXPECT_EQ(flags.closingDay, 0);
+
+  Open();
+  Control<QComboBox>(*dialog, "cboClosingDay").setCurrentIndex(24);
+  Button("cmdOK").click();
+  EXPECT_EQ(flags.closingDay, 24);
+
+  Open();
+  EXPECT_EQ(Control<QComboBox>(*dialog, "cboClosingDay").currentText(), "24");
+  Control<QComboBox>(*dialog, "cboClosingDay").setCurrentIndex(0);
+  Button("cmdOK").click();
+  EXPECT_EQ(flags.closingDay, 0);
 }
 
 }  // namespace

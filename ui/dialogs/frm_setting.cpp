@@ -1,6 +1,8 @@
 #include "ui/dialogs/frm_setting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "ui/dialogs/window_icons.h"
@@ -34,6 +36,11 @@ frmSetting::frmSetting(Preferences& preferences, QWidget* parent)
   cmdOK->setDefault(true);
   cmdCancel = AddButton(this, "cmdCancel", QStringLiteral("キャンセル"), 3840, 2040, 1095, 375);
 
+  AddControl<QLabel>(this, "lblClosingDay", 120, 2100, 615, 255, QStringLiteral("締め日"));
+  cboClosingDay = AddControl<QComboBox>(this, "cboClosingDay", 840, 2040, 1095, 375);
+  cboClosingDay->addItem(QStringLiteral("末日"));
+  for (int day = 1; day <= kLastClosingDay; ++day) cboClosingDay->addItem(QString::number(day));
+
   connect(cmdOK, &QPushButton::clicked, this, &frmSetting::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -46,6 +53,8 @@ void frmSetting::Form_Load() {
   chkNonMsg->setChecked(preferences_.nonMsg);
   chkSaveSize->setChecked(preferences_.saveWindowSize);
   chkBackup->setChecked(preferences_.backup);
+  // The items stand in the order of the days, 末日 (0) first.
+  cboClosingDay->setCurrentIndex(ValidClosingDay(preferences_.closingDay));
 }
 
 void frmSetting::cmdOK_Click() {
@@ -54,6 +63,7 @@ void frmSetting::cmdOK_Click() {
   preferences_.nonMsg = chkNonMsg->isChecked();
   preferences_.saveWindowSize = chkSaveSize->isChecked();
   preferences_.backup = chkBackup->isChecked();
+  preferences_.closingDay = cboClosingDay->currentIndex();
   accept();
 }
 

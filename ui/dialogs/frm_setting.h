@@ -5,12 +5,13 @@
 #include "core/settings/preferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 namespace velmora {
 
-// The settings dialog: one check box per preference, written back into the main window's
-// preferences on "OK" only. It touches no file.
+// The settings dialog: one check box per preference and the closing day, written back into
+// the main window's preferences on "OK" only. It touches no file.
 class frmSetting : public QDialog {
   Q_OBJECT
  public:
@@ -29,6 +30,7 @@ class frmSetting : public QDialog {
   QCheckBox* chkBackup;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
+  QComboBox* cboClosingDay;  // 末日 first, then the days 1 to 28
 };
 
 }  // namespace velmora
