@@ -293,3 +293,26 @@ TEST_F(FrmSumTest, AFifoChosenAsLedgerFailsAtOnceEachTime) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// With the 24th as closing day, October 2002 runs from September 25 to October 24: the
+// salary of September 25 is in, the spending of October 25 is not.
+TEST_F(FrmSumTest, AClosingDaySumsTheMonthsPeriodAndTheTitleSaysIt) {
+  WriteLedger("200209.vlm", {u"2002/09/20,101,スーパー,800", u"2002/09/25,002,賞与,50000"});
+  const QString ledger =
+      WriteLedger("200210.vlm", {u"2002/10/05,001,十月分,250000", u"2002/10/25,101,スーパー,3500"});
+  frmSum window(context, ledger, 24);
+  EXPECT_EQ(window.windowTitle(), "月集計 - 200210.vlm 2002年10月（9/25〜10/24）");
+  EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|250,000", "賞与|50,000"}));
+  EXPECT_EQ(Box(window, "txtExpenditure"), "");
+  EXPECT_EQ(Box(window, "txtTotal"), "300,000");
+
+  frmSum monthEnd(context, ledger, 0);
+  EXPECT_EQ(monthEnd.windowTitle(), "月集計 - 200210.vlm");
+  EXPECT_EQ(Box(monthEnd, "txtTotal"), "246,500");
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -15,18 +15,18 @@
 namespace velmora {
 
 void frmMain::mnuSum_Click() {
-  frmSum window(context_, strSaveFilePath(), this);
+  frmSum window(context_, strSaveFilePath(), preferences.closingDay, this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuTransition_Click() {
   if (!transition_) transition_ = new frmTransition(context_, this);
-  transition_->Open(strSaveFilePath());
+  transition_->Open(strSaveFilePath(), preferences.closingDay);
   context_.prompts.ShowModal(*transition_);
 }
 
 void frmMain::mnuPercentage_Click() {
-  frmPercentage window(context_, strSaveFilePath(), this);
+  frmPercentage window(context_, strSaveFilePath(), preferences.closingDay, this);
   context_.prompts.ShowModal(window);
 }
 
@@ -36,7 +36,8 @@ void frmMain::mnuYearly_Click() {
 }
 
 void frmMain::mnuBudgetReport_Click() {
-  frmBudgetReport window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(), this);
+  frmBudgetReport window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(),
+                         preferences.closingDay, this);
   context_.prompts.ShowModal(window);
 }
 

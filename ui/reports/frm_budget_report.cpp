@@ -57,9 +57,10 @@ QProgressBar* UsedBar(const BudgetRow& row) {
 }  // namespace
 
 frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFilePath,
-                                 std::filesystem::path budgetFile, QWidget* parent)
+                                 std::filesystem::path budgetFile, int closingDay, QWidget* parent)
     : QDialog(parent),
       context_(context),
+      closingDay_(closingDay),
       budgetFile_(std::move(budgetFile)),
       cdlOpen(context.prompts, this) {
   setObjectName(QStringLiteral("frmBudgetReport"));
@@ -104,14 +105,15 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
 }
 
 void frmBudgetReport::ShowLedger(const QString& path) {
-  lblFile->setText(QFileInfo(path).fileName());
+  lblFile->setText(QFileInfo(path).fileName() + PeriodText(path, closingDay_));
   shownPath_ = path;
   grdBudget->setRowCount(0);
   SmallFileState state = SmallFileState::Read;
   const std::optional<BudgetFile> file = ReadBudgetFile(budgetFile_, &state);
   std::vector<std::u16string> problems = DescribeBudgetProblems(file, state);
-  const BudgetReport report = CompareWithBudgets(CategoryCodeFile(context_.facts), ToPath(path),
-                                                 file ? file->budgets : std::vector<Budget>{});
+  const BudgetReport report =
+      CompareWithBudgets(CategoryCodeFile(context_.facts), ReportSpan(path, closingDay_),
+                         file ? file->budgets : std::vector<Budget>{});
   if (report.stage == BudgetReport::Stage::CodeFileMissing) {
     problems.insert(problems.begin(), CodeFileMissingText());
   } else if (report.stage == BudgetReport::Stage::LedgerUnreadable) {

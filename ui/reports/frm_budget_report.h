@@ -17,8 +17,9 @@ namespace velmora {
 class frmBudgetReport : public QDialog {
  public:
   // Shows strSaveFilePath at once unless it is empty.
+  // A ledger named yyyymm.vlm is compared over its month's period for `closingDay`.
   frmBudgetReport(AppContext& context, const QString& strSaveFilePath,
-                  std::filesystem::path budgetFile, QWidget* parent = nullptr);
+                  std::filesystem::path budgetFile, int closingDay = 0, QWidget* parent = nullptr);
 
   void ShowLedger(const QString& path);
 
@@ -26,6 +27,7 @@ class frmBudgetReport : public QDialog {
   void cmdSelect_Click();
 
   AppContext& context_;
+  int closingDay_;
   std::filesystem::path budgetFile_;
   FileDialog cdlOpen;
 

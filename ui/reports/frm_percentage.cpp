@@ -21,8 +21,9 @@ const QString kCaption = QStringLiteral("構成比");
 
 }  // namespace
 
-frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
-    : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
+frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath, int closingDay,
+                             QWidget* parent)
+    : QDialog(parent), context_(context), closingDay_(closingDay), cdlOpen(context.prompts, this) {
   SetUpReportWindow(*this, "frmPercentage", kCaption, 6840, 4905);
   setWindowIcon(ReportIcon(ReportKind::Shares));
 
@@ -45,11 +46,11 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
-  setWindowTitle(ReportTitle(kCaption, path));
+  setWindowTitle(ReportTitle(kCaption, path, closingDay_));
   shownPath_ = path;
   std::optional<LineRefusal> refusal;
   const std::optional<std::vector<CategoryShare>> shares =
-      ComputeShares(CategoryCodeFile(context_.facts), ToPath(path), &refusal);
+      ComputeShares(CategoryCodeFile(context_.facts), ReportSpan(path, closingDay_), &refusal);
   if (shares) ReplayChart(SharesChart(*shares), *picDisplay);
   if (refusal) ReportRefusedLine(context_.prompts, this, *refusal);
 }

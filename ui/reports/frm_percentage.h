@@ -16,7 +16,9 @@ class DrawingSurface;
 class frmPercentage : public QDialog {
  public:
   // Charts strSaveFilePath at once unless it is empty.
-  frmPercentage(AppContext& context, const QString& strSaveFilePath, QWidget* parent = nullptr);
+  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`.
+  frmPercentage(AppContext& context, const QString& strSaveFilePath, int closingDay = 0,
+                QWidget* parent = nullptr);
 
   void DrawPercentage(const QString& path);
 
@@ -24,6 +26,7 @@ class frmPercentage : public QDialog {
   void cmdSelect_Click();
 
   AppContext& context_;
+  int closingDay_;
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
   // The file last drawn, which the print command prints.

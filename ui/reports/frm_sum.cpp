@@ -62,8 +62,8 @@ void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
 
 }  // namespace
 
-frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* parent)
-    : QDialog(parent), context_(context), cdlOpen(context.prompts, this) {
+frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay, QWidget* parent)
+    : QDialog(parent), context_(context), closingDay_(closingDay), cdlOpen(context.prompts, this) {
   SetUpReportWindow(*this, "frmSum", kCaption, 6030, 3735);
   setWindowIcon(ReportIcon(ReportKind::Summary));
 
@@ -110,9 +110,10 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* par
 void frmSum::Summarize(const QString& path) {
   incomeItems_->Clear();
   expenditureItems_->Clear();
-  setWindowTitle(ReportTitle(kCaption, path));
+  setWindowTitle(ReportTitle(kCaption, path, closingDay_));
   shownPath_ = path;
-  const MonthlySummary summary = velmora::Summarize(CategoryCodeFile(context_.facts), ToPath(path));
+  const MonthlySummary summary =
+      velmora::Summarize(CategoryCodeFile(context_.facts), ReportSpan(path, closingDay_));
   if (summary.refusal) {
     ClearBoxes();
     ReportRefusedLine(context_.prompts, this, *summary.refusal);

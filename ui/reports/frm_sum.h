@@ -20,7 +20,9 @@ class ReportListView;
 class frmSum : public QDialog {
  public:
   // Summarises strSaveFilePath at once unless it is empty.
-  frmSum(AppContext& context, const QString& strSaveFilePath, QWidget* parent = nullptr);
+  // A ledger named yyyymm.vlm is summed over its month's period for `closingDay`.
+  frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay = 0,
+         QWidget* parent = nullptr);
 
   void Summarize(const QString& path);
 
@@ -29,6 +31,7 @@ class frmSum : public QDialog {
   void cmdSelect_Click();
 
   AppContext& context_;
+  int closingDay_;
   FileDialog cdlOpen;
   ReportListModel* incomeItems_;
   ReportListModel* expenditureItems_;

@@ -46,12 +46,13 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
 
 // Every opening starts like a newly loaded window: a blank surface, and a dialog that has not
 // been shown yet. Only strFileName is carried over from earlier openings.
-void frmTransition::Open(const QString& strSaveFilePath) {
+void frmTransition::Open(const QString& strSaveFilePath, int closingDay) {
+  closingDay_ = closingDay;
   picDisplay->Cls();
   cdlOpen.fileName.clear();
   intZoom = 10;
   SetZoomScale();
-  setWindowTitle(ReportTitle(kCaption, strSaveFilePath));
+  setWindowTitle(ReportTitle(kCaption, strSaveFilePath, closingDay_));
   if (strSaveFilePath.isEmpty()) return;
   strFileName = strSaveFilePath;
   ShowTransition();
@@ -61,7 +62,8 @@ void frmTransition::SetZoomScale() { SetChartCorners(*picDisplay, TrendChartCorn
 
 std::optional<LineRefusal> frmTransition::DrawTransition() {
   std::optional<LineRefusal> refusal;
-  const std::optional<DailySums> sums = ReadDailySums(ToPath(strFileName), &refusal);
+  const std::optional<DailySums> sums =
+      ReadDailySums(ReportSpan(strFileName, closingDay_), &refusal);
   if (refusal) {
     picDisplay->Cls();
     return refusal;
@@ -100,7 +102,7 @@ void frmTransition::cmdSelect_Click() {
     ReportUnreadableLedger(context_.prompts, this);
     return;
   }
-  setWindowTitle(ReportTitle(kCaption, strFileName));
+  setWindowTitle(ReportTitle(kCaption, strFileName, closingDay_));
   ShowTransition();
 }
 

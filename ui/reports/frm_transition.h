@@ -22,13 +22,15 @@ class frmTransition : public QDialog {
   explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
 
   // The opening before each showing: charts strSaveFilePath when it is not empty.
-  void Open(const QString& strSaveFilePath);
+  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`.
+  void Open(const QString& strSaveFilePath, int closingDay = 0);
   // Reads strFileName and, only when all of it reads, redraws the chart in the current scale;
   // a line that does not read blanks the chart and is given back.
   std::optional<LineRefusal> DrawTransition();
 
   int16_t intZoom = 10;  // even, 2 to 32: the amount axis spans 28000 * intZoom
   QString strFileName;
+  int closingDay_ = 0;
 
  private:
   void SetZoomScale();

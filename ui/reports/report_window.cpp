@@ -67,9 +67,19 @@ std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {
   return dialog.ShowOpen();
 }
 
-QString ReportTitle(const QString& caption, const QString& ledgerPath) {
+QString ReportTitle(const QString& caption, const QString& ledgerPath, int closingDay) {
   if (ledgerPath.isEmpty()) return caption;
-  return caption + QStringLiteral(" - ") + QFileInfo(ledgerPath).fileName();
+  return caption + QStringLiteral(" - ") + QFileInfo(ledgerPath).fileName() +
+         PeriodText(ledgerPath, closingDay);
+}
+
+QString PeriodText(const QString& ledgerPath, int closingDay) {
+  const std::optional<MonthPeriod> period = ReportSpan(ledgerPath, closingDay).Period();
+  return period ? QStringLiteral(" ") + ToQString(period->Caption()) : QString();
+}
+
+LedgerSpan ReportSpan(const QString& ledgerPath, int closingDay) {
+  return LedgerSpan::OfLedger(ToPath(ledgerPath), closingDay);
 }
 
 bool LedgerFileOpens(const QString& ledgerPath) {

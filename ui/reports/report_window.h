@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/folder/month_period.h"
+#include "core/reports/ledger_span.h"
+
 class QDialog;
 class QLabel;
 class QWidget;
@@ -39,8 +42,17 @@ void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems);
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
 
 // The window's title: its caption and, after a dash, the name of the ledger file it shows
-// ("月集計 - 202612.vlm"); the caption alone while it shows none.
-QString ReportTitle(const QString& caption, const QString& ledgerPath);
+// ("月集計 - 202612.vlm"), then the month's period when a closing day other than 末日 gives a
+// ledger named yyyymm.vlm one ("月集計 - 202612.vlm 2026年12月（11/25〜12/24）"); the caption
+// alone while it shows none.
+QString ReportTitle(const QString& caption, const QString& ledgerPath,
+                    int closingDay = kClosingMonthEnd);
+
+// The lines a report reads of the ledger: the month's period for the closing day.
+LedgerSpan ReportSpan(const QString& ledgerPath, int closingDay);
+// The period that follows the file's name where a report names its ledger
+// (" 2026年12月（11/25〜12/24）"); empty when the report reads the file whole.
+QString PeriodText(const QString& ledgerPath, int closingDay);
 
 // Whether the ledger file can be opened for reading at all, whatever its contents.
 bool LedgerFileOpens(const QString& ledgerPath);
