@@ -42,6 +42,34 @@ std::optional<int64_t> CarryOverChain::DifferenceOf(LedgerMonth month) {
 std::optional<CarryOver> CarryOverChain::Before(LedgerMonth month,
                                                 const std::vector<BalanceCheckpoint>& checkpoints,
                                                 const std::stop_token& stop) {
+  const std::lock_guard lock(mutex_);
+  return BeforeLocked(month, checkpoints, stop);
+}
+
+std::optional<MonthCarryOver> CarryOverChain::Around(
+    LedgerMonth month, const std::vector<BalanceCheckpoint>& checkpoints,
+    const std::stop_token& stop) {
+  const std::lock_guard lock(mutex_);
+  std::optional<CarryOver> in = BeforeLocked(month, checkpoints, stop);
+  if (!in) return std::nullopt;
+  MonthCarryOver around{*in, *in};
+  if (!in->amount) return around;
+  const std::optional<int64_t> difference = DifferenceOf(month);
+  if (!difference) {
+    around.carriedOut = CarryOver{std::nullopt, LedgerFolder(folder_).FileOf(month)};
+    return around;
+  }
+  int64_t out = *in->amount + *difference;
+  for (const BalanceCheckpoint& checkpoint : checkpoints) {
+    if (checkpoint.correctedOn && checkpoint.month == month) out += checkpoint.amount;
+  }
+  around.carriedOut.amount = out;
+  return around;
+}
+
+std::optional<CarryOver> CarryOverChain::BeforeLocked(
+    LedgerMonth month, const std::vector<BalanceCheckpoint>& checkpoints,
+    const std::stop_token& stop) {
   std::optional<BalanceCheckpoint> base;
   for (const BalanceCheckpoint& checkpoint : checkpoints) {
     if (checkpoint.correctedOn || checkpoint.month > month) continue;

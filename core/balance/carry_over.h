@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -21,6 +22,13 @@ struct CarryOver {
   std::filesystem::path unreadableFile;
 };
 
+// What a month takes over and what it hands on: 前月繰越 and 次月繰越, the latter the former
+// plus the month's own 収支 and corrections.
+struct MonthCarryOver {
+  CarryOver carriedIn;
+  CarryOver carriedOut;
+};
+
 // The balance carried from month to month over the ledgers yyyymm.vlm of one folder: the latest
 // 基本残高 at or before the month, plus the 収支 of each month from that one up to the month
 // before, each exactly as the monthly summary computes it over the month's period, plus the
@@ -29,8 +37,8 @@ struct CarryOver {
 //
 // Each month's 収支 is kept with the size, modification time and identity of the files it was
 // read from and of the category code file, so that asking again (the next opening of a month)
-// reads only the files that changed. The cache belongs to one thread at a time: the worker of
-// the window that asks.
+// reads only the files that changed. The main window keeps one chain for the folder it shows,
+// which the workers of its windows ask one at a time.
 class CarryOverChain {
  public:
   CarryOverChain(std::filesystem::path codeFile, std::filesystem::path folder, int closingDay);
@@ -39,6 +47,18 @@ class CarryOverChain {
   std::optional<CarryOver> Before(LedgerMonth month,
                                   const std::vector<BalanceCheckpoint>& checkpoints,
                                   const std::stop_token& stop = {});
+
+  // 前月繰越 and 次月繰越 of `month`; nothing once `stop` is requested.
+  std::optional<MonthCarryOver> Around(LedgerMonth month,
+                                       const std::vector<BalanceCheckpoint>& checkpoints,
+                                       const std::stop_token& stop = {});
+
+  // Whether the chain sums these files: a window asks a new one for another folder, another
+  // code file or another closing day.
+  bool Serves(const std::filesystem::path& codeFile, const std::filesystem::path& folder,
+              int closingDay) const {
+    return codeFile == codeFile_ && folder == folder_ && closingDay == closingDay_;
+  }
 
  private:
   // The files' state as the cache compares it: a file written in place or put in another's
@@ -59,10 +79,14 @@ class CarryOverChain {
 
   // The 収支 of the month's period; nothing when it cannot be summed.
   std::optional<int64_t> DifferenceOf(LedgerMonth month);
+  std::optional<CarryOver> BeforeLocked(LedgerMonth month,
+                                        const std::vector<BalanceCheckpoint>& checkpoints,
+                                        const std::stop_token& stop);
 
   std::filesystem::path codeFile_;
   std::filesystem::path folder_;
   int closingDay_;
+  std::mutex mutex_;  // over the cache
   std::map<LedgerMonth, MonthDifference> cache_;
 };
 

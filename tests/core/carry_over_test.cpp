@@ -125,3 +125,27 @@ TEST_F(CarryOverTest, StopsWhenAsked) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(CarryOverTest, AMonthHandsOnWhatItTookOverWithItsOwnDifferenceAndCorrections) {
+  CarryOverChain chain(folder_ / "vlmcode.ini", folder_.path(), 0);
+  const std::vector<BalanceCheckpoint> points{{{2026, 1}, 10000, std::nullopt},
+                                              {{2026, 2}, -700, CalendarDay{2026, 2, 20}},
+                                              {{2026, 3}, 1, std::nullopt}};
+  const std::optional<MonthCarryOver> february = chain.Around({2026, 2}, points);
+  ASSERT_TRUE(february);
+  EXPECT_EQ(february->carriedIn.amount, 210000);
+  EXPECT_EQ(february->carriedOut.amount, 389300);
+
+  WriteBytes(folder_ / "202602.vlm", Cp932Lines({u"2026/02/10,101,スーパー,7万"}));
+  const std::optional<MonthCarryOver> unreadable = chain.Around({2026, 2}, points);
+  ASSERT_TRUE(unreadable);
+  EXPECT_EQ(unreadable->carriedIn.amount, 210000);
+  EXPECT_FALSE(unreadable->carriedOut.amount);
+  EXPECT_EQ(unreadable->carriedOut.unreadableFile, folder_ / "202602.vlm");
+}
+
+}  // namespace
+}  // namespace velmora
