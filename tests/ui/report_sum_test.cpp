@@ -4,11 +4,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/balance/carry_over_chains.h"
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/wait_until.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
@@ -81,7 +84,8 @@ TEST_F(FrmSumTest, OpeningWithoutALedgerPathReadsNothing) {
 TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
   frmSum window(context, QString());
   EXPECT_EQ(window.windowTitle(), "月集計");
-  EXPECT_EQ(window.size(), QSize(402, 249));  // 6030 x 3735 twips
+  // One row taller than the three boxes need: the money carried over stands below them.
+  EXPECT_EQ(window.size(), QSize(402, 273));  // 6030 x 4095 twips
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -98,8 +102,12 @@ TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
                         {"txtExpenditure", 1320, 2160, 1455, 270},
                         {"Label3", 3240, 2640, 855, 255},
                         {"txtTotal", 4200, 2640, 1455, 270},
-                        {"cmdSelect", 3120, 3240, 1335, 375},
-                        {"cmdClose", 4680, 3240, 1215, 375}});
+                        {"lblCarriedIn", 480, 3270, 855, 255},
+                        {"txtCarriedIn", 1440, 3240, 1455, 270},
+                        {"lblCarriedOut", 3360, 3270, 855, 255},
+                        {"txtCarriedOut", 4320, 3240, 1455, 270},
+                        {"cmdSelect", 3120, 3600, 1335, 375},
+                        {"cmdClose", 4680, 3600, 1215, 375}});
   EXPECT_EQ(window.findChild<QWidget*>("txtTotal")->parentWidget()->objectName(), "Frame6");
   EXPECT_EQ(window.findChild<QWidget*>("lvIncome")->parentWidget()->objectName(), "Frame3");
   EXPECT_EQ(window.findChild<QGroupBox*>("Frame3")->title(), "収入");
@@ -312,6 +320,33 @@ TEST_F(FrmSumTest, AClosingDaySumsTheMonthsPeriodAndTheTitleSaysIt) {
   frmSum monthEnd(context, ledger, 0);
   EXPECT_EQ(monthEnd.windowTitle(), "月集計 - 200210.vlm");
   EXPECT_EQ(Box(monthEnd, "txtTotal"), "246,500");
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// September's 収支 is 200,000 on a 基本残高 of 10,000 at its start; October's is 240,800.
+TEST_F(FrmSumTest, TheRowBelowTheBoxesShowsTheMoneyCarriedOver) {
+  WriteLedger("200209.vlm", {u"2002/09/25,001,九月分,250000", u"2002/09/26,101,家賃,50000"});
+  std::ofstream(folder / "vlmbalance.ini", std::ios::binary) << "200209,10000\r\n";
+  CarryOverChains carryOvers;
+  frmSum window(context, october, 0, &carryOvers);
+  ExpectOctober(window);
+  ASSERT_TRUE(WaitUntil([&] { return !Box(window, "txtCarriedOut").empty(); }));
+  EXPECT_EQ(Box(window, "txtCarriedIn"), "210,000");
+  EXPECT_EQ(Box(window, "txtCarriedOut"), "450,800");
+
+  // A month before that cannot be summed leaves both unknown, and says which file it is.
+  WriteLedger("200209.vlm", {u"2002/09/25,001,九月分,25万"});
+  frmSum unknown(context, october, 0, &carryOvers);
+  ASSERT_TRUE(WaitUntil([&] { return !Box(unknown, "txtCarriedOut").empty(); }));
+  EXPECT_EQ(Box(unknown, "txtCarriedIn"), "—");
+  EXPECT_EQ(Box(unknown, "txtCarriedOut"), "—");
+  EXPECT_EQ(unknown.findChild<QLineEdit*>("txtCarriedIn")->toolTip(),
+            "200209.vlm を集計できないため、繰越はわかりません。");
 }
 
 }  // namespace

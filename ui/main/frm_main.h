@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/balance/carry_over_chains.h"
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
 #include "core/folder/ledger_month.h"
@@ -222,6 +223,8 @@ class frmMain : public QMainWindow {
   bool journalFaultShown_ = false;
   EntryListModel* entries_;
   DescriptionCompleter* completer_ = nullptr;
+  // The balance carried over, kept from one opening of a report to the next.
+  CarryOverChains carryOvers_;
   // The trend chart remembers the file it last showed from one opening to the next.
   frmTransition* transition_ = nullptr;
   // The manual stays open beside the main window; F1 brings the same window back.

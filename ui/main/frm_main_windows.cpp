@@ -15,7 +15,7 @@
 namespace velmora {
 
 void frmMain::mnuSum_Click() {
-  frmSum window(context_, strSaveFilePath(), preferences.closingDay, this);
+  frmSum window(context_, strSaveFilePath(), preferences.closingDay, &carryOvers_, this);
   context_.prompts.ShowModal(window);
 }
 

@@ -5,8 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/balance/carry_over_chains.h"
+#include "core/folder/ledger_folder.h"
+#include "core/program/program_files.h"
 #include "core/reports/amount_format.h"
 #include "core/reports/monthly_summary.h"
+#include "core/text/ascii_text.h"
+#include "core/text/grouped_amount.h"
 #include "ui/print/print_action.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
@@ -62,9 +67,14 @@ void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
 
 }  // namespace
 
-frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay, QWidget* parent)
-    : QDialog(parent), context_(context), closingDay_(closingDay), cdlOpen(context.prompts, this) {
-  SetUpReportWindow(*this, "frmSum", kCaption, 6030, 3735);
+frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay,
+               CarryOverChains* carryOvers, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      closingDay_(closingDay),
+      carryOvers_(carryOvers),
+      cdlOpen(context.prompts, this) {
+  SetUpReportWindow(*this, "frmSum", kCaption, 6030, 4095);
   setWindowIcon(ReportIcon(ReportKind::Summary));
 
   // Frame6 lies beneath the other two frames, bordering both and the strip below them.
@@ -87,9 +97,9 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   txtExpenditure = AddAmountBox(*Frame4, "txtExpenditure", 1320, 2160);
 
   QPushButton* cmdSelect =
-      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3120, 3240, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3120, 3600, 1335, 375);
   QPushButton* cmdClose =
-      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 4680, 3240, 1215, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 4680, 3600, 1215, 375);
   cmdClose->setDefault(true);
   // Frame6 was made first to lie beneath; its box still comes after the other two in the
   // focus order, and the window opens with the income list in focus.
@@ -100,6 +110,12 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
 
   AddPrintAction(*this, context_,
                  [this] { return MonthPrintOf(context_, PrintKind::Summary, shownPath_); });
+
+  // The money carried over, in a row of its own below the three boxes, lined up with them.
+  AddControl<QLabel>(this, "lblCarriedIn", 480, 3270, 855, 255, QStringLiteral("前月繰越"));
+  txtCarriedIn = AddAmountBox(*this, "txtCarriedIn", 1440, 3240);
+  AddControl<QLabel>(this, "lblCarriedOut", 3360, 3270, 855, 255, QStringLiteral("次月繰越"));
+  txtCarriedOut = AddAmountBox(*this, "txtCarriedOut", 4320, 3240);
 
   if (!strSaveFilePath.isEmpty()) Summarize(strSaveFilePath);
 }
@@ -112,6 +128,7 @@ void frmSum::Summarize(const QString& path) {
   expenditureItems_->Clear();
   setWindowTitle(ReportTitle(kCaption, path, closingDay_));
   shownPath_ = path;
+  ShowCarryOver(path);
   const MonthlySummary summary =
       velmora::Summarize(CategoryCodeFile(context_.facts), ReportSpan(path, closingDay_));
   if (summary.refusal) {
@@ -149,6 +166,49 @@ void frmSum::cmdSelect_Click() {
 
 void frmSum::ClearBoxes() {
   for (QLineEdit* box : {txtIncome, txtExpenditure, txtTotal}) box->clear();
+}
+
+// The chain reads every month before this one, so it runs on the window's worker; the boxes
+// stay empty until it is done, and for a ledger that names no month.
+void frmSum::ShowCarryOver(const QString& path) {
+  const int generation = ++generation_;
+  for (QLineEdit* box : {txtCarriedIn, txtCarriedOut}) {
+    box->clear();
+    box->setToolTip(QString());
+  }
+  const std::filesystem::path ledger = ToPath(path);
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
+  if (!carryOvers_ || !month) return;
+  const std::optional<BalanceFile> balances = ReadBalanceFile(context_.facts.Files().BalanceFile());
+  const std::shared_ptr<CarryOverChain> chain =
+      carryOvers_->For(CategoryCodeFile(context_.facts), ledger.parent_path(), closingDay_);
+  const std::vector<BalanceCheckpoint> checkpoints =
+      balances ? balances->checkpoints : std::vector<BalanceCheckpoint>{};
+  carryOverWorker_.Start([this, generation, chain, checkpoints, month](std::stop_token stop) {
+    const std::optional<MonthCarryOver> around = chain->Around(*month, checkpoints, stop);
+    if (!around) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, around] {
+          if (generation != generation_) return;
+          SetCarryOverBox(*txtCarriedIn, around->carriedIn);
+          SetCarryOverBox(*txtCarriedOut, around->carriedOut);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+// An amount in grouped digits, red when below zero; "—" with the file that could not be summed
+// named in its tip, never a figure that leaves that month out.
+void frmSum::SetCarryOverBox(QLineEdit& box, const CarryOver& carried) {
+  if (!carried.amount) {
+    box.setText(QStringLiteral("—"));
+    box.setToolTip(PathToQString(carried.unreadableFile.filename()) +
+                   QStringLiteral(" を集計できないため、繰越はわかりません。"));
+    return;
+  }
+  SetTextColour(box, *carried.amount < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+  box.setText(ToQString(GroupedAmount(DecimalText(*carried.amount))));
 }
 
 }  // namespace velmora

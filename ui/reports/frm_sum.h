@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
+#include "core/tasks/background_worker.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -10,6 +12,8 @@ class QLineEdit;
 
 namespace velmora {
 
+struct CarryOver;
+class CarryOverChains;
 class ReportListModel;
 class ReportListView;
 
@@ -20,18 +24,24 @@ class ReportListView;
 class frmSum : public QDialog {
  public:
   // Summarises strSaveFilePath at once unless it is empty.
-  // A ledger named yyyymm.vlm is summed over its month's period for `closingDay`.
+  // A ledger named yyyymm.vlm is summed over its month's period for `closingDay`, and with
+  // `carryOvers` the row below the boxes shows its 前月繰越 and 次月繰越 once the window's
+  // worker has them.
   frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay = 0,
-         QWidget* parent = nullptr);
+         CarryOverChains* carryOvers = nullptr, QWidget* parent = nullptr);
 
   void Summarize(const QString& path);
 
  private:
   void ClearBoxes();
+  void ShowCarryOver(const QString& path);
+  void SetCarryOverBox(QLineEdit& box, const CarryOver& carried);
   void cmdSelect_Click();
 
   AppContext& context_;
   int closingDay_;
+  CarryOverChains* carryOvers_;
+  int generation_ = 0;  // of the latest carry-over asked for
   FileDialog cdlOpen;
   ReportListModel* incomeItems_;
   ReportListModel* expenditureItems_;
@@ -40,6 +50,10 @@ class frmSum : public QDialog {
   QLineEdit* txtTotal;
   // The file of the last summary, which the print command prints.
   QString shownPath_;
+  QLineEdit* txtCarriedIn;
+  QLineEdit* txtCarriedOut;
+  // Last, so that it stops and joins before the boxes it reports to go.
+  BackgroundWorker carryOverWorker_;
 };
 
 }  // namespace velmora
