@@ -312,7 +312,7 @@ TEST_F(FrmSumTest, AClosingDaySumsTheMonthsPeriodAndTheTitleSaysIt) {
   const QString ledger =
       WriteLedger("200210.vlm", {u"2002/10/05,001,十月分,250000", u"2002/10/25,101,スーパー,3500"});
   frmSum window(context, ledger, 24);
-  EXPECT_EQ(window.windowTitle(), "月集計 - 200210.vlm 2002年10月（9/25〜10/24）");
+  EXPECT_EQ(window.windowTitle(), "月集計 - 2002年10月（9/25〜10/24）");
   EXPECT_EQ(Rows(window, "lvIncome"), (std::vector<std::string>{"給料|250,000", "賞与|50,000"}));
   EXPECT_EQ(Box(window, "txtExpenditure"), "");
   EXPECT_EQ(Box(window, "txtTotal"), "300,000");

@@ -69,8 +69,11 @@ std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags) {
 
 QString ReportTitle(const QString& caption, const QString& ledgerPath, int closingDay) {
   if (ledgerPath.isEmpty()) return caption;
-  return caption + QStringLiteral(" - ") + QFileInfo(ledgerPath).fileName() +
-         PeriodText(ledgerPath, closingDay);
+  // The period names the month its file is named by, so the title stays short enough to read
+  // whole in the window's title bar.
+  const std::optional<MonthPeriod> period = ReportSpan(ledgerPath, closingDay).Period();
+  return caption + QStringLiteral(" - ") +
+         (period ? ToQString(period->Caption()) : QFileInfo(ledgerPath).fileName());
 }
 
 QString PeriodText(const QString& ledgerPath, int closingDay) {

@@ -42,8 +42,8 @@ void ShowProblems(QLabel& label, const std::vector<std::u16string>& problems);
 std::optional<QString> ChooseLedgerFile(FileDialog& dialog, int flags);
 
 // The window's title: its caption and, after a dash, the name of the ledger file it shows
-// ("月集計 - 202612.vlm"), then the month's period when a closing day other than 末日 gives a
-// ledger named yyyymm.vlm one ("月集計 - 202612.vlm 2026年12月（11/25〜12/24）"); the caption
+// ("月集計 - 202612.vlm"), or the month's period in its place when a closing day other than
+// 末日 gives a ledger named yyyymm.vlm one ("月集計 - 2026年12月（11/25〜12/24）"); the caption
 // alone while it shows none.
 QString ReportTitle(const QString& caption, const QString& ledgerPath,
                     int closingDay = kClosingMonthEnd);
