@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <system_error>
 
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/reports/daily_balance.h"
 
 namespace velmora {
@@ -102,11 +102,10 @@ BalanceFile ParseBalanceFile(std::string_view bytes) {
 }
 
 std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(file, ignored)) return BalanceFile{};
-  const std::optional<std::string> bytes = ReadWholeFile(file);
-  if (!bytes) return std::nullopt;
-  return ParseBalanceFile(*bytes);
+  const SmallFile read = ReadSmallFile(file);
+  if (read.state == SmallFileState::Missing) return BalanceFile{};
+  if (read.state != SmallFileState::Read) return std::nullopt;
+  return ParseBalanceFile(read.bytes);
 }
 
 std::string FormatBalanceFile(const BalanceFile& old, const BalanceCheckpoint& checkpoint) {

@@ -35,7 +35,8 @@ struct BalanceFile {
 
 BalanceFile ParseBalanceFile(std::string_view bytes);
 
-// A missing file is a file without checkpoints; nothing when it exists but cannot be read.
+// A missing file is a file without checkpoints; nothing when it exists but cannot be read or
+// is too large to be one (as the small-file reader decides), so that it is never written over.
 std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file);
 
 // The file's bytes with `checkpoint` in it: a 基本残高 takes the place of the month's earlier

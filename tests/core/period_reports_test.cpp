@@ -252,3 +252,23 @@ TEST(PeriodReportsDifferentialTest, APeriodReadsAsOneFileOfItsLines) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A line's number in a period would count the lines of two files, so none is named; the
+// report fails all the same.
+TEST_F(DecemberClosingOnThe24th, APeriodNamesNoRefusedLine) {
+  WriteBytes(folder_ / "202611.vlm", Cp932Lines({u"2026/11/28,101,スーパー,4千"}));
+  const MonthlySummary summary = Summarize(folder_ / "vlmcode.ini", December(24));
+  EXPECT_EQ(summary.stage, MonthlySummary::Stage::Failed);
+  EXPECT_FALSE(summary.refusal);
+  std::optional<LineRefusal> refusal;
+  EXPECT_FALSE(ComputeShares(folder_ / "vlmcode.ini", December(24), &refusal));
+  EXPECT_FALSE(refusal);
+  EXPECT_FALSE(ReadDailySums(December(24), &refusal));
+  EXPECT_FALSE(refusal);
+}
+
+}  // namespace
+}  // namespace velmora
