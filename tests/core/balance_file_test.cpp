@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/balance/balance_input.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +52,41 @@ TEST(BalanceFileTest, AMissingFileHasNoBalancesAndAWrittenOneReadsBack) {
 
   ASSERT_TRUE(WriteBalanceFile(folder / "vlmbalance.ini", *none, {{2026, 1}, 1000, std::nullopt}));
   EXPECT_EQ(testing::ReadBytes(folder / "vlmbalance.ini"), "202601,1000\r\n");
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(BalanceInputTest, ReadsTheMonthAndTheAmountAsTyped) {
+  const struct {
+    std::u16string_view text;
+    std::optional<LedgerMonth> month;
+  } months[] = {
+      {u"2026/12", LedgerMonth{2026, 12}}, {u"2026/1", LedgerMonth{2026, 1}},
+      {u"202612", LedgerMonth{2026, 12}},  {u"２０２６／１２", LedgerMonth{2026, 12}},
+      {u"2026/13", std::nullopt},          {u"26/12", std::nullopt},
+      {u"2026-12", std::nullopt},          {u"", std::nullopt},
+  };
+  for (const auto& c : months) EXPECT_EQ(ReadMonthInput(c.text), c.month);
+
+  const struct {
+    std::u16string_view text;
+    std::optional<int64_t> amount;
+  } amounts[] = {
+      {u"150000", 150000}, {u"1,500", 1500},       {u"-1,200", -1200},
+      {u"１２００", 1200}, {u"abc", std::nullopt}, {u"", std::nullopt},
+  };
+  for (const auto& c : amounts) EXPECT_EQ(ReadBalanceInput(c.text), c.amount);
+}
+
+TEST(BalanceInputTest, ADayAfterTheClosingDayBelongsToTheNextMonth) {
+  EXPECT_EQ(MonthOfDay({2026, 12, 24}, 24), (LedgerMonth{2026, 12}));
+  EXPECT_EQ(MonthOfDay({2026, 12, 25}, 24), (LedgerMonth{2027, 1}));
+  EXPECT_EQ(MonthOfDay({2026, 12, 31}, 0), (LedgerMonth{2026, 12}));
+  EXPECT_EQ(MonthOfDay({2025, 2, 28}, 28), (LedgerMonth{2025, 2}));
 }
 
 }  // namespace
