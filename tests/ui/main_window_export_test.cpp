@@ -40,8 +40,9 @@ TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
   EXPECT_EQ(Items("mnuCommand"),
             (std::vector<std::string>{"集計", "推移", "構成比", "定例項目の追加", "年間集計",
                                       "予算と実績", "検索(&S)..."}));
-  EXPECT_EQ(Items("mnuEdit"), (std::vector<std::string>{"区分編集", "一般設定", "定例項目の編集",
-                                                        "予算の編集", "取り込み規則の編集"}));
+  EXPECT_EQ(Items("mnuEdit"),
+            (std::vector<std::string>{"区分編集", "一般設定", "定例項目の編集", "予算の編集",
+                                      "取り込み規則の編集", "残高の設定..."}));
 }
 
 TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {

@@ -129,6 +129,7 @@ class frmMain : public QMainWindow {
   void mnuYearly_Click();
   void mnuBudgetReport_Click();
   void mnuBudgetEdit_Click();
+  void mnuBalance_Click();
   void mnuSearch_Click();
   // A result of the search window: its month's ledger opened as Open opens it (after the
   // question about unsaved changes), unless that ledger is open, and its entry shown.
@@ -275,6 +276,7 @@ class frmMain : public QMainWindow {
   QAction* mnuFixedEdit;
   QAction* mnuBudgetEdit;
   QAction* mnuRulesEdit;
+  QAction* mnuBalance;
   QMenu* mnuHelpButton;
   QAction* mnuHelp;
   QAction* mnuVersion;

@@ -64,6 +64,7 @@ void frmMain::BuildMenu() {
   mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集"));
   mnuBudgetEdit = AddItem(mnuEdit, "mnuBudgetEdit", QStringLiteral("予算の編集"));
   mnuRulesEdit = AddItem(mnuEdit, "mnuRulesEdit", QStringLiteral("取り込み規則の編集"));
+  mnuBalance = AddItem(mnuEdit, "mnuBalance", QStringLiteral("残高の設定..."));
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
   mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
@@ -89,6 +90,7 @@ void frmMain::BuildMenu() {
   connect(mnuYearly, &QAction::triggered, this, &frmMain::mnuYearly_Click);
   connect(mnuBudgetReport, &QAction::triggered, this, &frmMain::mnuBudgetReport_Click);
   connect(mnuBudgetEdit, &QAction::triggered, this, &frmMain::mnuBudgetEdit_Click);
+  connect(mnuBalance, &QAction::triggered, this, &frmMain::mnuBalance_Click);
   connect(mnuSearch, &QAction::triggered, this, &frmMain::mnuSearch_Click);
   connect(mnuPrint, &QAction::triggered, this, [this] { RunPrintCommand(PrintWay::Print); });
   connect(mnuPrintPreview, &QAction::triggered, this,

@@ -1,4 +1,5 @@
 #include "ui/codes/frm_code_edit.h"
+#include "ui/dialogs/frm_balance.h"
 #include "ui/dialogs/frm_budget_edit.h"
 #include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_setting.h"
@@ -54,6 +55,11 @@ void frmMain::mnuSetting_Click() {
 
 void frmMain::mnuBudgetEdit_Click() {
   frmBudgetEdit window(context_, context_.facts.Files().BudgetFile(), preferences, this);
+  context_.prompts.ShowModal(window);
+}
+
+void frmMain::mnuBalance_Click() {
+  frmBalance window(context_, strSaveFilePath(), preferences.closingDay, carryOvers_, this);
   context_.prompts.ShowModal(window);
 }
 
