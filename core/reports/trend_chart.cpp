@@ -1,6 +1,10 @@
 #include "core/reports/trend_chart.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "core/text/ascii_text.h"
+#include "core/text/grouped_amount.h"
 
 namespace velmora {
 
@@ -22,6 +26,12 @@ constexpr double kBarWidth = 2;
 constexpr ChartColour kNegativeBar{200, 100, 100};
 constexpr ChartColour kBar{150, 150, 150};
 
+// A tick's label: as the chart's number labels, with the digits grouped, since the top of the
+// chart reaches 640,000.
+std::u16string TickLabel(int64_t value) {
+  return (value < 0 ? u"" : u" ") + GroupedAmount(DecimalText(value)) + u" ";
+}
+
 }  // namespace
 
 ChartCorners TrendChartCorners(int zoom) {
@@ -37,7 +47,7 @@ ChartOps TrendChart(const DailySums& sums, int zoom) {
   for (double y = bottom; y <= top; y += step) {
     chart.Line(kTickStart, y, kAxis, y, kChartBlack);
     chart.Point(kLeftDay, y, kChartWhite);
-    chart.Print(FormatChartLabel(static_cast<int64_t>(y)));
+    chart.Print(TickLabel(static_cast<int64_t>(y)));
   }
 
   chart.Line(kAxis, 0, kZeroLineEnd, 0, kChartBlack);
@@ -54,6 +64,16 @@ ChartOps TrendChart(const DailySums& sums, int zoom) {
     chart.Print(FormatChartLabel(days[index]));
   }
   return chart.Take();
+}
+
+int FittingTrendZoom(const DailySums& sums) {
+  const std::vector<int32_t> balances = RunningBalances(sums);
+  if (balances.empty()) return kSmallestTrendZoom;
+  const auto [lowest, highest] = std::minmax_element(balances.begin(), balances.end());
+  for (int zoom = kSmallestTrendZoom; zoom < kLargestTrendZoom; zoom += 2) {
+    if (*highest <= kTopPerZoom * zoom && *lowest >= kBottomPerZoom * zoom) return zoom;
+  }
+  return kLargestTrendZoom;
 }
 
 }  // namespace velmora

@@ -37,17 +37,17 @@ TEST(TrendChartTest, TicksAxesThenOneBarPerDayOfTheRunningBalance) {
   EXPECT_EQ(
       std::vector<std::string>(chart.begin(), chart.begin() + 3),
       (std::vector<std::string>{"Line (1,-16000)-(2,-16000) 0,0,0", "Point (-8,-16000) 255,255,255",
-                                "Text (-8,-16000) '-16000 '"}));
+                                "Text (-8,-16000) '-16,000 '"}));
   EXPECT_EQ(std::vector<std::string>(chart.begin() + 12, chart.begin() + 15),
             (std::vector<std::string>{"Line (1,0)-(2,0) 0,0,0", "Point (-8,0) 255,255,255",
                                       "Text (-8,0) ' 0 '"}));
-  EXPECT_EQ(
-      std::vector<std::string>(chart.begin() + 42, chart.end()),
-      (std::vector<std::string>{
-          "Line (1,40000)-(2,40000) 0,0,0", "Point (-8,40000) 255,255,255",
-          "Text (-8,40000) ' 40000 '", "Line (2,0)-(62,0) 0,0,0", "Line (2,40000)-(2,-16000) 0,0,0",
-          "FilledBox (2,3000)-(4,0) 150,150,150", "Box (4,3000)-(2,0)", "Text (2,0) ' 1 '",
-          "FilledBox (4,-2000)-(6,0) 200,100,100", "Box (6,-2000)-(4,0)", "Text (4,0) ' 2 '"}));
+  EXPECT_EQ(std::vector<std::string>(chart.begin() + 42, chart.end()),
+            (std::vector<std::string>{"Line (1,40000)-(2,40000) 0,0,0",
+                                      "Point (-8,40000) 255,255,255", "Text (-8,40000) ' 40,000 '",
+                                      "Line (2,0)-(62,0) 0,0,0", "Line (2,40000)-(2,-16000) 0,0,0",
+                                      "FilledBox (2,3000)-(4,0) 150,150,150", "Box (4,3000)-(2,0)",
+                                      "Text (2,0) ' 1 '", "FilledBox (4,-2000)-(6,0) 200,100,100",
+                                      "Box (6,-2000)-(4,0)", "Text (4,0) ' 2 '"}));
 }
 
 TEST(TrendChartTest, ABalanceOutOfRangeEndsTheBars) {
@@ -59,6 +59,33 @@ TEST(TrendChartTest, ABalanceOutOfRangeEndsTheBars) {
   ASSERT_EQ(chart.size(), 15u * 3 + 2 + 3);
   EXPECT_EQ(chart.back(), "Text (2,0) ' 1 '");
   EXPECT_EQ(chart[chart.size() - 3], "FilledBox (2,2147483647)-(4,0) 150,150,150");
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// The day sums of a two-day month; the chart at zoom z spans -8000 z to 20000 z.
+TEST(TrendChartTest, TheFittingZoomIsTheSmallestThatShowsTheHighestAndLowestBalance) {
+  const struct {
+    int32_t day1;
+    int32_t day2;
+    int zoom;
+  } cases[] = {
+      {0, 0, 2},        {40000, 0, 2},         {40001, 0, 4},         {250000, 0, 14},
+      {200000, 0, 10},  {200000, -280000, 10}, {200000, -416000, 28}, {0, -16000, 2},
+      {0, -16001, 4},   {10000, -90000, 10},   {640000, 0, 32},       {700000, 0, 32},
+      {0, -300000, 32},
+  };
+  for (const auto& c : cases) {
+    DailySums sums;
+    sums.daysInMonth = 2;
+    sums.byDay[1] = c.day1;
+    sums.byDay[2] = c.day2;
+    EXPECT_EQ(FittingTrendZoom(sums), c.zoom) << c.day1 << " " << c.day2;
+  }
 }
 
 }  // namespace
