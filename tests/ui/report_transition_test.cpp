@@ -31,11 +31,16 @@ class FrmTransitionTest : public ReportWindowTest {
     return {printed.begin(), printed.begin() + std::min<size_t>(printed.size(), 15)};
   }
 
+  // The labels' digits grouped by three: 640000 is " 640,000 ".
   static std::vector<std::string> Ticks(int zoom) {
     std::vector<std::string> labels;
     for (int tick = -4; tick <= 10; ++tick) {
       const int value = tick * 2000 * zoom;
-      labels.push_back((value < 0 ? "-" : " ") + std::to_string(std::abs(value)) + " ");
+      std::string digits = std::to_string(std::abs(value));
+      for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), ",");
+      }
+      labels.push_back((value < 0 ? "-" : " ") + digits + " ");
     }
     return labels;
   }
@@ -46,20 +51,21 @@ class FrmTransitionTest : public ReportWindowTest {
 
 TEST_F(FrmTransitionTest, OpeningChartsTheMainWindowsLedger) {
   window.Open(february);
-  EXPECT_EQ(window.intZoom, 10);
+  // The month's highest and lowest balance, 1,000 and -500, fit the smallest zoom.
+  EXPECT_EQ(window.intZoom, 2);
   EXPECT_EQ(window.strFileName, february);
 
   const std::vector<std::string> ops = Describe(Surface());
   ASSERT_EQ(ops.size(), 15u * 3 + 2 + 29u * 3);
   EXPECT_EQ(
       std::vector<std::string>(ops.begin(), ops.begin() + 3),
-      (std::vector<std::string>{"Line (1,-80000)-(2,-80000) 0,0,0", "Point (-8,-80000) 255,255,255",
-                                "Text (-8,-80000) '-80000 '"}));
+      (std::vector<std::string>{"Line (1,-16000)-(2,-16000) 0,0,0", "Point (-8,-16000) 255,255,255",
+                                "Text (-8,-16000) '-16,000 '"}));
   EXPECT_EQ(
       std::vector<std::string>(ops.begin() + 42, ops.begin() + 47),
-      (std::vector<std::string>{"Line (1,200000)-(2,200000) 0,0,0", "Point (-8,200000) 255,255,255",
-                                "Text (-8,200000) ' 200000 '", "Line (2,0)-(62,0) 0,0,0",
-                                "Line (2,200000)-(2,-80000) 0,0,0"}));
+      (std::vector<std::string>{"Line (1,40000)-(2,40000) 0,0,0", "Point (-8,40000) 255,255,255",
+                                "Text (-8,40000) ' 40,000 '", "Line (2,0)-(62,0) 0,0,0",
+                                "Line (2,40000)-(2,-16000) 0,0,0"}));
   EXPECT_EQ(
       std::vector<std::string>(ops.begin() + 47, ops.begin() + 56),
       (std::vector<std::string>{
@@ -67,26 +73,20 @@ TEST_F(FrmTransitionTest, OpeningChartsTheMainWindowsLedger) {
           "FilledBox (4,1000)-(6,0) 150,150,150", "Box (6,1000)-(4,0) 0,0,0", "Text (4,0) ' 2 '",
           "FilledBox (6,-500)-(8,0) 200,100,100", "Box (8,-500)-(6,0) 0,0,0", "Text (6,0) ' 3 '"}));
   EXPECT_EQ(ops.back(), "Text (58,0) ' 29 '");
-  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(10));
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(2));
 
   // The scale's corners are the surface's corners.
-  EXPECT_EQ(Surface().ToPixels({-8, 200000}), QPointF(0, 0));
-  EXPECT_EQ(Surface().ToPixels({66, -80000}), QPointF(Surface().width(), Surface().height()));
+  EXPECT_EQ(Surface().ToPixels({-8, 40000}), QPointF(0, 0));
+  EXPECT_EQ(Surface().ToPixels({66, -16000}), QPointF(Surface().width(), Surface().height()));
   EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(FrmTransitionTest, ZoomStepsByTwoAndStopsAtTwoAndThirtyTwo) {
   window.Open(february);
-  Click("cmdZoomIn");
-  EXPECT_EQ(window.intZoom, 8);
-  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(8));
-  EXPECT_EQ(Surface().ToPixels({66, -64000}), QPointF(Surface().width(), Surface().height()));
-
-  for (int click = 0; click < 3; ++click) Click("cmdZoomIn");
   EXPECT_EQ(window.intZoom, 2);
   const std::vector<std::string> atTwo = Describe(Surface());
   EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(2));
-  EXPECT_EQ(PrintedTexts(Surface()).front(), "-16000 ");
+  EXPECT_EQ(PrintedTexts(Surface()).front(), "-16,000 ");
 
   // At a limit the click does nothing at all: not even the changed file is read again.
   WriteLedger("200402.vlm", {u"2004/02/01,001,給料,5"});
@@ -94,10 +94,15 @@ TEST_F(FrmTransitionTest, ZoomStepsByTwoAndStopsAtTwoAndThirtyTwo) {
   EXPECT_EQ(window.intZoom, 2);
   EXPECT_EQ(Describe(Surface()), atTwo);
 
-  for (int click = 0; click < 15; ++click) Click("cmdZoomOut");
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 4);
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(4));
+  EXPECT_EQ(Surface().ToPixels({66, -32000}), QPointF(Surface().width(), Surface().height()));
+
+  for (int click = 0; click < 14; ++click) Click("cmdZoomOut");
   EXPECT_EQ(window.intZoom, 32);
   EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(32));
-  EXPECT_EQ(PrintedTexts(Surface())[14], " 640000 ");
+  EXPECT_EQ(PrintedTexts(Surface())[14], " 640,000 ");
   const std::vector<std::string> atThirtyTwo = Describe(Surface());
   WriteLedger("200402.vlm", {u"2004/02/01,001,給料,6"});
   Click("cmdZoomOut");
@@ -127,13 +132,13 @@ TEST_F(FrmTransitionTest, AFileThatDoesNotReadIsNamedAndTriedAgainOnZoom) {
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("読み込みエラー"));
   prompts.messages.clear();
   Click("cmdZoomOut");
-  EXPECT_EQ(window.intZoom, 12);
+  EXPECT_EQ(window.intZoom, 4);
   EXPECT_TRUE(Surface().DisplayList().empty());
 
   // Once the file reads, the same zoom draws it.
   WriteLedger("comma.vlm", {u"2004/03/01,101,食費,1200"});
   Click("cmdZoomOut");
-  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(14));
+  EXPECT_EQ(TickLabels(PrintedTexts(Surface())), Ticks(6));
   EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,-1200)-(4,0) 200,100,100");
   EXPECT_EQ(Describe(Surface()).back(), "Text (62,0) ' 31 '");
   EXPECT_TRUE(prompts.messages.empty());
@@ -232,6 +237,27 @@ TEST_F(FrmTransitionTest, LayoutAndClose) {
   });
   prompts.ShowModal(window);
   EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// A salary of 250,000 passes the 200,000 that zoom 10 shows; with the 24th as closing day the
+// days run from the 25th of the month before.
+TEST_F(FrmTransitionTest, AMonthOpensWholeOverItsPeriod) {
+  WriteLedger("200401.vlm", {u"2004/01/25,001,給料,250000", u"2004/01/20,101,食費,1000"});
+  window.Open(february, 24);
+  EXPECT_EQ(window.windowTitle(), "推移 - 2004年2月（1/25〜2/24）");
+  EXPECT_EQ(window.intZoom, 14);
+  const std::vector<std::string> printed = PrintedTexts(Surface());
+  ASSERT_EQ(printed.size(), 15u + 31u);
+  EXPECT_EQ(printed[14], " 280,000 ");
+  EXPECT_EQ(printed[15], " 25 ");
+  EXPECT_EQ(printed[22], " 1 ");
+  EXPECT_EQ(printed.back(), " 24 ");
 }
 
 }  // namespace

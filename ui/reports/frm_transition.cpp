@@ -55,6 +55,12 @@ void frmTransition::Open(const QString& strSaveFilePath, int closingDay) {
   setWindowTitle(ReportTitle(kCaption, strSaveFilePath, closingDay_));
   if (strSaveFilePath.isEmpty()) return;
   strFileName = strSaveFilePath;
+  // The month opens at the smallest zoom that shows its highest and lowest balance; 拡大 and
+  // 縮小 go on from there.
+  if (const std::optional<DailySums> sums = ReadDailySums(ReportSpan(strFileName, closingDay_))) {
+    intZoom = static_cast<int16_t>(FittingTrendZoom(*sums));
+    SetZoomScale();
+  }
   ShowTransition();
 }
 

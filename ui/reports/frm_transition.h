@@ -15,8 +15,9 @@ class DrawingSurface;
 
 // "推移": the running balance of one ledger file day by day as bars on a labelled amount
 // axis, with zoom; the title names the file. One window serves the whole run: each opening
-// starts from a blank surface and zoom 10, while the file last charted is remembered. A chosen
-// file that cannot be read blanks the chart and is reported.
+// starts from a blank surface and zoom 10, or with a ledger at the smallest zoom that shows its
+// month whole, while the file last charted is remembered. A chosen file that cannot be read
+// blanks the chart and is reported.
 class frmTransition : public QDialog {
  public:
   explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
