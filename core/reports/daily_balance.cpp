@@ -105,9 +105,10 @@ std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
       [ledger](auto&& visit) { return ForEachLedgerLineOfBytes(ledger, visit); }, refusal);
 }
 
-std::vector<int32_t> RunningBalances(const DailySums& sums) {
+std::vector<int32_t> RunningBalances(const DailySums& sums, int64_t start) {
   std::vector<int32_t> balances;
   int32_t balance = 0;
+  if (!AddWithinRange(balance, start)) return balances;
   for (const int day : sums.Days()) {
     if (!AddWithinRange(balance, sums.byDay[static_cast<size_t>(day)])) break;
     balances.push_back(balance);

@@ -43,9 +43,10 @@ std::optional<DailySums> ReadDailySums(const LedgerSpan& ledger,
 std::optional<DailySums> DailySumsFromBytes(std::string_view ledger,
                                             std::optional<LineRefusal>* refusal = nullptr);
 
-// The running balance after each day in the order of Days(); ends before the first day whose
-// balance would leave the signed 32-bit range.
-std::vector<int32_t> RunningBalances(const DailySums& sums);
+// The running balance after each day in the order of Days(), from `start` (the money carried
+// over, or 0); ends before the first day whose balance would leave the signed 32-bit range, and
+// has no day at all when `start` lies outside it.
+std::vector<int32_t> RunningBalances(const DailySums& sums, int64_t start = 0);
 
 // The chart's number label: "-" or a blank, the decimal digits, then a blank (" 7 ", "-80000 ").
 std::u16string FormatChartLabel(int64_t value);

@@ -38,7 +38,7 @@ ChartCorners TrendChartCorners(int zoom) {
   return {kLeftDay, kTopPerZoom * zoom, kRightDay, kBottomPerZoom * zoom};
 }
 
-ChartOps TrendChart(const DailySums& sums, int zoom) {
+ChartOps TrendChart(const DailySums& sums, int zoom, int64_t start) {
   const double top = kTopPerZoom * zoom;
   const double bottom = kBottomPerZoom * zoom;
   const double step = top / kTicksToTop;
@@ -53,7 +53,7 @@ ChartOps TrendChart(const DailySums& sums, int zoom) {
   chart.Line(kAxis, 0, kZeroLineEnd, 0, kChartBlack);
   chart.Line(kAxis, top, kAxis, bottom, kChartBlack);
 
-  const std::vector<int32_t> balances = RunningBalances(sums);
+  const std::vector<int32_t> balances = RunningBalances(sums, start);
   const std::vector<int> days = sums.Days();
   for (size_t index = 0; index < balances.size(); ++index) {
     const double left = kBarWidth * static_cast<double>(index + 1);
@@ -66,8 +66,8 @@ ChartOps TrendChart(const DailySums& sums, int zoom) {
   return chart.Take();
 }
 
-int FittingTrendZoom(const DailySums& sums) {
-  const std::vector<int32_t> balances = RunningBalances(sums);
+int FittingTrendZoom(const DailySums& sums, int64_t start) {
+  const std::vector<int32_t> balances = RunningBalances(sums, start);
   if (balances.empty()) return kSmallestTrendZoom;
   const auto [lowest, highest] = std::minmax_element(balances.begin(), balances.end());
   for (int zoom = kSmallestTrendZoom; zoom < kLargestTrendZoom; zoom += 2) {

@@ -16,7 +16,8 @@ ChartCorners TrendChartCorners(int zoom);
 // the bottom to the top, labelled in digits grouped by three (" 200,000 "), the zero line and the
 // amount axis, then for each day of the running balance, in the order its days run, a bar
 // (red-brown below zero, grey otherwise) with its outline and the day number under it.
-ChartOps TrendChart(const DailySums& sums, int zoom);
+// With a `start`, the bars start from it: the money carried over from the month before.
+ChartOps TrendChart(const DailySums& sums, int zoom, int64_t start = 0);
 
 // The zooms the chart offers: even, from 2 to 32.
 inline constexpr int kSmallestTrendZoom = 2;
@@ -24,6 +25,6 @@ inline constexpr int kLargestTrendZoom = 32;
 
 // The smallest zoom at which the month's highest and lowest running balance lie inside the
 // chart; the largest zoom when none is enough.
-int FittingTrendZoom(const DailySums& sums);
+int FittingTrendZoom(const DailySums& sums, int64_t start = 0);
 
 }  // namespace velmora

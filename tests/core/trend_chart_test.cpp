@@ -90,3 +90,23 @@ TEST(TrendChartTest, TheFittingZoomIsTheSmallestThatShowsTheHighestAndLowestBala
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST(TrendChartTest, BarsStartFromTheMoneyCarriedOver) {
+  DailySums sums;
+  sums.daysInMonth = 2;
+  sums.byDay[1] = 3000;
+  sums.byDay[2] = -5000;
+  EXPECT_EQ(RunningBalances(sums, 100000), (std::vector<int32_t>{103000, 98000}));
+  EXPECT_EQ(RunningBalances(sums, -1000), (std::vector<int32_t>{2000, -3000}));
+  EXPECT_EQ(RunningBalances(sums, 3000000000), std::vector<int32_t>{});
+  EXPECT_EQ(FittingTrendZoom(sums, 100000), 6);
+  const std::vector<std::string> chart = Describe(TrendChart(sums, 6, 100000));
+  EXPECT_EQ(chart[chart.size() - 6], "FilledBox (2,103000)-(4,0) 150,150,150");
+  EXPECT_EQ(chart[chart.size() - 3], "FilledBox (4,98000)-(6,0) 150,150,150");
+}
+
+}  // namespace
+}  // namespace velmora::testing
