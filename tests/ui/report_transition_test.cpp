@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/balance/carry_over_chains.h"
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/wait_until.h"
 #include "ui/reports/frm_transition.h"
 #include "ui/toolkit/drawing_surface.h"
 
@@ -258,6 +262,35 @@ TEST_F(FrmTransitionTest, AMonthOpensWholeOverItsPeriod) {
   EXPECT_EQ(printed[15], " 25 ");
   EXPECT_EQ(printed[22], " 1 ");
   EXPECT_EQ(printed.back(), " 24 ");
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// January's 収支 is 250,000 - 1,000 on a 基本残高 of 50,000 at its start: February's bars
+// start from 299,000 with "繰越から表示", at the zoom that shows them.
+TEST_F(FrmTransitionTest, TheCarryOverBoxStartsTheBarsFromTheMoneyCarriedOver) {
+  WriteCodeFile({u"001,給料", u"101,食費"});
+  WriteLedger("200401.vlm", {u"2004/01/25,001,給料,250000", u"2004/01/20,101,食費,1000"});
+  std::ofstream(folder / "vlmbalance.ini", std::ios::binary) << "200401,50000\r\n";
+  CarryOverChains carryOvers;
+  window.Open(february, 0, &carryOvers);
+  ExpectLayout(window, {{"chkCarryOver", 1560, 4140, 2175, 255}});
+  auto& box = *window.findChild<QCheckBox*>("chkCarryOver");
+  EXPECT_EQ(box.text(), "繰越から表示");
+  EXPECT_FALSE(box.isChecked());
+  EXPECT_EQ(window.intZoom, 2);
+
+  box.click();
+  ASSERT_TRUE(WaitUntil([&] { return window.intZoom == 16; }));
+  EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,300000)-(4,0) 150,150,150");
+
+  box.click();
+  EXPECT_EQ(window.intZoom, 2);
+  EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,1000)-(4,0) 150,150,150");
 }
 
 }  // namespace

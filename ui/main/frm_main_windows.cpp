@@ -22,7 +22,7 @@ void frmMain::mnuSum_Click() {
 
 void frmMain::mnuTransition_Click() {
   if (!transition_) transition_ = new frmTransition(context_, this);
-  transition_->Open(strSaveFilePath(), preferences.closingDay);
+  transition_->Open(strSaveFilePath(), preferences.closingDay, &carryOvers_);
   context_.prompts.ShowModal(*transition_);
 }
 

@@ -1,8 +1,11 @@
 #include "ui/reports/frm_transition.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <optional>
 
+#include "core/balance/carry_over_chains.h"
+#include "core/program/program_files.h"
 #include "core/reports/daily_balance.h"
 #include "core/reports/trend_chart.h"
 #include "ui/print/print_action.h"
@@ -10,6 +13,7 @@
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
+#include "ui/toolkit/add_control.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -42,12 +46,21 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
   AddPrintAction(*this, context_,
                  [this] { return MonthPrintOf(context_, PrintKind::Trend, strFileName, intZoom); });
+  chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1560, 4140, 2175, 255,
+                                       QStringLiteral("繰越から表示"));
+  connect(chkCarryOver, &QCheckBox::clicked, this, [this] { chkCarryOver_Click(); });
 }
 
 // Every opening starts like a newly loaded window: a blank surface, and a dialog that has not
 // been shown yet. Only strFileName is carried over from earlier openings.
-void frmTransition::Open(const QString& strSaveFilePath, int closingDay) {
+void frmTransition::Open(const QString& strSaveFilePath, int closingDay,
+                         CarryOverChains* carryOvers) {
   closingDay_ = closingDay;
+  carryOvers_ = carryOvers;
+  carriedIn_.reset();
+  ++generation_;
+  chkCarryOver->setChecked(false);
+  chkCarryOver->setToolTip(QString());
   picDisplay->Cls();
   cdlOpen.fileName.clear();
   intZoom = 10;
@@ -57,11 +70,64 @@ void frmTransition::Open(const QString& strSaveFilePath, int closingDay) {
   strFileName = strSaveFilePath;
   // The month opens at the smallest zoom that shows its highest and lowest balance; 拡大 and
   // 縮小 go on from there.
+  FitZoom();
+  ShowTransition();
+}
+
+void frmTransition::FitZoom() {
   if (const std::optional<DailySums> sums = ReadDailySums(ReportSpan(strFileName, closingDay_))) {
-    intZoom = static_cast<int16_t>(FittingTrendZoom(*sums));
+    intZoom = static_cast<int16_t>(FittingTrendZoom(*sums, StartBalance()));
     SetZoomScale();
   }
-  ShowTransition();
+}
+
+int64_t frmTransition::StartBalance() const {
+  return chkCarryOver->isChecked() && carriedIn_ ? *carriedIn_ : 0;
+}
+
+void frmTransition::chkCarryOver_Click() {
+  if (chkCarryOver->isChecked() && !carriedIn_) {
+    AskCarryOver();
+    return;
+  }
+  FitZoom();
+  DrawTransition();
+}
+
+// A ledger that names no month has none; a month before that cannot be summed leaves the box
+// off, and its tip names the file.
+void frmTransition::AskCarryOver() {
+  const int generation = ++generation_;
+  const std::filesystem::path ledger = ToPath(strFileName);
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
+  if (!carryOvers_ || !month) {
+    chkCarryOver->setChecked(false);
+    return;
+  }
+  const std::optional<BalanceFile> balances = ReadBalanceFile(context_.facts.Files().BalanceFile());
+  const std::shared_ptr<CarryOverChain> chain =
+      carryOvers_->For(CategoryCodeFile(context_.facts), ledger.parent_path(), closingDay_);
+  const std::vector<BalanceCheckpoint> checkpoints =
+      balances ? balances->checkpoints : std::vector<BalanceCheckpoint>{};
+  worker_.Start([this, generation, chain, checkpoints, month](std::stop_token stop) {
+    const std::optional<CarryOver> carried = chain->Before(*month, checkpoints, stop);
+    if (!carried) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, carried] {
+          if (generation != generation_) return;
+          if (!carried->amount) {
+            chkCarryOver->setChecked(false);
+            chkCarryOver->setToolTip(PathToQString(carried->unreadableFile.filename()) +
+                                     QStringLiteral(" を集計できないため、繰越はわかりません。"));
+            return;
+          }
+          carriedIn_ = carried->amount;
+          FitZoom();
+          DrawTransition();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void frmTransition::SetZoomScale() { SetChartCorners(*picDisplay, TrendChartCorners(intZoom)); }
@@ -74,7 +140,7 @@ std::optional<LineRefusal> frmTransition::DrawTransition() {
     picDisplay->Cls();
     return refusal;
   }
-  if (sums) ReplayChart(TrendChart(*sums, intZoom), *picDisplay);
+  if (sums) ReplayChart(TrendChart(*sums, intZoom, StartBalance()), *picDisplay);
   return std::nullopt;
 }
 
@@ -102,6 +168,8 @@ void frmTransition::cmdSelect_Click() {
   const std::optional<QString> chosen = ChooseLedgerFile(cdlOpen, kFileDialogHideReadOnly);
   if (!chosen) return;
   strFileName = *chosen;
+  carriedIn_.reset();
+  ++generation_;
   if (!LedgerFileOpens(strFileName)) {
     picDisplay->Cls();
     setWindowTitle(kCaption);
@@ -110,6 +178,7 @@ void frmTransition::cmdSelect_Click() {
   }
   setWindowTitle(ReportTitle(kCaption, strFileName, closingDay_));
   ShowTransition();
+  if (chkCarryOver->isChecked()) AskCarryOver();
 }
 
 }  // namespace velmora

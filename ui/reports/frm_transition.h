@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "core/reports/line_refusal.h"
+#include "core/tasks/background_worker.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
+class QCheckBox;
+
 namespace velmora {
 
+class CarryOverChains;
 class DrawingSurface;
 
 // "推移": the running balance of one ledger file day by day as bars on a labelled amount
@@ -23,8 +27,10 @@ class frmTransition : public QDialog {
   explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
 
   // The opening before each showing: charts strSaveFilePath when it is not empty.
-  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`.
-  void Open(const QString& strSaveFilePath, int closingDay = 0);
+  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`; with
+  // `carryOvers`, "繰越から表示" starts its bars from the month's 前月繰越.
+  void Open(const QString& strSaveFilePath, int closingDay = 0,
+            CarryOverChains* carryOvers = nullptr);
   // Reads strFileName and, only when all of it reads, redraws the chart in the current scale;
   // a line that does not read blanks the chart and is given back.
   std::optional<LineRefusal> DrawTransition();
@@ -40,10 +46,22 @@ class frmTransition : public QDialog {
   void cmdZoomIn_Click();
   void cmdZoomOut_Click();
   void cmdSelect_Click();
+  void chkCarryOver_Click();
+  // The month's 前月繰越, asked of the window's worker; the chart is drawn again when it comes.
+  void AskCarryOver();
+  // The zoom that shows the month whole from where its bars start.
+  void FitZoom();
+  int64_t StartBalance() const;
 
   AppContext& context_;
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
+  QCheckBox* chkCarryOver;
+  CarryOverChains* carryOvers_ = nullptr;
+  std::optional<int64_t> carriedIn_;  // of strFileName's month, once known
+  int generation_ = 0;                // of the latest 前月繰越 asked for
+  // Last, so that it stops and joins before the controls it reports to go.
+  BackgroundWorker worker_;
 };
 
 }  // namespace velmora
