@@ -119,7 +119,7 @@ TEST_F(MainWindowPrintTest, PrintingGoesThroughThePrintDialogToItsPrinter) {
   const QStringList lines = SimplifiedLines(PdfText(output));
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.first(), "2002年10月 残高推移 印刷日 2002/10/05");
-  EXPECT_TRUE(lines.contains("200000"));
+  EXPECT_TRUE(lines.contains("200,000"));
 }
 
 TEST_F(MainWindowPrintTest, ThePrintDialogKnowsThePagesAndPrintsTheRangeChosen) {

@@ -152,7 +152,7 @@ TEST_F(PrintPdfTest, TheChartsArePrintedWithTheirWindowsLabels) {
   const QString trend = Export(Month(PrintKind::Trend), "trend.pdf");
   ExpectPages(trend, 1, "842 x 595 pts (A4)");
   const QString trendText = PdfText(trend);
-  for (const char* label : {"2026年12月", "残高推移", "200000", "180000", "-60000", "31"}) {
+  for (const char* label : {"2026年12月", "残高推移", "200,000", "180,000", "-60,000", "31"}) {
     EXPECT_TRUE(trendText.contains(QString::fromUtf8(label))) << label;
   }
   const QString shares = Export(Month(PrintKind::Shares), "shares.pdf");
