@@ -24,6 +24,7 @@
 #include "core/categories/standard_categories.h"
 #include "core/encoding/cp932.h"
 #include "core/program/program_files.h"
+#include "core/program/program_state.h"
 #include "ui/main/application_setup.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/app_context.h"
@@ -176,7 +177,9 @@ int main(int argc, char** argv) {
   ShotPrompts prompts(QString::fromLocal8Bit(argv[1]));
   SampleFacts facts(folder);
   AppContext context{prompts, facts};
-  frmMain window(context, QIcon(), QString::fromStdString((folder / "202612.vlm").string()));
+  ProgramState program;
+  frmMain window(context, program, QIcon(),
+                 QString::fromStdString((folder / "202612.vlm").string()));
   window.show();
   ShotPrompts::Settle(window);
   prompts.Take(window);

@@ -27,6 +27,7 @@
 #include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
 #include "core/ledger/ledger_file.h"
+#include "core/program/program_state.h"
 #include "support/sample_context.h"
 #include "support/sample_files.h"
 #include "ui/main/entry_list_model.h"
@@ -144,7 +145,8 @@ void BM_StartWithTheLedger(benchmark::State& state) {
   SampleContext windowContext(sample.folder);
   AppContext& context = windowContext.context;
   for (auto _ : state) {
-    auto window = std::make_unique<frmMain>(context, QIcon());
+    ProgramState program;
+    auto window = std::make_unique<frmMain>(context, program, QIcon());
     window->show();
     QApplication::processEvents();
     state.PauseTiming();
@@ -180,7 +182,8 @@ void BM_FirstAddInTheWindowToAnUnorderedMillion(benchmark::State& state) {
   SampleContext windowContext(sample.folder);
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<frmMain>(windowContext.context, QIcon(), unordered);
+    ProgramState program;
+    auto window = std::make_unique<frmMain>(windowContext.context, program, QIcon(), unordered);
     window->show();
     QApplication::processEvents();
     window->findChild<QLineEdit*>(QStringLiteral("txtDate"))->setText(QStringLiteral("2026/12/15"));
@@ -229,7 +232,8 @@ void BM_AddOneEntryToAMillion(benchmark::State& state) {
   const Sample& sample = TheSample();
   SampleContext windowContext(sample.folder);
   AppContext& context = windowContext.context;
-  frmMain window(context, QIcon());
+  ProgramState program;
+  frmMain window(context, program, QIcon());
   window.show();
   QApplication::processEvents();
   auto& date = *window.findChild<QLineEdit*>(QStringLiteral("txtDate"));
@@ -273,7 +277,8 @@ void BM_SuggestionsReadyAfterLoading(benchmark::State& state) {
   AppContext& context = windowContext.context;
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<frmMain>(context, QIcon());
+    ProgramState program;
+    auto window = std::make_unique<frmMain>(context, program, QIcon());
     state.ResumeTiming();
     if (!ShowActive(*window)) {
       state.SkipWithError("the window got no keyboard");
@@ -299,7 +304,8 @@ void BM_KeyPressInTheDescription(benchmark::State& state) {
   const Sample& sample = TheSample();
   SampleContext windowContext(sample.folder);
   AppContext& context = windowContext.context;
-  frmMain window(context, QIcon());
+  ProgramState program;
+  frmMain window(context, program, QIcon());
   if (!ShowActive(window)) {
     state.SkipWithError("the window got no keyboard");
     return;

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-// The user's preferences: the main window holds them, the settings dialog changes them in
+// The user's preferences: the program's state holds them, the settings dialog changes them in
 // memory, and the settings file carries them from one run to the next. Each default here is
 // the value a missing key reads as.
 struct Preferences {

@@ -226,7 +226,7 @@ TEST_F(MainWindowCommandsTest, NewOnASavedLedgerAsksNothing) {
 TEST_F(MainWindowCommandsTest, OpenAsksAboutUnsavedEntriesBeforeItsDialog) {
   WriteFile(folder / "other.vlm", "2002/09/01,101,x,1\r\n");
   StartUnsaved();
-  window->preferences.autoOpen = true;  // a load by the dialog makes no month check
+  state.preferences.autoOpen = true;  // a load by the dialog makes no month check
   prompts.AnswerNextMessage(MessageAnswer::No);
   prompts.AnswerNextFileDialog(PathOf("other.vlm"));
   Run("mnuOpen");
@@ -351,7 +351,7 @@ TEST_F(MainWindowCommandsTest, ALedgerWhoseNameIsNoUtf8OpensAndSavesUnderItsName
 
 TEST_F(MainWindowCommandsTest, ExitClosesTheWindowAfterTheQuestion) {
   StartUnsaved();
-  window->preferences.checkSave = true;
+  state.preferences.checkSave = true;
   prompts.AnswerNextMessage(MessageAnswer::Cancel);
   Run("mnuEnd");
   EXPECT_TRUE(window->isVisible());
@@ -385,7 +385,7 @@ TEST_F(MainWindowCommandsTest, TheSettingsDialogChangesTheFlagsInMemory) {
     Control<QPushButton>(dialog, "cmdOK").click();
   });
   Run("mnuSetting");
-  EXPECT_TRUE(window->preferences.nonMsg);
+  EXPECT_TRUE(state.preferences.nonMsg);
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 

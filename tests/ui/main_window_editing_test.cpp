@@ -151,7 +151,7 @@ TEST_F(MainWindowEditingTest, RefusedInputShowsItsMessageAndChangesNothing) {
 
 TEST_F(MainWindowEditingTest, WithNoMessagesRefusedInputIsSilentlyNotTaken) {
   StartWithCategories();
-  window->preferences.nonMsg = true;
+  state.preferences.nonMsg = true;
   for (const RefusedInput& input : kRefused)
     Add(input.date, input.category, input.description, input.amount);
   EXPECT_TRUE(prompts.messages.empty());

@@ -99,7 +99,7 @@ TEST_F(MainWindowFileSafetyTest, TheQuestionSaysWhereTheOtherVersionIsKept) {
   };
   for (const auto& [backup, said] : cases) {
     StartChanged();
-    window->preferences.backup = backup;
+    state.preferences.backup = backup;
     WriteFile(Ledger(), kOtherProgram);
     prompts.choices.clear();
     prompts.AnswerNextChoice(2);
@@ -274,7 +274,8 @@ TEST_F(MainWindowFileSafetyTest, TheChangesOfAVanishedLedgerComeBackForItsName) 
 TEST_F(MainWindowFileSafetyTest, ASecondRunningCopyLeavesTheFirstOnesChangesAlone) {
   StartChanged();
   {
-    frmMain second(context, QIcon());
+    ProgramState secondState;
+    frmMain second(context, secondState, QIcon());
     EXPECT_TRUE(prompts.messages.empty()) << "the changes are the first copy's, not lost ones";
     EXPECT_TRUE(second.flgSaved());
   }
@@ -287,7 +288,7 @@ TEST_F(MainWindowFileSafetyTest, ASecondRunningCopyLeavesTheFirstOnesChangesAlon
 
 TEST_F(MainWindowFileSafetyTest, ClosingWithoutSavingLeavesNothingToRecover) {
   StartChanged();
-  window->preferences.checkSave = true;
+  state.preferences.checkSave = true;
   prompts.AnswerNextMessage(MessageAnswer::No);
   window->close();
   ASSERT_FALSE(window->isVisible());

@@ -120,10 +120,10 @@ TEST_F(MainWindowLifecycleTest, StartsWithTodayAndTheFirstCategoryAndFirstRunDef
   EXPECT_EQ(Get<QComboBox>("cmbCode").currentIndex(), 0);
   EXPECT_EQ(Get<QComboBox>("cmbCode").count(), 3);
   // Without a settings file a new user is still asked before unsaved entries are dropped.
-  EXPECT_TRUE(window->preferences.checkSave);
-  EXPECT_FALSE(window->preferences.autoOpen);
-  EXPECT_FALSE(window->preferences.nonMsg);
-  EXPECT_FALSE(window->preferences.saveWindowSize);
+  EXPECT_TRUE(state.preferences.checkSave);
+  EXPECT_FALSE(state.preferences.autoOpen);
+  EXPECT_FALSE(state.preferences.nonMsg);
+  EXPECT_FALSE(state.preferences.saveWindowSize);
   EXPECT_TRUE(window->flgSaved());
   EXPECT_EQ(window->strSaveFilePath(), QString());
   EXPECT_TRUE(prompts.messages.empty());
@@ -142,10 +142,10 @@ TEST_F(MainWindowLifecycleTest, ACategoryFileOfMoreThan21LinesSelectsNone) {
 TEST_F(MainWindowLifecycleTest, SettingsWithoutKeysTakeTheirDefaults) {
   WriteSettings("[Setting]\r\n");
   StartWithCategories();
-  EXPECT_TRUE(window->preferences.checkSave);
-  EXPECT_FALSE(window->preferences.autoOpen);
-  EXPECT_FALSE(window->preferences.nonMsg);
-  EXPECT_FALSE(window->preferences.saveWindowSize);
+  EXPECT_TRUE(state.preferences.checkSave);
+  EXPECT_FALSE(state.preferences.autoOpen);
+  EXPECT_FALSE(state.preferences.nonMsg);
+  EXPECT_FALSE(state.preferences.saveWindowSize);
 }
 
 struct AutoLoadCase {
@@ -265,7 +265,7 @@ TEST_F(MainWindowLifecycleTest, TheSettingsWrittenAtCloseCarryFlagsPathAndPlacem
   WriteFile(Ledger(), "2002/10/01,101,a,1\r\n");
   WriteAutoOpenSettings(Ledger());
   StartWithCategories();
-  window->preferences.nonMsg = true;
+  state.preferences.nonMsg = true;
   window->move(80, 40);
   window->resize(600, 400);
   QApplication::processEvents();
@@ -342,7 +342,7 @@ TEST_F(MainWindowLifecycleTest, TheCloseCourse) {
   for (const CloseCase& c : cases) {
     std::filesystem::remove(folder / "saved.vlm");
     StartWithCategories();
-    window->preferences.checkSave = c.checkSave;
+    state.preferences.checkSave = c.checkSave;
     if (c.unsaved) Add("2002/10/05", 1, "a", "1");
     prompts.messages.clear();
     for (MessageAnswer answer : c.answers) prompts.AnswerNextMessage(answer);
@@ -382,7 +382,7 @@ class CloseWithAFileTest : public MainWindowLifecycleTest {
     WriteFile(folder / "202612.vlm", kDecember);
     WriteFile(folder / "202701.vlm", kJanuary);
     StartWithCategories();
-    window->preferences.checkSave = true;
+    state.preferences.checkSave = true;
     prompts.AnswerNextFileDialog(QString::fromStdString((folder / "202612.vlm").string()));
     Get<QAction>("mnuOpen").trigger();
     Add("2026/12/02", 1, "b", "2");
@@ -439,12 +439,12 @@ TEST_F(CloseWithAFileTest, ALedgerWithoutAFileIsProposedTheNameOfItsMonth) {
 
 TEST_F(MainWindowLifecycleTest, EveryCloseRequestWritesTheSettingsAgain) {
   StartWithCategories();
-  window->preferences.checkSave = true;
+  state.preferences.checkSave = true;
   Add("2002/10/05", 1, "a", "1");
   prompts.AnswerNextMessage(MessageAnswer::Cancel);
   EXPECT_FALSE(window->close());
   EXPECT_EQ(Setting(u"Setting", u"NonMsg"), u"False");
-  window->preferences.nonMsg = true;
+  state.preferences.nonMsg = true;
   prompts.AnswerNextMessage(MessageAnswer::No);
   EXPECT_TRUE(window->close());
   EXPECT_EQ(Setting(u"Setting", u"NonMsg"), u"True");

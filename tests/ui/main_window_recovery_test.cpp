@@ -86,7 +86,8 @@ TEST_F(MainWindowRecoveryTest, AJournalWriteThatFailsIsToldOnceAndMarkedUntilThe
 TEST_F(MainWindowRecoveryTest, EveryCopyKeepsItsOwnJournalAndEachIsOfferedAfterACrash) {
   StartChanged();
   {
-    frmMain second(context, QIcon());
+    ProgramState secondState;
+    frmMain second(context, secondState, QIcon());
     EXPECT_TRUE(prompts.messages.empty()) << "the first copy's changes are not lost ones";
     Control<QLineEdit>(second, "txtDate").setText(QStringLiteral("2002/10/09"));
     Control<QComboBox>(second, "cmbCode").setCurrentIndex(1);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program/program_state.h"
 #include "dialog_test_actions.h"
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
@@ -43,6 +44,9 @@ class MainWindowSession : public ::testing::Test, protected WindowTestContext {
  protected:
   MainWindowSession() : WindowTestContext(QDateTime(QDate(2002, 10, 5), QTime(9, 30))) {}
 
+  // The state of the running program, fresh at each start; declared first, as it outlives the
+  // window.
+  ProgramState state;
   std::unique_ptr<frmMain> window;
 
   void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -64,7 +68,8 @@ class MainWindowSession : public ::testing::Test, protected WindowTestContext {
   // Starts the program again as after a crash: whatever the window before left stays.
   frmMain& StartAgain(const QString& startupFile = QString()) {
     window.reset();
-    window = std::make_unique<frmMain>(context, QIcon(), startupFile);
+    state = ProgramState();
+    window = std::make_unique<frmMain>(context, state, QIcon(), startupFile);
     window->show();
     QApplication::processEvents();
     return *window;

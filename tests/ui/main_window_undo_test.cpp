@@ -105,7 +105,7 @@ TEST_F(MainWindowUndoTest, UndoingBackToTheSaveMarksTheLedgerSavedAgain) {
   EXPECT_FALSE(window->flgSaved());
   Item("mnuUndo").trigger();
   EXPECT_TRUE(window->flgSaved());
-  window->preferences.checkSave = true;
+  state.preferences.checkSave = true;
   window->close();
   EXPECT_FALSE(window->isVisible()) << "nothing to ask about";
 }

@@ -78,7 +78,7 @@ VelmoraApplication::VelmoraApplication(QApplication& application, const QString&
   // the program's windows by it.
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
   context_ = std::make_unique<AppContext>(AppContext{*prompts_, *facts_});
-  window_ = std::make_unique<frmMain>(*context_, icon, startupFile);
+  window_ = std::make_unique<frmMain>(*context_, state_, icon, startupFile);
 }
 
 VelmoraApplication::~VelmoraApplication() = default;

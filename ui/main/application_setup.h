@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "core/program/program_state.h"
+
 class QApplication;
 
 namespace velmora {
@@ -18,8 +20,8 @@ struct AppContext;
 void ApplyProgramLook(QApplication& application);
 
 // Everything a real run needs around the main window: Qt's Japanese texts, a Japanese font,
-// the program's icon, the real prompts and process facts, and the main window itself, which
-// runs its start-up when it is made.
+// the program's icon, the real prompts and process facts, the program's state that the windows
+// share, and the main window itself, which runs its start-up when it is made.
 class VelmoraApplication {
  public:
   // `startupFile`: the ledger named on the command line, if any.
@@ -32,6 +34,7 @@ class VelmoraApplication {
   std::unique_ptr<QtPrompts> prompts_;
   std::unique_ptr<QtProcessFacts> facts_;
   std::unique_ptr<AppContext> context_;
+  ProgramState state_;
   std::unique_ptr<frmMain> window_;
 };
 

@@ -45,10 +45,11 @@ QLabel* AddLabel(QWidget* frame, const char* name, const QString& caption, int l
 
 }  // namespace
 
-frmMain::frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile,
-                 QWidget* parent)
+frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon,
+                 const QString& startupFile, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
+      state_(state),
       mainIcon_(mainIcon),
       startupFile_(startupFile),
       entries_(new EntryListModel(document_, this)),
@@ -161,7 +162,7 @@ void frmMain::ShowSelectedEntry(int index) {
   const std::u16string description = ledger.Description(entry);
   if (RefuseLongDescription(description.size())) return;
   txtDate->setText(ToQString(ledger.Date(entry)));
-  if (std::optional<size_t> category = table_.Find(ledger.Code(entry))) {
+  if (std::optional<size_t> category = state_.categories.Find(ledger.Code(entry))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
   txtContents->setText(ToQString(description));
@@ -181,7 +182,8 @@ void frmMain::cmdAdd_Click() {
   std::optional<std::string> line;
   if (check.verdict == EntryInputVerdict::Accepted) {
     // The checks leave only a category code that CP932 cannot hold to be refused here.
-    line = EncodeEntryLine(check.date, table_.categories[static_cast<size_t>(category)].code,
+    line = EncodeEntryLine(check.date,
+                           state_.categories.categories[static_cast<size_t>(category)].code,
                            description, check.amount);
     if (!line) check = {EntryInputVerdict::Invalid, {}, {}, EntryField::None};
   }
@@ -228,13 +230,13 @@ LedgerMonth frmMain::YearReference() const {
 
 void frmMain::TakeSuggestion(const QString& description, const QString& code) {
   txtContents->setText(description);
-  if (std::optional<size_t> category = table_.Find(ToU16String(code))) {
+  if (std::optional<size_t> category = state_.categories.Find(ToU16String(code))) {
     cmbCode->setCurrentIndex(static_cast<int>(*category));
   }
 }
 
 void frmMain::ShowInputMessage(const WarningText& warning) {
-  ShowInputWarning(context_.prompts, this, warning, preferences.nonMsg);
+  ShowInputWarning(context_.prompts, this, warning, state_.preferences.nonMsg);
 }
 
 void frmMain::ReturnToAdding() {

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "core/balance/carry_over_chains.h"
-#include "core/categories/category_table.h"
 #include "core/document/ledger_document.h"
 #include "core/folder/ledger_month.h"
 #include "core/import/statement_file.h"
+#include "core/program/program_state.h"
 #include "core/search/ledger_search.h"
-#include "core/settings/preferences.h"
 #include "core/settings/settings_file.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
@@ -45,9 +44,9 @@ class frmTransition;
 class ReportListView;
 class StatusPanels;
 
-// The start-up window: the list of entries with the input frame beside it, the menu bar with
-// the file commands, and the shared state that the other windows read. It lives for the whole
-// run; closing it ends the program.
+// The start-up window: the list of entries with the input frame beside it and the menu bar with
+// the file commands. Its start-up fills the program's state that the other windows read. It
+// lives for the whole run; closing it ends the program.
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
@@ -57,8 +56,9 @@ class frmMain : public QMainWindow {
   // is open. Any message of the
   // start-up is shown before the caller shows the window. `mainIcon` is the version dialog's
   // picture; the title bar shows the application's icon, as every other window does.
-  frmMain(AppContext& context, const QIcon& mainIcon, const QString& startupFile = QString(),
-          QWidget* parent = nullptr);
+  // `state` outlives the window.
+  frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon,
+          const QString& startupFile = QString(), QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Rebuilds the category table and cmbCode from the category code file. The category editor
@@ -69,9 +69,6 @@ class frmMain : public QMainWindow {
   QString strSaveFilePath() const;
   // The list is as it was when it was last loaded, saved or started empty.
   bool flgSaved() const { return document_.IsSaved(); }
-
-  // The preferences; the settings dialog changes them in memory.
-  Preferences preferences;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -205,6 +202,7 @@ class frmMain : public QMainWindow {
   std::string EntriesAsCsv() const;
 
   AppContext& context_;
+  ProgramState& state_;
   QIcon mainIcon_;
   // Named on the command line; when set, LoadSettings leaves the automatic load out.
   const QString startupFile_;
@@ -218,7 +216,6 @@ class frmMain : public QMainWindow {
   Qt::WindowState restoredState_ = Qt::WindowNoState;
   // The restored outer placement, while the window manager has not yet told the frame.
   std::optional<QRect> restoredOuter_;
-  CategoryTable table_;
   QTimer* journalSync_ = nullptr;
   // The journal's failure has been told since the journal was last emptied.
   bool journalFaultShown_ = false;

@@ -38,7 +38,7 @@ QString SaveErrorText(DocumentSave outcome) {
 
 void frmMain::LoadFile(const QString& file, bool openedByDialog) {
   ReturnToAdding();
-  const bool opened = document_.Open(ToPath(file), table_);
+  const bool opened = document_.Open(ToPath(file), state_.categories);
   DocumentChanged();
   if (!opened) {
     ShowOpenError(context_.prompts, this);
@@ -53,7 +53,7 @@ void frmMain::LoadFile(const QString& file, bool openedByDialog) {
         QStringLiteral("注意"), MessageIcon::Information, MessageButtons::Ok);
   }
   // Only the automatic load at start-up offers a new ledger for a new month.
-  if (preferences.autoOpen && !openedByDialog &&
+  if (state_.preferences.autoOpen && !openedByDialog &&
       MonthHasChanged(document_.ledger(), context_.facts.Now().date().month()) &&
       context_.prompts.ShowMessage(this, QStringLiteral("月が変わったので新しいデータを作成します"),
                                    QStringLiteral("確認"), MessageIcon::Information,
@@ -63,7 +63,7 @@ void frmMain::LoadFile(const QString& file, bool openedByDialog) {
 }
 
 bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
-  SaveChoices choices{.backup = preferences.backup};
+  SaveChoices choices{.backup = state_.preferences.backup};
   DocumentSave outcome =
       saveAs ? document_.SaveAs(ToPath(*saveAs), choices) : document_.Save(choices);
   if (outcome == DocumentSave::ChangedOnDisk) {
@@ -105,7 +105,7 @@ bool frmMain::SaveFile(const std::optional<QString>& saveAs) {
 
 frmMain::ChangedFileAnswer frmMain::AskAboutChangedFile() {
   // Merging loses nothing of either side, so it is what Enter does.
-  const QString kept = preferences.backup
+  const QString kept = state_.preferences.backup
                            ? QStringLiteral("上書きすると、他のプログラムの内容は ") +
                                  PathToQString(BackupPath(document_.path()).filename()) +
                                  QStringLiteral(" に残ります。")
@@ -128,7 +128,7 @@ void frmMain::MergeChangedFile() {
   ReturnToAdding();
   // The changes put on again are learnt on top of the suggestions of the file read again.
   completer_->LoadFrom(document_.path());
-  const std::optional<std::vector<JournalRecord>> unapplied = document_.Reload(table_);
+  const std::optional<std::vector<JournalRecord>> unapplied = document_.Reload(state_.categories);
   DocumentChanged();
   if (!unapplied) {
     ShowOpenError(context_.prompts, this);
@@ -197,7 +197,7 @@ void frmMain::mnuSaveAs_Click() {
 void frmMain::mnuEnd_Click() { close(); }
 
 bool frmMain::ConfirmClose() {
-  if (!preferences.checkSave || flgSaved()) return true;
+  if (!state_.preferences.checkSave || flgSaved()) return true;
   const MessageAnswer answer = context_.prompts.ShowMessage(
       this, kNotSaved, QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNoCancel);
   if (answer == MessageAnswer::Cancel) return false;

@@ -43,7 +43,7 @@ void frmMain::mnuFixedEdit_Click() {
     return;
   }
   frmFixedEdit window(context_, context_.facts.Files().FixedEntriesFile(), std::move(*lines),
-                      table_, this);
+                      state_.categories, this);
   context_.prompts.ShowModal(window);
 }
 
@@ -83,9 +83,9 @@ void frmMain::AddFixedEntries() {
     std::optional<std::string> line =
         EncodeEntryLine(fixed.date, fixed.code, fixed.description, fixed.amount);
     if (!line) continue;
-    const std::optional<size_t> category = table_.Find(fixed.code);
-    entries.push_back(
-        {std::move(*line), category ? table_.categories[*category].name : std::u16string()});
+    const std::optional<size_t> category = state_.categories.Find(fixed.code);
+    entries.push_back({std::move(*line),
+                       category ? state_.categories.categories[*category].name : std::u16string()});
   }
   if (entries.empty()) return;
   ReturnToAdding();

@@ -48,7 +48,7 @@ void frmMain::dropEvent(QDropEvent* event) {
 }
 
 void frmMain::mnuRulesEdit_Click() {
-  frmRulesEdit window(context_, table_, this);
+  frmRulesEdit window(context_, state_.categories, this);
   context_.prompts.ShowModal(window);
 }
 
@@ -95,7 +95,7 @@ void frmMain::ImportStatement(const QString& file) {
   const std::optional<std::filesystem::path> folder = ImportFolder();
   if (!folder) return;
   const TargetLedgers targets(document_.path(), document_.ledger(), LedgerFolder(*folder));
-  const ImportPlace place{table_, targets, YearReference(), Today()};
+  const ImportPlace place{state_.categories, targets, YearReference(), Today()};
   const QString name = QFileInfo(file).fileName();
   std::unique_ptr<frmImport> shown;
   if (LooksLikeOfx(statement.bytes)) {
@@ -112,7 +112,7 @@ void frmMain::ImportStatement(const QString& file) {
   context_.prompts.ShowModal(window);
   if (window.result() != QDialog::Accepted) return;
 
-  const ImportRouting routing = RouteRows(window.Rows(), document_.path(), table_);
+  const ImportRouting routing = RouteRows(window.Rows(), document_.path(), state_.categories);
   if (!routing.others.empty() &&
       context_.prompts.ShowMessage(
           this, ToQString(OtherMonthsQuestion(targets.folder(), routing.others)), kImportTitle,
@@ -124,8 +124,8 @@ void frmMain::ImportStatement(const QString& file) {
     document_.Import(routing.open);
     DocumentChanged();
   }
-  const std::vector<MonthFailure> failures =
-      AddToMonths(targets.folder(), routing.others, table_, {preferences.backup, false});
+  const std::vector<MonthFailure> failures = AddToMonths(
+      targets.folder(), routing.others, state_.categories, {state_.preferences.backup, false});
   for (const MonthFailure& failure : failures) {
     const QString name = PathToQString(targets.folder().FileOf(failure.month).filename());
     warn(failure.outcome == DocumentSave::ChangedOnDisk

@@ -68,7 +68,7 @@ void frmMain::OfferStandardCategories() {
 void frmMain::LoadCode() {
   cmbCode->clear();
   SmallFileState state = SmallFileState::Read;
-  table_ = LoadCategoryTable(context_.facts.Files().CategoryFile(), &state);
+  state_.categories = LoadCategoryTable(context_.facts.Files().CategoryFile(), &state);
   if (state == SmallFileState::TooLarge) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().CategoryFile());
   } else if (state == SmallFileState::Unreadable) {
@@ -77,9 +77,10 @@ void frmMain::LoadCode() {
     context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                  MessageButtons::Ok);
   }
-  for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
+  for (const Category& category : state_.categories.categories)
+    cmbCode->addItem(ToQString(category.name));
   // Filling the list selects its first item by itself; a table cut short selects none.
-  cmbCode->setCurrentIndex(table_.preselectFirst ? 0 : -1);
+  cmbCode->setCurrentIndex(state_.categories.preselectFirst ? 0 : -1);
 }
 
 void frmMain::LoadSettings(bool loadLast) {
@@ -90,17 +91,17 @@ void frmMain::LoadSettings(bool loadLast) {
   if (state == SmallFileState::TooLarge) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().SettingsFile());
   }
-  preferences = settings;
+  state_.preferences = settings;
   ledgerFolder_ = std::filesystem::path(settings.lastSaveFile).parent_path();
-  if (preferences.autoOpen && loadLast && !settings.lastSaveFile.empty()) {
+  if (state_.preferences.autoOpen && loadLast && !settings.lastSaveFile.empty()) {
     LoadFile(ToQString(settings.lastSaveFile), false);
   }
-  if (preferences.saveWindowSize) ApplyPlacement(settings.placement);
+  if (state_.preferences.saveWindowSize) ApplyPlacement(settings.placement);
 }
 
 void frmMain::SaveSettings() {
   Settings settings;
-  static_cast<Preferences&>(settings) = preferences;
+  static_cast<Preferences&>(settings) = state_.preferences;
   settings.lastSaveFile = ToU16String(strSaveFilePath());
   settings.placement = CurrentPlacement();
   // A settings file that cannot be written must not keep the window from closing.

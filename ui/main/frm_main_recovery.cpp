@@ -103,7 +103,7 @@ bool frmMain::RecoverUnsavedChanges() {
         ReturnToAdding();
         // The replayed entries are learnt on top of the suggestions of their file.
         if (!left.base.empty()) completer_->LoadFrom(left.base);
-        const std::vector<JournalRecord> unapplied = document_.Recover(left, table_);
+        const std::vector<JournalRecord> unapplied = document_.Recover(left, state_.categories);
         recovered = true;
         ShowUnappliedChanges(unapplied);
       }

@@ -23,7 +23,7 @@ bool SameFile(const std::filesystem::path& one, const std::filesystem::path& oth
 void frmMain::mnuSearch_Click() {
   if (!search_) {
     search_ = new frmSearch(
-        context_, table_,
+        context_, state_.categories,
         [this](const std::filesystem::path& ledger, const SearchHit& hit) {
           OpenSearchHit(ledger, hit);
         },

@@ -16,18 +16,18 @@
 namespace velmora {
 
 void frmMain::mnuSum_Click() {
-  frmSum window(context_, strSaveFilePath(), preferences.closingDay, &carryOvers_, this);
+  frmSum window(context_, strSaveFilePath(), state_.preferences.closingDay, &carryOvers_, this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuTransition_Click() {
   if (!transition_) transition_ = new frmTransition(context_, this);
-  transition_->Open(strSaveFilePath(), preferences.closingDay, &carryOvers_);
+  transition_->Open(strSaveFilePath(), state_.preferences.closingDay, &carryOvers_);
   context_.prompts.ShowModal(*transition_);
 }
 
 void frmMain::mnuPercentage_Click() {
-  frmPercentage window(context_, strSaveFilePath(), preferences.closingDay, this);
+  frmPercentage window(context_, strSaveFilePath(), state_.preferences.closingDay, this);
   context_.prompts.ShowModal(window);
 }
 
@@ -38,7 +38,7 @@ void frmMain::mnuYearly_Click() {
 
 void frmMain::mnuBudgetReport_Click() {
   frmBudgetReport window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(),
-                         preferences.closingDay, this);
+                         state_.preferences.closingDay, this);
   context_.prompts.ShowModal(window);
 }
 
@@ -49,17 +49,17 @@ void frmMain::mnuCodeEdit_Click() {
 }
 
 void frmMain::mnuSetting_Click() {
-  frmSetting window(preferences, this);
+  frmSetting window(state_.preferences, this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuBudgetEdit_Click() {
-  frmBudgetEdit window(context_, context_.facts.Files().BudgetFile(), preferences, this);
+  frmBudgetEdit window(context_, context_.facts.Files().BudgetFile(), state_.preferences, this);
   context_.prompts.ShowModal(window);
 }
 
 void frmMain::mnuBalance_Click() {
-  frmBalance window(context_, strSaveFilePath(), preferences.closingDay, carryOvers_, this);
+  frmBalance window(context_, strSaveFilePath(), state_.preferences.closingDay, carryOvers_, this);
   context_.prompts.ShowModal(window);
 }
 

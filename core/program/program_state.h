@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/categories/category_table.h"
+#include "core/settings/preferences.h"
+
+namespace velmora {
+
+// What several windows of one run read and the main window's start-up fills: the preferences,
+// which the settings dialog changes in memory and the budget editor follows, and the category
+// table, which the category editor has reloaded when it closes and the search names its
+// categories by. The application owns it for the whole run and passes it to the windows; the
+// program's own files are placed by the process facts (see program_files.h).
+struct ProgramState {
+  Preferences preferences;
+  CategoryTable categories;
+};
+
+}  // namespace velmora
