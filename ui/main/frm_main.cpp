@@ -52,6 +52,8 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
       state_(state),
       mainIcon_(mainIcon),
       startupFile_(startupFile),
+      session_(context, state, this, cdlOpen, *this),
+      document_(session_.document()),
       entries_(new EntryListModel(document_, this)),
       cdlOpen(context.prompts, this) {
   document_.SetListener(entries_);
@@ -67,7 +69,8 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
   // The journal is attached before the start-up's first change (the automatic load, a new
   // month and its fixed entries), and the user decides about the unsaved work of a crash
   // before a new book is started.
-  const bool recovered = RecoverUnsavedChanges();
+  StartJournalSync();
+  const bool recovered = session_.RecoverUnsavedChanges();
   LoadSettings(!recovered && startupFile_.isEmpty());
   if (startupFile_.isEmpty()) return;
   if (recovered) {
@@ -77,7 +80,7 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
                               QStringLiteral(" は開いていません。"));
     return;
   }
-  OpenChosenFile(startupFile_);
+  session_.OpenChosenFile(startupFile_);
 }
 
 // The list and its model outlive the document, which is a member; they must not reach it.
@@ -177,7 +180,7 @@ void frmMain::cmdAdd_Click() {
   const std::u16string description = ToU16String(txtContents->text());
   const std::u16string amount = ToU16String(txtPrice->text());
   const int category = cmbCode->currentIndex();
-  const std::u16string year = YearForTypedDate(date, YearReference());
+  const std::u16string year = YearForTypedDate(date, session_.YearReference());
   EntryInputCheck check = CheckEntryInput({date, category >= 0, description, amount, year});
   std::optional<std::string> line;
   if (check.verdict == EntryInputVerdict::Accepted) {
@@ -217,15 +220,6 @@ void frmMain::cmdDelete_Click() {
   document_.Delete(static_cast<size_t>(selected - 1));
   DocumentChanged();
   ResetInputFrame();
-}
-
-LedgerMonth frmMain::Today() const {
-  const QDate today = context_.facts.Now().date();
-  return {today.year(), today.month()};
-}
-
-LedgerMonth frmMain::YearReference() const {
-  return LedgerMonth::FromFileName(document_.path()).value_or(Today());
 }
 
 void frmMain::TakeSuggestion(const QString& description, const QString& code) {

@@ -12,11 +12,11 @@
 
 #include "core/balance/carry_over_chains.h"
 #include "core/document/ledger_document.h"
-#include "core/folder/ledger_month.h"
 #include "core/import/statement_file.h"
 #include "core/program/program_state.h"
 #include "core/search/ledger_search.h"
 #include "core/settings/settings_file.h"
+#include "ui/main/ledger_session.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -47,7 +47,7 @@ class StatusPanels;
 // The start-up window: the list of entries with the input frame beside it and the menu bar with
 // the file commands. Its start-up fills the program's state that the other windows read. It
 // lives for the whole run; closing it ends the program.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, private LedgerSessionView {
   Q_OBJECT
  public:
   // Builds the window and runs the start-up (InitForm, then the offer of changes a crash left
@@ -91,16 +91,6 @@ class frmMain : public QMainWindow {
   // or one named on the command line is open.
   void LoadSettings(bool loadLast);
   void SaveSettings();
-  // `openedByDialog`: the Open command started the load, which switches off the month check.
-  void LoadFile(const QString& file, bool openedByDialog);
-  // Writes the ledger to its file, or to `saveAs`; false when nothing was written.
-  bool SaveFile(const std::optional<QString>& saveAs = std::nullopt);
-  // The answers to a save that finds the file changed by another program, in the order of
-  // the question's buttons.
-  enum class ChangedFileAnswer { Merge, Overwrite, Cancel };
-  ChangedFileAnswer AskAboutChangedFile();
-  // The file read again with this run's unsaved changes put onto it, left unsaved.
-  void MergeChangedFile();
 
   void cmdAdd_Click();
   void cmdDelete_Click();
@@ -108,8 +98,6 @@ class frmMain : public QMainWindow {
   void ShowSelectedEntry(int index);
   void mnuNew_Click();
   void mnuOpen_Click();
-  // The Open command once its file is chosen.
-  void OpenChosenFile(const QString& file);
   void mnuSave_Click();
   void mnuSaveAs_Click();
   void mnuEnd_Click();
@@ -145,14 +133,9 @@ class frmMain : public QMainWindow {
   // ledger without a file; nothing when the user cancelled.
   std::optional<std::filesystem::path> ImportFolder();
 
-  // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
-  // False when the user cancelled, or asked to save and the entries are still not saved.
-  bool OfferToSave();
-  // Closing: false when the user keeps the window open.
-  bool ConfirmClose();
   void ShowInputMessage(const WarningText& warning);
   // No entry selected, and so adding mode.
-  void ReturnToAdding();
+  void ReturnToAdding() override;
   // Adding mode: cmdAdd shows "追加", cmdDelete is disabled and intEditIndex is 0.
   void SetAddingMode();
   // Ready for the next entry: first category, empty description and amount, focus in txtDate.
@@ -160,17 +143,14 @@ class frmMain : public QMainWindow {
   // An entry whose description of `length` units is longer than txtContents holds is not put
   // into the frame: the user is told, and only deleting it is offered. False for any other.
   bool RefuseLongDescription(size_t length);
-  // At start-up: offers the changes a crash left unsaved, then journals every change. True
-  // when the user took them: the recovered ledger is the one open.
-  bool RecoverUnsavedChanges();
-  // Lists the changes a recovery or a reload could not apply, the file having changed.
-  void ShowUnappliedChanges(const std::vector<JournalRecord>& unapplied);
-  // The user learns at once when the journal misses a change, and the status bar shows while
-  // changes go unrecorded.
-  void FollowJournal();
   // After every change of the document: the history items and the status text follow, and the
   // journal reaches the disk within a second, so that it survives a power loss.
-  void DocumentChanged();
+  void DocumentChanged() override;
+  // The journal reaches the disk within a second of a change.
+  void StartJournalSync();
+  DescriptionCompleter& Suggestions() override { return *completer_; }
+  void ShowStatusText(const QString& text) override;
+  void ShowUnprotected(bool unprotected) override;
   void BuildHistory();
   void mnuUndo_Click();
   void mnuRedo_Click();
@@ -191,13 +171,9 @@ class frmMain : public QMainWindow {
   // when that month holds them all already.
   void AddFixedEntries();
   // After New: asks whether to add the fixed entries, when there are any.
-  void OfferFixedEntries();
+  void OfferFixedEntries() override;
   // The user took a suggested description: it and its category fill the input frame.
   void TakeSuggestion(const QString& description, const QString& code);
-  LedgerMonth Today() const;
-  // The month a date typed without its year is put nearest to: the month of the ledger's
-  // yyyymm.vlm name, otherwise today's.
-  LedgerMonth YearReference() const;
   // The entries the CSV export writes: those of the list, unsaved ones included.
   std::string EntriesAsCsv() const;
 
@@ -206,9 +182,9 @@ class frmMain : public QMainWindow {
   QIcon mainIcon_;
   // Named on the command line; when set, LoadSettings leaves the automatic load out.
   const QString startupFile_;
-  LedgerDocument document_;
-  // The folder of the last ledger that had a file, where Save As proposes a new one.
-  std::filesystem::path ledgerFolder_;
+  LedgerSession session_;
+  // The session's document, which the window shows and edits.
+  LedgerDocument& document_;
   // 0: the input frame adds an entry; k: it modifies the entry at list position k. Wider than
   // a 16-bit count, since a ledger of a million entries must stay editable.
   int intEditIndex_ = 0;
@@ -217,8 +193,6 @@ class frmMain : public QMainWindow {
   // The restored outer placement, while the window manager has not yet told the frame.
   std::optional<QRect> restoredOuter_;
   QTimer* journalSync_ = nullptr;
-  // The journal's failure has been told since the journal was last emptied.
-  bool journalFaultShown_ = false;
   EntryListModel* entries_;
   DescriptionCompleter* completer_ = nullptr;
   // The balance carried over, kept from one opening of a report to the next.

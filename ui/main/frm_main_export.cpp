@@ -13,8 +13,9 @@ std::string frmMain::EntriesAsCsv() const { return EntriesCsv(document_.ledger()
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.
 void frmMain::mnuExportCsv_Click() {
-  const QString name =
-      strSaveFilePath().isEmpty() ? QString::fromStdString(Today().FileName()) : strSaveFilePath();
+  const QString name = strSaveFilePath().isEmpty()
+                           ? QString::fromStdString(session_.Today().FileName())
+                           : strSaveFilePath();
   FileDialog dialog(context_.prompts, this);
   const std::optional<QString> written = ExportCsv(
       context_.prompts, dialog, this, QFileInfo(name).completeBaseName() + QStringLiteral(".csv"),

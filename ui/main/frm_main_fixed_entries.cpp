@@ -68,8 +68,8 @@ void frmMain::AddFixedEntries() {
     ShowUnreadable(context_.prompts, this, context_.facts.Files().FixedEntriesFile(), state);
     return;
   }
-  const std::vector<DatedFixedEntry> dated =
-      DateFixedEntries(*lines, MonthOfLedger(document_.path(), document_.ledger(), Today()));
+  const std::vector<DatedFixedEntry> dated = DateFixedEntries(
+      *lines, MonthOfLedger(document_.path(), document_.ledger(), session_.Today()));
   if (LedgerHoldsFixedEntries(document_.ledger(), dated) &&
       context_.prompts.ShowMessage(
           this, QStringLiteral("この月の定例項目は追加済みです。もう一度追加しますか？"),

@@ -16,6 +16,9 @@ namespace velmora {
 
 namespace {
 
+// A power loss may take the changes of about this long with it.
+constexpr int kJournalSyncMilliseconds = 1000;
+
 // "取り込み (28 件)": an import is known by how many entries it put in.
 QString ImportName(const EditStep& step) {
   const auto inserts =
@@ -100,12 +103,18 @@ void frmMain::ShowHistory() {
   ShowStep(mnuRedo, QStringLiteral("やり直し"), document_.NextRedo());
 }
 
+void frmMain::StartJournalSync() {
+  journalSync_ = new QTimer(this);
+  journalSync_->setSingleShot(true);
+  journalSync_->setInterval(kJournalSyncMilliseconds);
+  connect(journalSync_, &QTimer::timeout, this, [this] { document_.SyncJournal(); });
+}
+
 void frmMain::DocumentChanged() {
-  if (!document_.path().empty()) ledgerFolder_ = document_.path().parent_path();
   // "保存しました" stands only while it is true, whatever change took the ledger from its save.
   if (!flgSaved()) stbStatus->SetMessageText(QString());
   ShowHistory();
-  FollowJournal();
+  session_.FollowChange();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
     journalSync_->start();
   }

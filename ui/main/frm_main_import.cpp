@@ -95,7 +95,7 @@ void frmMain::ImportStatement(const QString& file) {
   const std::optional<std::filesystem::path> folder = ImportFolder();
   if (!folder) return;
   const TargetLedgers targets(document_.path(), document_.ledger(), LedgerFolder(*folder));
-  const ImportPlace place{state_.categories, targets, YearReference(), Today()};
+  const ImportPlace place{state_.categories, targets, session_.YearReference(), session_.Today()};
   const QString name = QFileInfo(file).fileName();
   std::unique_ptr<frmImport> shown;
   if (LooksLikeOfx(statement.bytes)) {

@@ -92,9 +92,9 @@ void frmMain::LoadSettings(bool loadLast) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().SettingsFile());
   }
   state_.preferences = settings;
-  ledgerFolder_ = std::filesystem::path(settings.lastSaveFile).parent_path();
+  session_.RememberLastLedger(settings.lastSaveFile);
   if (state_.preferences.autoOpen && loadLast && !settings.lastSaveFile.empty()) {
-    LoadFile(ToQString(settings.lastSaveFile), false);
+    session_.LoadFile(ToQString(settings.lastSaveFile), false);
   }
   if (state_.preferences.saveWindowSize) ApplyPlacement(settings.placement);
 }
@@ -109,7 +109,7 @@ void frmMain::SaveSettings() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  const bool closing = ConfirmClose();
+  const bool closing = session_.ConfirmClose();
   // Written at every close request, also a refused one.
   SaveSettings();
   // Closing drops what is still unsaved on purpose: nothing to offer at the next start.

@@ -37,8 +37,8 @@ void frmMain::mnuSearch_Click() {
 
 void frmMain::OpenSearchHit(const std::filesystem::path& ledger, const SearchHit& hit) {
   if (!SameFile(document_.path(), ledger)) {
-    if (!OfferToSave()) return;
-    LoadFile(PathToQString(ledger), true);
+    if (!session_.OfferToSave()) return;
+    session_.LoadFile(PathToQString(ledger), true);
     if (!SameFile(document_.path(), ledger)) return;
   }
   // The entry is found again by its line, the k-th of its equal lines: the open ledger may
