@@ -167,11 +167,6 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   // cannot be a frame; the outer rectangle is the inner one with that frame.
   QMargins FrameMargins() const;
   QRect OuterGeometry() const;
-  // Adds the fixed entries dated in the ledger's month, as one change of the ledger; asks first
-  // when that month holds them all already.
-  void AddFixedEntries();
-  // After New: asks whether to add the fixed entries, when there are any.
-  void OfferFixedEntries() override;
   // The user took a suggested description: it and its category fill the input frame.
   void TakeSuggestion(const QString& description, const QString& code);
   // The entries the CSV export writes: those of the list, unsaved ones included.

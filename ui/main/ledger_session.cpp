@@ -4,10 +4,14 @@
 
 #include "core/encoding/cp932.h"
 #include "core/files/save_file.h"
+#include "core/fixed_entries/fixed_entries_in_ledger.h"
+#include "core/fixed_entries/month_of_fixed_entries.h"
 #include "core/folder/month_of_ledger.h"
+#include "core/ledger/entry.h"
 #include "core/ledger/ledger_file.h"
 #include "core/program/program_files.h"
 #include "ui/main/description_completer.h"
+#include "ui/main/fixed_entries_reading.h"
 #include "ui/toolkit/ledger_file_filters.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -218,7 +222,47 @@ void LedgerSession::New() {
   view_.ReturnToAdding();
   document_.New();
   view_.DocumentChanged();
-  view_.OfferFixedEntries();
+  OfferFixedEntries();
+}
+
+void LedgerSession::OfferFixedEntries() {
+  const std::optional<std::vector<FixedEntryLine>> lines =
+      ReadFixedEntriesFile(context_.facts.Files().FixedEntriesFile());
+  if (!lines || !HoldsFixedEntries(*lines)) return;
+  if (context_.prompts.ShowMessage(window_, QStringLiteral("定例項目を追加しますか？"),
+                                   QStringLiteral("確認"), MessageIcon::Question,
+                                   MessageButtons::YesNo) == MessageAnswer::Yes) {
+    AddFixedEntries();
+  }
+}
+
+void LedgerSession::AddFixedEntries() {
+  const std::optional<std::vector<FixedEntryLine>> lines =
+      ReadFixedEntriesOrTell(context_.prompts, window_, context_.facts.Files().FixedEntriesFile());
+  if (!lines) return;
+  const std::vector<DatedFixedEntry> dated =
+      DateFixedEntries(*lines, MonthOfLedger(document_.path(), document_.ledger(), Today()));
+  if (LedgerHoldsFixedEntries(document_.ledger(), dated) &&
+      context_.prompts.ShowMessage(
+          window_, QStringLiteral("この月の定例項目は追加済みです。もう一度追加しますか？"),
+          QStringLiteral("確認"), MessageIcon::Question, MessageButtons::YesNo,
+          MessageAnswer::No) != MessageAnswer::Yes) {
+    return;
+  }
+  std::vector<NewEntry> entries;
+  for (const DatedFixedEntry& fixed : dated) {
+    // The file holds CP932 text, so every line encodes.
+    std::optional<std::string> line =
+        EncodeEntryLine(fixed.date, fixed.code, fixed.description, fixed.amount);
+    if (!line) continue;
+    const std::optional<size_t> category = state_.categories.Find(fixed.code);
+    entries.push_back({std::move(*line),
+                       category ? state_.categories.categories[*category].name : std::u16string()});
+  }
+  if (entries.empty()) return;
+  view_.ReturnToAdding();
+  document_.AddAll(entries);
+  view_.DocumentChanged();
 }
 
 void LedgerSession::Open() {

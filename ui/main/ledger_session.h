@@ -25,8 +25,6 @@ class LedgerSessionView {
   virtual void ReturnToAdding() = 0;
   // After every change of the document.
   virtual void DocumentChanged() = 0;
-  // After New: asks whether to add the fixed entries, when there are any.
-  virtual void OfferFixedEntries() = 0;
   // The description suggestions, learnt again from each ledger that is opened.
   virtual DescriptionCompleter& Suggestions() = 0;
   virtual void ShowStatusText(const QString& text) = 0;
@@ -38,8 +36,9 @@ class LedgerSessionView {
 };
 
 // The ledger open in the main window and the course of its file commands: New, Open, Save,
-// Save As and exit with the questions between them, the start-up's recovery of a crash's
-// changes and its new month, and the journal that keeps the changes not yet saved. It asks
+// Save As and exit with the questions between them, the fixed entries a new ledger is offered,
+// the start-up's recovery of a crash's changes and its new month, and the journal that keeps
+// the changes not yet saved. It asks
 // through the prompts, over `window`, and shows through `view`; the window forwards its menu
 // items here.
 class LedgerSession {
@@ -58,6 +57,9 @@ class LedgerSession {
   void OpenChosenFile(const QString& file);
   void Save();
   void SaveAs();
+  // Adds the fixed entries dated in the ledger's month, as one change of the ledger; asks first
+  // when that month holds them all already.
+  void AddFixedEntries();
   // `openedByDialog`: the Open command started the load, which switches off the month check.
   void LoadFile(const QString& file, bool openedByDialog);
   // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
@@ -89,6 +91,8 @@ class LedgerSession {
   ChangedFileAnswer AskAboutChangedFile();
   // The file read again with this run's unsaved changes put onto it, left unsaved.
   void MergeChangedFile();
+  // After New: asks whether to add the fixed entries, when there are any.
+  void OfferFixedEntries();
   // Lists the changes a recovery or a reload could not apply, the file having changed.
   void ShowUnappliedChanges(const std::vector<JournalRecord>& unapplied);
   void FollowJournal();
