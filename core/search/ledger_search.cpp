@@ -109,4 +109,12 @@ void SearchTotals::Add(const SearchHit& hit) {
   if (!fields.code.empty() && fields.code[0] == '1') expenditure += amount;
 }
 
+std::optional<size_t> FindHitInLedger(const Ledger& ledger, const SearchHit& hit) {
+  size_t equalBefore = 0;
+  for (size_t k = 0; k < ledger.size(); ++k) {
+    if (ledger.LineBytes(k) == hit.line && equalBefore++ == hit.occurrence) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace velmora

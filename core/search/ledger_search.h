@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "core/folder/ledger_folder.h"
+#include "core/ledger/ledger.h"
 #include "core/search/search_query.h"
 
 namespace velmora {
@@ -40,6 +42,11 @@ struct MonthSearched {
 // bytes takes 121 ms. The plain search that looks at every line is the tests' reference.
 void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const std::stop_token& stop,
                   const std::function<void(MonthSearched)>& found);
+
+// The position of `hit` in `ledger`, the open ledger of its month, found again by its line, the
+// k-th of its equal lines: the open ledger may have been sorted or changed since the search read
+// its file. Nothing when the ledger no longer holds it.
+std::optional<size_t> FindHitInLedger(const Ledger& ledger, const SearchHit& hit);
 
 // The count and the sums of what a search found, as the reports count income and expenditure:
 // codes beginning with "0" and "1"; an amount that does not read adds nothing.

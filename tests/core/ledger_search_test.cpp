@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/categories/category_table.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
 #include "core/search/cp932_search_fold.h"
@@ -236,6 +237,23 @@ TEST(Cp932SearchFold, GivesTheSearchFormOfTheDecodedText) {
     AppendCp932SearchForm(bytes, folded);
     ASSERT_EQ(folded, SearchForm(DecodeCp932(bytes)));
   }
+}
+
+// Two equal rides and a third entry between them: each ride is found by how many equal lines
+// stand before it, wherever the open ledger now keeps it.
+TEST(FindHitInLedgerTest, FindsTheKthOfEqualLinesAndNothingForALineNoLongerThere) {
+  const Ledger ledger = Ledger::Parse(
+      "2026/11/03,106,bus,220\r\n2026/11/01,101,rice,900\r\n2026/11/03,106,bus,220\r\n",
+      CategoryTable());
+  const LedgerMonth month{2026, 11};
+  EXPECT_EQ(FindHitInLedger(ledger, {month, "2026/11/03,106,bus,220", 0}),
+            std::optional<size_t>(0));
+  EXPECT_EQ(FindHitInLedger(ledger, {month, "2026/11/03,106,bus,220", 1}),
+            std::optional<size_t>(2));
+  EXPECT_EQ(FindHitInLedger(ledger, {month, "2026/11/01,101,rice,900", 0}),
+            std::optional<size_t>(1));
+  EXPECT_EQ(FindHitInLedger(ledger, {month, "2026/11/03,106,bus,220", 2}), std::nullopt);
+  EXPECT_EQ(FindHitInLedger(ledger, {month, "2026/11/04,106,bus,220", 0}), std::nullopt);
 }
 
 }  // namespace

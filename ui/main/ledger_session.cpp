@@ -76,6 +76,13 @@ QString ChangeName(JournalKind kind) {
   }
 }
 
+bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
+  if (one.empty() || other.empty()) return false;
+  std::error_code error;
+  const bool same = std::filesystem::equivalent(one, other, error);
+  return error ? one.lexically_normal() == other.lexically_normal() : same;
+}
+
 }  // namespace
 
 LedgerSession::LedgerSession(AppContext& context, const ProgramState& state, QWidget* window,
@@ -98,6 +105,13 @@ void LedgerSession::RememberLastLedger(const std::filesystem::path& ledger) {
 void LedgerSession::FollowChange() {
   if (!document_.path().empty()) ledgerFolder_ = document_.path().parent_path();
   FollowJournal();
+}
+
+bool LedgerSession::OpenLedger(const std::filesystem::path& ledger) {
+  if (SameFile(document_.path(), ledger)) return true;
+  if (!OfferToSave()) return false;
+  LoadFile(PathToQString(ledger), true);
+  return SameFile(document_.path(), ledger);
 }
 
 void LedgerSession::LoadFile(const QString& file, bool openedByDialog) {

@@ -60,6 +60,9 @@ class LedgerSession {
   // Adds the fixed entries dated in the ledger's month, as one change of the ledger; asks first
   // when that month holds them all already.
   void AddFixedEntries();
+  // True when `ledger` is the one open, having been opened as Open opens it (after the
+  // question about unsaved changes) unless it was open already.
+  bool OpenLedger(const std::filesystem::path& ledger);
   // `openedByDialog`: the Open command started the load, which switches off the month check.
   void LoadFile(const QString& file, bool openedByDialog);
   // Asks whether to save unsaved entries before they are dropped; Yes saves them as Save does.
