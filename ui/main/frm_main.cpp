@@ -1,7 +1,6 @@
 #include "ui/main/frm_main.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -51,7 +50,6 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
       context_(context),
       state_(state),
       mainIcon_(mainIcon),
-      startupFile_(startupFile),
       session_(context, state, this, cdlOpen, *this),
       document_(session_.document()),
       entries_(new EntryListModel(document_, this)),
@@ -71,16 +69,8 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
   // before a new book is started.
   StartJournalSync();
   const bool recovered = session_.RecoverUnsavedChanges();
-  LoadSettings(!recovered && startupFile_.isEmpty());
-  if (startupFile_.isEmpty()) return;
-  if (recovered) {
-    // The recovered ledger stays open; opening the named one would ask to drop it.
-    stbStatus->SetMessageText(QStringLiteral("復元した帳簿を表示しています。") +
-                              QFileInfo(startupFile_).fileName() +
-                              QStringLiteral(" は開いていません。"));
-    return;
-  }
-  session_.OpenChosenFile(startupFile_);
+  const std::u16string lastLedger = LoadSettings();
+  session_.OpenAtStart(recovered, startupFile, lastLedger);
 }
 
 // The list and its model outlive the document, which is a member; they must not reach it.

@@ -53,7 +53,7 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   // Builds the window and runs the start-up (InitForm, then the offer of changes a crash left
   // unsaved, then LoadSettings); a `startupFile` (named on the command line) is then opened as
   // the Open command opens a file, in place of the automatic load, unless a recovered ledger
-  // is open. Any message of the
+  // is open (see LedgerSession::OpenAtStart). Any message of the
   // start-up is shown before the caller shows the window. `mainIcon` is the version dialog's
   // picture; the title bar shows the application's icon, as every other window does.
   // `state` outlives the window.
@@ -87,9 +87,9 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   // Without a category file: explains categories and offers the household set, written at
   // once, or an empty editor.
   void OfferStandardCategories();
-  // `loadLast`: the last ledger may be opened, as the settings ask; not when a recovered one
-  // or one named on the command line is open.
-  void LoadSettings(bool loadLast);
+  // The preferences and the window's placement as the settings file has them; the ledger of
+  // the last run is the answer.
+  std::u16string LoadSettings();
   void SaveSettings();
 
   void cmdAdd_Click();
@@ -175,8 +175,6 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   AppContext& context_;
   ProgramState& state_;
   QIcon mainIcon_;
-  // Named on the command line; when set, LoadSettings leaves the automatic load out.
-  const QString startupFile_;
   LedgerSession session_;
   // The session's document, which the window shows and edits.
   LedgerDocument& document_;

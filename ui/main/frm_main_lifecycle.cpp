@@ -83,7 +83,7 @@ void frmMain::LoadCode() {
   cmbCode->setCurrentIndex(state_.categories.preselectFirst ? 0 : -1);
 }
 
-void frmMain::LoadSettings(bool loadLast) {
+std::u16string frmMain::LoadSettings() {
   // Without a settings file this gives the first-run defaults, which ask before unsaved
   // entries are dropped on exit.
   SmallFileState state = SmallFileState::Read;
@@ -92,11 +92,8 @@ void frmMain::LoadSettings(bool loadLast) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().SettingsFile());
   }
   state_.preferences = settings;
-  session_.RememberLastLedger(settings.lastSaveFile);
-  if (state_.preferences.autoOpen && loadLast && !settings.lastSaveFile.empty()) {
-    session_.LoadFile(ToQString(settings.lastSaveFile), false);
-  }
   if (state_.preferences.saveWindowSize) ApplyPlacement(settings.placement);
+  return settings.lastSaveFile;
 }
 
 void frmMain::SaveSettings() {

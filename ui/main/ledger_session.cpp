@@ -1,5 +1,6 @@
 #include "ui/main/ledger_session.h"
 
+#include <QFileInfo>
 #include <system_error>
 
 #include "core/encoding/cp932.h"
@@ -98,8 +99,22 @@ LedgerMonth LedgerSession::YearReference() const {
   return LedgerMonth::FromFileName(document_.path()).value_or(Today());
 }
 
-void LedgerSession::RememberLastLedger(const std::filesystem::path& ledger) {
-  ledgerFolder_ = ledger.parent_path();
+void LedgerSession::OpenAtStart(bool recovered, const QString& startupFile,
+                                const std::u16string& lastLedger) {
+  ledgerFolder_ = std::filesystem::path(lastLedger).parent_path();
+  if (startupFile.isEmpty()) {
+    if (!recovered && state_.preferences.autoOpen && !lastLedger.empty()) {
+      LoadFile(ToQString(lastLedger), false);
+    }
+    return;
+  }
+  if (recovered) {
+    // The recovered ledger stays open; opening the named one would ask to drop it.
+    view_.ShowStatusText(QStringLiteral("復元した帳簿を表示しています。") +
+                         QFileInfo(startupFile).fileName() + QStringLiteral(" は開いていません。"));
+    return;
+  }
+  OpenChosenFile(startupFile);
 }
 
 void LedgerSession::FollowChange() {

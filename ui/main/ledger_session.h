@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/document/journal.h"
@@ -76,9 +77,11 @@ class LedgerSession {
   // After every change of the document: the user learns at once when the journal misses a
   // change, and the status bar shows while changes go unrecorded.
   void FollowChange();
-  // The folder of the ledger last opened in an earlier run, where Save As proposes a new
-  // ledger until one has a file.
-  void RememberLastLedger(const std::filesystem::path& ledger);
+  // At start-up, after the recovery and once the settings are read: `startupFile` (named on
+  // the command line) opened as Open opens it, or else `lastLedger`, the ledger of the last
+  // run, when the settings ask for it; a recovered ledger stays open in place of either. Save
+  // As proposes the last ledger's folder until a ledger has a file.
+  void OpenAtStart(bool recovered, const QString& startupFile, const std::u16string& lastLedger);
 
   LedgerMonth Today() const;
   // The month a date typed without its year is put nearest to: the month of the ledger's
