@@ -50,13 +50,44 @@ TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
 
   const QAbstractItemModel& model = *List().model();
   const QStringList headers = {"日付", "区分コード", "区分名", "内訳", "金額"};
-  const int widths[] = {1000, 500, 800, 2400, 1200};
   for (int column = 0; column < 5; ++column) {
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
-    EXPECT_EQ(List().columnWidth(column), PixelsOfTwips(widths[column])) << column;
   }
+  // The date, the names (short enough here) and the amount keep their design widths; the
+  // code column fits its caption, and the description takes what the others leave.
+  EXPECT_EQ(List().columnWidth(0), PixelsOfTwips(1000));
+  EXPECT_EQ(List().columnWidth(2), PixelsOfTwips(800));
+  EXPECT_EQ(List().columnWidth(4), PixelsOfTwips(1200));
+  EXPECT_GT(List().columnWidth(1), PixelsOfTwips(500));
+  EXPECT_EQ(List().horizontalHeader()->length(), List().viewport()->width());
   EXPECT_TRUE(model.headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
               Qt::AlignRight);
+}
+
+TEST_F(MainWindowEditingTest, AWidenedWindowGivesTheDescriptionTheWidthItGains) {
+  StartWithCategories();
+  const int before = List().columnWidth(3);
+  window->resize(window->width() + 150, window->height());
+  QApplication::processEvents();
+  EXPECT_EQ(List().columnWidth(3), before + 150);
+  EXPECT_EQ(List().columnWidth(0), PixelsOfTwips(1000));
+  EXPECT_EQ(List().columnWidth(4), PixelsOfTwips(1200));
+}
+
+TEST_F(MainWindowEditingTest, AtTheLeastSizeTheCodeCaptionAndEveryNameShowWhole) {
+  WriteFile(folder / "vlmcode.ini", Cp932(u"001,給料\r\n104,水道光熱費\r\n105,子どもの習い事\r\n"));
+  Start();
+  window->resize(1, 1);  // springs back to 6000 by 3500 twips outside
+  QApplication::processEvents();
+  EXPECT_EQ(window->frameGeometry().width(), 400);
+  // A caption stands between margins of two pixels, an item's text between margins of three.
+  const QHeaderView& header = *List().horizontalHeader();
+  const int caption = header.fontMetrics().horizontalAdvance(QStringLiteral("区分コード"));
+  EXPECT_GE(List().columnWidth(1), caption + 4);
+  const int name = List().fontMetrics().horizontalAdvance(QStringLiteral("子どもの習い事"));
+  EXPECT_GE(List().columnWidth(2), name + 6);
+  EXPECT_EQ(List().columnWidth(0), PixelsOfTwips(1000));
+  EXPECT_EQ(List().columnWidth(4), PixelsOfTwips(1200));
 }
 
 TEST_F(MainWindowEditingTest, TabWalksListButtonsThenTheInputFrame) {

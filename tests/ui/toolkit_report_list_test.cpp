@@ -94,6 +94,25 @@ TEST_F(ReportListViewTest, AShrinkableColumnGivesUpWhatTheInsideLacks) {
   EXPECT_EQ(view.columnWidth(1), 160);  // 2400 twips
 }
 
+TEST_F(ReportListViewTest, AColumnThatTakesTheSpareGrowsWithTheList) {
+  view.SetShrinkableColumn(1, true);
+  view.resize(500, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+  EXPECT_EQ(view.columnWidth(0), 67);
+  EXPECT_EQ(view.columnWidth(2), 80);
+}
+
+TEST_F(ReportListViewTest, AFittedColumnTakesItsWidestTextUpToItsLimit) {
+  view.FitColumnToTexts(0, {"x"}, 3000);  // a narrow text keeps the design width
+  EXPECT_EQ(view.columnWidth(0), 67);
+  view.FitColumnToTexts(0, {"x", QString(40, QLatin1Char('W'))}, 1500);
+  EXPECT_EQ(view.columnWidth(0), 100);
+  view.FitColumnToTexts(0, {}, 1500);  // back to the design width when the texts go
+  EXPECT_EQ(view.columnWidth(0), 67);
+  EXPECT_EQ(view.columnWidth(2), 80);
+}
+
 TEST_F(ReportListViewTest, SelectIndexSelectsOneWholeRow) {
   EXPECT_EQ(view.SelectedIndex(), 0);
   view.SelectIndex(2);

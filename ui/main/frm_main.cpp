@@ -89,7 +89,8 @@ void frmMain::BuildControls() {
   lvList = AddControl<ReportListView>(inner, "lvList", 120, 0, 6015, 4455);
   lvList->setModel(entries_);
   lvList->SetColumnWidths(EntryListModel::Columns());
-  lvList->SetShrinkableColumn(3);  // the description gives way before the amount is cut
+  // The description gives way before the amount is cut, and takes what a widened list gains.
+  lvList->SetShrinkableColumn(3, true);
   // The frame shows the selected entry whatever selected it, so that cmdAdd and cmdDelete act on
   // the entry the user sees in it.
   connect(lvList, &ReportListView::SelectedItemChanged, this, &frmMain::ShowSelectedEntry);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 #include <system_error>
 
@@ -17,12 +18,15 @@
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/input_warnings.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/too_large_warning.h"
 #include "ui/toolkit/twips.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr int kWidestFittedColumnTwips = 2400;
 
 bool FileExists(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -77,8 +81,17 @@ void frmMain::LoadCode() {
     context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                  MessageButtons::Ok);
   }
-  for (const Category& category : state_.categories.categories)
-    cmbCode->addItem(ToQString(category.name));
+  QStringList codes;
+  QStringList names;
+  for (const Category& category : state_.categories.categories) {
+    codes.append(ToQString(category.code));
+    names.append(ToQString(category.name));
+  }
+  cmbCode->addItems(names);
+  // The list's code and name columns show their caption and every category whole, up to the
+  // width the description has by design.
+  lvList->FitColumnToTexts(1, codes, kWidestFittedColumnTwips);
+  lvList->FitColumnToTexts(2, names, kWidestFittedColumnTwips);
   // Filling the list selects its first item by itself; a table cut short selects none.
   cmbCode->setCurrentIndex(state_.categories.preselectFirst ? 0 : -1);
 }

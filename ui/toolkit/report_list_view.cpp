@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/toolkit/report_header_view.h"
@@ -34,16 +35,31 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
 
 void ReportListView::SetColumnWidths(const std::vector<ReportColumn>& columns) {
   designWidths_.clear();
-  for (size_t column = 0; column < columns.size(); ++column) {
-    designWidths_.push_back(TwipsToPixels(columns[column].widthTwips));
-    horizontalHeader()->resizeSection(static_cast<int>(column), designWidths_.back());
+  for (const ReportColumn& column : columns) {
+    designWidths_.push_back(TwipsToPixels(column.widthTwips));
   }
+  widths_ = designWidths_;
+  ShowWidths();
+}
+
+void ReportListView::SetShrinkableColumn(int column, bool takesSpare) {
+  shrinkableColumn_ = column;
+  shrinkableTakesSpare_ = takesSpare;
   FitShrinkableColumn();
 }
 
-void ReportListView::SetShrinkableColumn(int column) {
-  shrinkableColumn_ = column;
-  FitShrinkableColumn();
+void ReportListView::FitColumnToTexts(int column, const QStringList& texts, int widestTwips) {
+  if (column < 0 || column >= static_cast<int>(widths_.size())) return;
+  // An item's text stands between margins of the focus frame's width and one pixel more, as
+  // the style lays an item view's cell out.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  int needed = horizontalHeader()->sectionSizeHint(column);
+  for (const QString& text : texts) {
+    needed = std::max(needed, fontMetrics().horizontalAdvance(text) + margins);
+  }
+  const auto at = static_cast<size_t>(column);
+  widths_[at] = std::max(designWidths_[at], std::min(needed, TwipsToPixels(widestTwips)));
+  ShowWidths();
 }
 
 bool ReportListView::viewportEvent(QEvent* event) {
@@ -56,13 +72,21 @@ QModelIndex ReportListView::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
   return QTableView::moveCursor(cursorAction, modifiers);
 }
 
+void ReportListView::ShowWidths() {
+  for (size_t column = 0; column < widths_.size(); ++column) {
+    horizontalHeader()->resizeSection(static_cast<int>(column), widths_[column]);
+  }
+  FitShrinkableColumn();
+}
+
 void ReportListView::FitShrinkableColumn() {
-  if (shrinkableColumn_ < 0 || shrinkableColumn_ >= static_cast<int>(designWidths_.size())) return;
+  if (shrinkableColumn_ < 0 || shrinkableColumn_ >= static_cast<int>(widths_.size())) return;
   int total = 0;
-  for (int width : designWidths_) total += width;
-  const int design = designWidths_[static_cast<size_t>(shrinkableColumn_)];
-  const int overflow = std::max(0, total - viewport()->width());
-  horizontalHeader()->resizeSection(shrinkableColumn_, std::max(design / 3, design - overflow));
+  for (int width : widths_) total += width;
+  const int own = widths_[static_cast<size_t>(shrinkableColumn_)];
+  int spare = viewport()->width() - total;
+  if (!shrinkableTakesSpare_) spare = std::min(0, spare);
+  horizontalHeader()->resizeSection(shrinkableColumn_, std::max(own / 3, own + spare));
 }
 
 int ReportListView::SelectedIndex() const {

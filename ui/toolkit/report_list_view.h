@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTableView>
 #include <vector>
 
@@ -22,8 +23,14 @@ class ReportListView : public QTableView {
 
   // When the columns are wider than the list's inside (a vertical scroll bar takes room), this
   // column gives up the difference, down to a third of its width, so that the columns after it
-  // stay whole: a right-aligned amount cut at the edge would show the wrong number.
-  void SetShrinkableColumn(int column);
+  // stay whole: a right-aligned amount cut at the edge would show the wrong number. With
+  // `takesSpare` it also takes the width the inside has beyond the columns, so that a widened
+  // list shows more of it.
+  void SetShrinkableColumn(int column, bool takesSpare = false);
+
+  // The column is made as wide as its caption and the widest of `texts` need, up to
+  // `widestTwips`, and never narrower than SetColumnWidths made it; the others keep theirs.
+  void FitColumnToTexts(int column, const QStringList& texts, int widestTwips);
 
   // 1-based index of the selected item, 0 when none is selected.
   int SelectedIndex() const;
@@ -45,10 +52,13 @@ class ReportListView : public QTableView {
   void SelectedItemChanged(int index);
 
  private:
+  void ShowWidths();
   void FitShrinkableColumn();
 
+  std::vector<int> widths_;        // pixels: as SetColumnWidths set them, or fitted to their texts
   std::vector<int> designWidths_;  // pixels, as SetColumnWidths set them
   int shrinkableColumn_ = -1;
+  bool shrinkableTakesSpare_ = false;
 };
 
 }  // namespace velmora
