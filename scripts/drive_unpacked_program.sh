@@ -37,7 +37,7 @@ printf '2026/12/01,001,pay,250000\r\n' >"$home/202612.vlm"
 chown --reference="$files" "$files/vlmcode.ini" "$home/202612.vlm"
 cd "$home"
 run_unpacked 202612.vlm
-wait_for 'window=$(xdotool search --onlyvisible --name "^Velmora$" | head -n 1); [ -n "$window" ]'
+wait_for 'window=$(xdotool search --onlyvisible --name "(^|- )Velmora$" | head -n 1); [ -n "$window" ]'
 xdotool windowfocus --sync "$window"
 # Sent again until it closes: a key that arrives before the window takes keys is lost.
 wait_for "xdotool key --window $window ctrl+q 2>/dev/null; ! kill -0 $running 2>/dev/null"

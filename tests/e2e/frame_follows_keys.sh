@@ -19,7 +19,7 @@ printf '[Setting]\r\nCheckSave=True\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=%
 
 e2e_start_display
 e2e_start_program
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 printf '%s/01,101,a,100\r\n%s/02,101,b,200\r\n%s/03,101,c,999\r\n' "$month" "$month" "$month" \

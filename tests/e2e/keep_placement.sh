@@ -25,7 +25,7 @@ e2e_start_display
 e2e_start_window_manager
 for run in 1 2 3; do
   e2e_start_program
-  window=$(e2e_find_window '^Velmora$')
+  window=$(e2e_find_window '(^|- )Velmora$')
   e2e_wait_for "start $run: the framed window at 100,100 585x365" outer_stands_restored "$window"
   e2e_activate "$window"
   xdotool key ctrl+q

@@ -30,7 +30,7 @@ shown_windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc
 list_closed() { [ "$(shown_windows)" -eq 1 ]; }
 list_open() { [ "$(shown_windows)" -gt 1 ]; }
 
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 e2e_wait_for "only the main window" list_closed
 

@@ -11,7 +11,7 @@ e2e_program_folder "$1" "$here/save_new_ledger/vlmcode.ini"
 
 e2e_start_display
 e2e_start_program
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 # The list view has the focus; two tabs (past the disabled delete button) reach the date.
@@ -48,7 +48,7 @@ question=$(e2e_find_window '^確認$')
 e2e_focus "$question"
 xdotool key Return
 e2e_wait_for "the recovery question to close" no_question
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 # Unsaved: closing asks whether to save; Yes (its default) runs the save dialog.

@@ -11,7 +11,7 @@ e2e_program_folder "$1" "$here/save_new_ledger/vlmcode.ini"
 
 e2e_start_display
 e2e_start_program
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 # The list view has the focus; two tabs (past the disabled delete button) reach the date.

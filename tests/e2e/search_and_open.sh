@@ -27,7 +27,7 @@ printf '[Setting]\r\nCheckSave=True\r\nAutoOpen=True\r\n[Path]\r\nLastSaveFile=%
 e2e_start_display
 e2e_start_window_manager
 e2e_start_program
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 xdotool key ctrl+f
 search_window=$(e2e_find_window '^検索$')

@@ -97,7 +97,7 @@ window_gone() {
 e2e_start_display
 e2e_start_window_manager
 e2e_start_program
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 # The program's icon reaches the title bar just after the window's first picture.
 e2e_wait_for "the program's icon on the main window" icon_has_the_programs_sizes "$main_window"
 

@@ -160,6 +160,39 @@ TEST_F(MainWindowCommandsTest, SavingAfterAnEarlierSaveThatFailsClearsItsStatus)
   EXPECT_EQ(prompts.messages.back().title, QStringLiteral("保存エラー"));
 }
 
+TEST_F(MainWindowCommandsTest, TheTitleNamesTheLedgerAndFollowsItsSavedState) {
+  StartUnsaved();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
+  prompts.AnswerNextFileDialog(PathOf("200210.vlm"));
+  Run("mnuSave");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("200210.vlm - Velmora"));
+  Add("2002/10/03", 1, "c", "3");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("*200210.vlm - Velmora"));
+  Run("mnuUndo");  // back where the save left the history
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("200210.vlm - Velmora"));
+  Run("mnuRedo");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("*200210.vlm - Velmora"));
+  Run("mnuSave");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("200210.vlm - Velmora"));
+
+  // A Save As that fails still names the file the ledger now belongs to.
+  Add("2002/10/04", 1, "d", "4");
+  std::filesystem::create_directory(folder / "folder.vlm");
+  prompts.AnswerNextFileDialog(PathOf("folder.vlm"));
+  Run("mnuSaveAs");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("*folder.vlm - Velmora"));
+
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  Run("mnuNew");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
+  Add("2002/10/05", 1, "e", "5");  // unsaved, but of no file yet
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
+  prompts.AnswerNextMessage(MessageAnswer::No);
+  prompts.AnswerNextFileDialog(PathOf("200210.vlm"));
+  Run("mnuOpen");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("200210.vlm - Velmora"));
+}
+
 struct NewCase {
   const char* what;
   bool hasFile;  // the ledger was saved as old.vlm before its last entry

@@ -56,7 +56,6 @@ frmMain::frmMain(AppContext& context, ProgramState& state, const QIcon& mainIcon
       cdlOpen(context.prompts, this) {
   document_.SetListener(entries_);
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Velmora"));
   BuildMenu();
   BuildControls();
   BuildHistory();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 #include "ui/main/frm_main.h"
 #include "ui/main/typing_undo_filter.h"
@@ -54,6 +55,15 @@ void ShowStep(QAction* item, const QString& caption, const EditStep* step) {
                            ? StepName(*step)
                            : StepName(*step) + QStringLiteral(": ") + ToQString(step->description);
   item->setText(caption + QStringLiteral("(") + what + QStringLiteral(")"));
+}
+
+// As desktop editors name their document: "202612.vlm - Velmora", "*202612.vlm - Velmora" while
+// it is not saved, and the program's name alone while the ledger has no file.
+QString WindowTitle(const std::filesystem::path& ledger, bool saved) {
+  const QString program = QStringLiteral("Velmora");
+  if (ledger.empty()) return program;
+  const QString name = PathToQString(ledger.filename());
+  return (saved ? QString() : QStringLiteral("*")) + name + QStringLiteral(" - ") + program;
 }
 
 }  // namespace
@@ -113,6 +123,7 @@ void frmMain::StartJournalSync() {
 void frmMain::DocumentChanged() {
   // "保存しました" stands only while it is true, whatever change took the ledger from its save.
   if (!flgSaved()) stbStatus->SetMessageText(QString());
+  setWindowTitle(WindowTitle(document_.path(), flgSaved()));
   ShowHistory();
   session_.FollowChange();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {

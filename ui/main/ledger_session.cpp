@@ -160,6 +160,9 @@ bool LedgerSession::SaveFile(const std::optional<QString>& saveAs) {
   SaveChoices choices{.backup = state_.preferences.backup};
   DocumentSave outcome =
       saveAs ? document_.SaveAs(ToPath(*saveAs), choices) : document_.Save(choices);
+  // The window's title follows the file, which Save As changes even when the write fails, and
+  // its saved state.
+  view_.DocumentChanged();
   if (outcome == DocumentSave::ChangedOnDisk) {
     switch (AskAboutChangedFile()) {
       case ChangedFileAnswer::Merge:
@@ -172,6 +175,7 @@ bool LedgerSession::SaveFile(const std::optional<QString>& saveAs) {
     }
     choices.overwriteChangedFile = true;
     outcome = document_.Save(choices);
+    view_.DocumentChanged();
   }
   const bool inPlace = outcome == DocumentSave::NeedsInPlaceWrite;
   if (inPlace) {
@@ -182,6 +186,7 @@ bool LedgerSession::SaveFile(const std::optional<QString>& saveAs) {
     }
     choices.writeInPlace = true;
     outcome = document_.Save(choices);
+    view_.DocumentChanged();
   }
   if (outcome != DocumentSave::Saved) {
     // An earlier "保存しました" must not stand for this save.
