@@ -29,7 +29,7 @@ answer_question() {
 }
 answer_question # 月が変わったので新しいデータを作成します: OK
 answer_question # 定例項目を追加しますか？: Yes
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 type_entry() { # day, downs in the category list, description, amount
@@ -60,7 +60,7 @@ e2e_start_program
 # The recovery question comes first; Return answers its default, Yes. No question about a new
 # month follows: the recovered ledger is the one open.
 answer_question
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_focus "$main_window"
 
 xdotool key ctrl+q

@@ -31,8 +31,8 @@ find_copy_window() { # pid, name
   echo "$id"
 }
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-first_window=$(find_copy_window "$first" '^Velmora$')
-second_window=$(find_copy_window "$second" '^Velmora$')
+first_window=$(find_copy_window "$first" '(^|- )Velmora$')
+second_window=$(find_copy_window "$second" '(^|- )Velmora$')
 # Each copy keeps its own journal, so neither tells of changes it cannot record.
 e2e_wait_for "the second copy's journal" test -e "$folder/vlm-2.journal"
 
