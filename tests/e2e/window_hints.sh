@@ -103,7 +103,7 @@ e2e_wait_for "the program's icon on the main window" icon_has_the_programs_sizes
 
 # name, title, sizing, keys that open it from the main window's menu
 windows=(
-  "summary|^月集計 - 202612\.vlm$|fixed|alt+c Return"
+  "summary|^月集計 - 202612\.vlm$|maximisable|alt+c Return"
   "trend|^推移 - 202612\.vlm$|fixed|alt+c Down Return"
   "shares|^構成比 - 202612\.vlm$|fixed|alt+c Down Down Return"
   "yearly|^年間集計$|maximisable|alt+c Down Down Down Down Return"

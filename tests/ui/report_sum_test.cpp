@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -85,10 +88,11 @@ TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
   frmSum window(context, QString());
   EXPECT_EQ(window.windowTitle(), "月集計");
   // One row taller than the three boxes need: the money carried over stands below them.
-  EXPECT_EQ(window.size(), QSize(402, 273));  // 6030 x 4095 twips
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() &
-               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window.size(), QSize(402, 273));         // 6030 x 4095 twips
+  EXPECT_EQ(window.minimumSize(), QSize(402, 273));  // it may grow, never shrink
+  EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLayout(window, {{"Frame6", 120, 120, 5775, 3015},
                         {"Frame1", 120, 120, 2895, 2535},
@@ -120,7 +124,8 @@ TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
   EXPECT_EQ(items->columns()[0].header, "区分");
   EXPECT_EQ(items->columns()[0].widthTwips, 1200);
   EXPECT_EQ(items->columns()[1].header, "金額");
-  EXPECT_EQ(items->columns()[1].widthTwips, 1440);
+  EXPECT_EQ(items->columns()[1].widthTwips, 0);  // as wide as its figures need
+  EXPECT_EQ(items->columns()[1].alignment, Qt::AlignRight);
 
   for (const char* name : {"txtIncome", "txtExpenditure", "txtTotal"}) {
     auto* box = window.findChild<QLineEdit*>(name);
@@ -128,6 +133,45 @@ TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
     EXPECT_TRUE(box->alignment() & Qt::AlignRight) << name;
     EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button)) << name;
   }
+}
+
+TEST_F(FrmSumTest, AnEnlargedWindowSharesItsGrowthBetweenTheLists) {
+  frmSum window(context, october);
+  window.show();
+  window.resize(402 + 200, 273 + 100);
+  const auto place = [&](const char* name) { return window.findChild<QWidget*>(name)->geometry(); };
+  EXPECT_EQ(place("Frame6"), QRect(8, 8, 385 + 200, 201 + 100));
+  EXPECT_EQ(place("Frame1"), QRect(8, 8, 193 + 100, 169 + 100));
+  EXPECT_EQ(place("lvIncome"), QRect(8, 16, 177 + 100, 113 + 100));
+  EXPECT_EQ(place("txtIncome"), QRect(88 + 100, 144 + 100, 97, 18));
+  EXPECT_EQ(place("Frame4"), QRect(200 + 100, 8, 193 + 100, 169 + 100));
+  EXPECT_EQ(place("lvExpenditure"), QRect(8, 16, 177 + 100, 113 + 100));
+  EXPECT_EQ(place("txtTotal"), QRect(280 + 200, 176 + 100, 97, 18));
+  EXPECT_EQ(place("cmdClose"), QRect(312 + 200, 240 + 100, 81, 25));
+  EXPECT_EQ(place("txtCarriedOut"), QRect(288 + 200, 216 + 100, 97, 18));
+}
+
+TEST_F(FrmSumTest, TheNameTakesWhatTheAmountLeavesAndACutNameShowsWhole) {
+  WriteCodeFile({u"001,給料", u"101,子どもの習い事と塾の月謝と教材費"});
+  const QString month =
+      WriteLedger("200212.vlm", {u"2002/12/01,001,給料,1234567", u"2002/12/02,101,ピアノ,12000"});
+  frmSum window(context, month);
+  window.show();
+  auto& list = *window.findChild<ReportListView*>("lvExpenditure");
+  const int amount = list.fontMetrics().horizontalAdvance(QStringLiteral("12,000"));
+  EXPECT_GE(list.columnWidth(1), amount + 6);
+  EXPECT_LE(list.columnWidth(1), amount + 40);  // no more than the figure and its caption need
+  EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width());
+  auto& items = *static_cast<ReportListModel*>(list.model());
+  EXPECT_EQ(items.data(items.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+
+  const QRect name = list.visualRect(items.index(0, 0));
+  QHelpEvent help(QEvent::ToolTip, name.center(), list.viewport()->mapToGlobal(name.center()));
+  QApplication::sendEvent(list.viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("子どもの習い事と塾の月謝と教材費"));
+  QToolTip::hideText();
 }
 
 TEST_F(FrmSumTest, TheDifferenceTurnsRedBelowZeroAndBlackAgain) {

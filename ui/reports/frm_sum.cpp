@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include "core/balance/carry_over_chains.h"
 #include "core/folder/ledger_folder.h"
@@ -21,6 +22,7 @@
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/twips.h"
+#include "ui/toolkit/window_growth.h"
 
 namespace velmora {
 namespace {
@@ -45,24 +47,36 @@ void SetTextColour(QLineEdit& box, const QColor& colour) {
   box.setPalette(palette);
 }
 
-ReportListModel* AddSummaryList(QWidget& frame, const char* name) {
-  auto* items = new ReportListModel({{QStringLiteral("区分"), 1200, Qt::AlignLeft},
-                                     {QStringLiteral("金額"), 1440, Qt::AlignLeft}},
-                                    &frame);
-  auto* view = AddControl<ReportListView>(&frame, name, 120, 240, 2655, 1695);
+constexpr int kListWidthTwips = 2655;
+
+// The amount column is as wide as its widest figure needs; the name takes the rest.
+ReportListView* AddSummaryList(QWidget& frame, const char* name) {
+  auto* items = new ReportListModel(
+      {{QStringLiteral("区分"), 1200, Qt::AlignLeft}, {QStringLiteral("金額"), 0, Qt::AlignRight}},
+      &frame);
+  auto* view = AddControl<ReportListView>(&frame, name, 120, 240, kListWidthTwips, 1695);
   view->setModel(items);
   view->SetColumnWidths(items->columns());
-  view->SetShrinkableColumn(1);
-  return items;
+  view->SetShrinkableColumn(0, true);
+  view->FitColumnToTexts(1, {}, kListWidthTwips);
+  return view;
+}
+
+ReportListModel& Items(ReportListView& view) {
+  return *static_cast<ReportListModel*>(view.model());
 }
 
 QString AmountText(int32_t amount) { return ToQString(FormatAmount(amount)); }
 
-void FillList(ReportListModel& items, const std::vector<SummaryRow>& rows) {
+void FillList(ReportListView& view, const std::vector<SummaryRow>& rows) {
+  ReportListModel& items = Items(view);
+  QStringList amounts;
   for (const SummaryRow& row : rows) {
     const int index = items.AddItem(ToQString(row.name));
     items.SetSubItem(index, 1, AmountText(row.sum));
+    amounts.append(items.SubItem(index, 1));
   }
+  view.FitColumnToTexts(1, amounts, kListWidthTwips);
 }
 
 }  // namespace
@@ -79,21 +93,24 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
 
   // Frame6 lies beneath the other two frames, bordering both and the strip below them.
   QGroupBox* Frame6 = AddControl<QGroupBox>(this, "Frame6", 120, 120, 5775, 3015, QString());
-  AddControl<QLabel>(Frame6, "Label3", 3240, 2640, 855, 255, QStringLiteral("収入-支出"));
+  QLabel* Label3 =
+      AddControl<QLabel>(Frame6, "Label3", 3240, 2640, 855, 255, QStringLiteral("収入-支出"));
   txtTotal = AddAmountBox(*Frame6, "txtTotal", 4200, 2640);
 
   QGroupBox* Frame1 = AddControl<QGroupBox>(this, "Frame1", 120, 120, 2895, 2535, QString());
   QGroupBox* Frame3 =
       AddControl<QGroupBox>(Frame1, "Frame3", 0, 0, 2895, 2055, QStringLiteral("収入"));
-  incomeItems_ = AddSummaryList(*Frame3, "lvIncome");
-  AddControl<QLabel>(Frame1, "Label1", 840, 2160, 375, 255, QStringLiteral("合計"));
+  lvIncome = AddSummaryList(*Frame3, "lvIncome");
+  QLabel* Label1 =
+      AddControl<QLabel>(Frame1, "Label1", 840, 2160, 375, 255, QStringLiteral("合計"));
   txtIncome = AddAmountBox(*Frame1, "txtIncome", 1320, 2160);
 
   QGroupBox* Frame4 = AddControl<QGroupBox>(this, "Frame4", 3000, 120, 2895, 2535, QString());
   QGroupBox* Frame2 =
       AddControl<QGroupBox>(Frame4, "Frame2", 0, 0, 2895, 2055, QStringLiteral("支出"));
-  expenditureItems_ = AddSummaryList(*Frame2, "lvExpenditure");
-  AddControl<QLabel>(Frame4, "Label2", 840, 2160, 375, 255, QStringLiteral("合計"));
+  lvExpenditure = AddSummaryList(*Frame2, "lvExpenditure");
+  QLabel* Label2 =
+      AddControl<QLabel>(Frame4, "Label2", 840, 2160, 375, 255, QStringLiteral("合計"));
   txtExpenditure = AddAmountBox(*Frame4, "txtExpenditure", 1320, 2160);
 
   QPushButton* cmdSelect =
@@ -112,10 +129,33 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
                  [this] { return MonthPrintOf(context_, PrintKind::Summary, shownPath_); });
 
   // The money carried over, in a row of its own below the three boxes, lined up with them.
-  AddControl<QLabel>(this, "lblCarriedIn", 480, 3270, 855, 255, QStringLiteral("前月繰越"));
+  QLabel* lblCarriedIn =
+      AddControl<QLabel>(this, "lblCarriedIn", 480, 3270, 855, 255, QStringLiteral("前月繰越"));
   txtCarriedIn = AddAmountBox(*this, "txtCarriedIn", 1440, 3240);
-  AddControl<QLabel>(this, "lblCarriedOut", 3360, 3270, 855, 255, QStringLiteral("次月繰越"));
+  QLabel* lblCarriedOut =
+      AddControl<QLabel>(this, "lblCarriedOut", 3360, 3270, 855, 255, QStringLiteral("次月繰越"));
   txtCarriedOut = AddAmountBox(*this, "txtCarriedOut", 4320, 3240);
+
+  // The two lists share what the window grows by; the totals and buttons keep to its corner.
+  new WindowGrowth(*this, {{Frame6, 0, 0, 1, 1},
+                           {Label3, 1, 1},
+                           {txtTotal, 1, 1},
+                           {Frame1, 0, 0, 0.5, 1},
+                           {Frame3, 0, 0, 0.5, 1},
+                           {lvIncome, 0, 0, 0.5, 1},
+                           {Label1, 0.5, 1},
+                           {txtIncome, 0.5, 1},
+                           {Frame4, 0.5, 0, 0.5, 1},
+                           {Frame2, 0, 0, 0.5, 1},
+                           {lvExpenditure, 0, 0, 0.5, 1},
+                           {Label2, 0.5, 1},
+                           {txtExpenditure, 0.5, 1},
+                           {lblCarriedIn, 0.5, 1},
+                           {txtCarriedIn, 0.5, 1},
+                           {lblCarriedOut, 1, 1},
+                           {txtCarriedOut, 1, 1},
+                           {cmdSelect, 1, 1},
+                           {cmdClose, 1, 1}});
 
   if (!strSaveFilePath.isEmpty()) Summarize(strSaveFilePath);
 }
@@ -124,8 +164,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
 // and a line it could not take clears them too, so that no other file's totals stay under
 // this file's name.
 void frmSum::Summarize(const QString& path) {
-  incomeItems_->Clear();
-  expenditureItems_->Clear();
+  ClearLists();
   setWindowTitle(ReportTitle(kCaption, path, closingDay_));
   shownPath_ = path;
   ShowCarryOver(path);
@@ -139,8 +178,8 @@ void frmSum::Summarize(const QString& path) {
   using Stage = MonthlySummary::Stage;
   if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) return;
 
-  FillList(*incomeItems_, summary.incomeRows);
-  FillList(*expenditureItems_, summary.expenditureRows);
+  FillList(*lvIncome, summary.incomeRows);
+  FillList(*lvExpenditure, summary.expenditureRows);
   txtIncome->setText(AmountText(summary.incomeTotal));
   txtExpenditure->setText(AmountText(summary.expenditureTotal));
   if (summary.stage != Stage::Complete) return;
@@ -156,12 +195,18 @@ void frmSum::cmdSelect_Click() {
     Summarize(*chosen);
     return;
   }
-  incomeItems_->Clear();
-  expenditureItems_->Clear();
+  ClearLists();
   ClearBoxes();
   setWindowTitle(kCaption);
   shownPath_.clear();
   ReportUnreadableLedger(context_.prompts, this);
+}
+
+void frmSum::ClearLists() {
+  for (ReportListView* view : {lvIncome, lvExpenditure}) {
+    Items(*view).Clear();
+    view->FitColumnToTexts(1, {}, kListWidthTwips);
+  }
 }
 
 void frmSum::ClearBoxes() {

@@ -14,7 +14,6 @@ namespace velmora {
 
 struct CarryOver;
 class CarryOverChains;
-class ReportListModel;
 class ReportListView;
 
 // "月集計": the total of every category of one ledger file in an income and an expenditure
@@ -33,6 +32,7 @@ class frmSum : public QDialog {
   void Summarize(const QString& path);
 
  private:
+  void ClearLists();
   void ClearBoxes();
   void ShowCarryOver(const QString& path);
   void SetCarryOverBox(QLineEdit& box, const CarryOver& carried);
@@ -43,8 +43,8 @@ class frmSum : public QDialog {
   CarryOverChains* carryOvers_;
   int generation_ = 0;  // of the latest carry-over asked for
   FileDialog cdlOpen;
-  ReportListModel* incomeItems_;
-  ReportListModel* expenditureItems_;
+  ReportListView* lvIncome;
+  ReportListView* lvExpenditure;
   QLineEdit* txtIncome;
   QLineEdit* txtExpenditure;
   QLineEdit* txtTotal;

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/toolkit/report_header_view.h"
@@ -50,20 +52,34 @@ void ReportListView::SetShrinkableColumn(int column, bool takesSpare) {
 
 void ReportListView::FitColumnToTexts(int column, const QStringList& texts, int widestTwips) {
   if (column < 0 || column >= static_cast<int>(widths_.size())) return;
-  // An item's text stands between margins of the focus frame's width and one pixel more, as
-  // the style lays an item view's cell out.
-  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
   int needed = horizontalHeader()->sectionSizeHint(column);
-  for (const QString& text : texts) {
-    needed = std::max(needed, fontMetrics().horizontalAdvance(text) + margins);
-  }
+  for (const QString& text : texts) needed = std::max(needed, ItemWidth(text));
   const auto at = static_cast<size_t>(column);
   widths_[at] = std::max(designWidths_[at], std::min(needed, TwipsToPixels(widestTwips)));
   ShowWidths();
 }
 
+// An item's text stands between margins of the focus frame's width and one pixel more, as the
+// style lays an item view's cell out.
+int ReportListView::ItemWidth(const QString& text) const {
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
 bool ReportListView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Resize) FitShrinkableColumn();
+  if (event->type() == QEvent::ToolTip) {
+    // A text cut at its column's edge is shown whole beside the pointer.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data().toString();
+    if (index.isValid() && ItemWidth(text) > columnWidth(index.column())) {
+      QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
   return QTableView::viewportEvent(event);
 }
 

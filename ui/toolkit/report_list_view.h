@@ -9,10 +9,10 @@
 namespace velmora {
 
 // A list view in report mode over any table model: whole-row selection, one selected item,
-// column widths in twips, and the 1-based index of the selected item. The header texts and
-// alignments come from the model. It stays responsive with a million rows: a table view with
-// rows of one fixed height takes an insertion without laying out every row again, which a
-// tree view does.
+// column widths in twips, a tooltip with the whole text of an item cut short, and the 1-based index
+// of the selected item. The header texts and alignments come from the model. It stays responsive
+// with a million rows: a table view with rows of one fixed height takes an insertion without laying
+// out every row again, which a tree view does.
 class ReportListView : public QTableView {
   Q_OBJECT
  public:
@@ -52,6 +52,8 @@ class ReportListView : public QTableView {
   void SelectedItemChanged(int index);
 
  private:
+  // The width an item's cell needs to show `text` whole.
+  int ItemWidth(const QString& text) const;
   void ShowWidths();
   void FitShrinkableColumn();
 
