@@ -1,5 +1,6 @@
 #include "core/reports/shares_chart.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmora {
@@ -10,6 +11,10 @@ namespace {
 constexpr double kRowHeight = 2;
 constexpr double kBarStart = 10;
 constexpr double kFullBarEnd = 110;
+constexpr double kChartWidth = 120;
+// A name wider than this is cut at the bars, which keep room for themselves.
+constexpr double kWidestBarStart = kChartWidth / 2;
+constexpr double kNameGap = 1;
 // The percentage starts one unit right of the bar's end, at the row's top; the line that
 // takes the drawing position there starts at y = 3s.
 constexpr double kPercentGap = 1;
@@ -25,20 +30,24 @@ std::u16string PercentText(int32_t percent) {
 
 }  // namespace
 
-ChartOps SharesChart(const std::vector<CategoryShare>& shares) {
+ChartOps SharesChart(const std::vector<CategoryShare>& shares, const SharesTextWidths& widths) {
+  const double barStart = std::clamp(widths.name + kNameGap, kBarStart, kWidestBarStart);
+  const double fullBarEnd =
+      std::clamp(kChartWidth - kPercentGap - widths.percent, barStart, kFullBarEnd);
+  const double unitsPerPercent = (fullBarEnd - barStart) / 100;
   ChartPen chart;
   for (const CategoryShare& share : shares) {
     const double rowTop = kRowHeight * share.row;
     const double rowBottom = rowTop + kRowHeight;
-    const double barEnd = kBarStart + share.percent;
+    const double barEnd = barStart + unitsPerPercent * std::clamp(share.percent, 0, 100);
     // Lines in the background colour only move the drawing position to where a text goes.
     chart.Line(0, rowTop, 0, rowTop, kChartWhite);
     chart.Print(share.name);
     // Wipes the part of a long name that reaches into the bar area.
-    chart.FilledBox(kBarStart, rowTop, kFullBarEnd, rowBottom, kChartWhite);
-    chart.FilledBox(kBarStart, rowTop, barEnd, rowBottom,
+    chart.FilledBox(barStart, rowTop, fullBarEnd, rowBottom, kChartWhite);
+    chart.FilledBox(barStart, rowTop, barEnd, rowBottom,
                     share.income ? kIncomeBar : kExpenditureBar);
-    chart.Box(kBarStart, rowTop, barEnd, rowBottom);
+    chart.Box(barStart, rowTop, barEnd, rowBottom);
     chart.Line(barEnd + kPercentGap, kHiddenLineStartPerRow * share.row, barEnd + kPercentGap,
                rowTop, kChartWhite);
     chart.Print(PercentText(share.percent));

@@ -105,7 +105,7 @@ e2e_wait_for "the program's icon on the main window" icon_has_the_programs_sizes
 windows=(
   "summary|^月集計 - 202612\.vlm$|maximisable|alt+c Return"
   "trend|^推移 - 202612\.vlm$|fixed|alt+c Down Return"
-  "shares|^構成比 - 202612\.vlm$|fixed|alt+c Down Down Return"
+  "shares|^構成比 - 202612\.vlm$|maximisable|alt+c Down Down Return"
   "yearly|^年間集計$|maximisable|alt+c Down Down Down Down Return"
   "budget report|^予算と実績$|resizable|alt+c Down Down Down Down Down Return"
   "categories|^区分編集$|fixed|alt+e Return"

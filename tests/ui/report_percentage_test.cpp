@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -71,8 +72,34 @@ TEST_F(FrmPercentageTest, AKindWithoutEntriesAndANegativeShare) {
       (std::vector<std::string>{"給料", "0%", "賞与", "0%", "食費", "150%", "光熱費", "-50%"}));
   const std::vector<std::string> ops = Describe(Surface(window));
   EXPECT_EQ(ops[3], "FilledBox (10,2)-(10,4) 0,0,255");
-  EXPECT_EQ(ops[24], "FilledBox (10,10)-(-40,12) 255,0,0");
-  EXPECT_EQ(ops[26], "Line (-39,15)-(-39,10) 255,255,255");
+  // Over 100%: the full bar, its figure beside it within the surface.
+  EXPECT_EQ(ops[17], "FilledBox (10,8)-(110,10) 255,0,0");
+  EXPECT_EQ(ops[19], "Line (111,12)-(111,8) 255,255,255");
+  // Under 0%: no bar reaching back over the name.
+  EXPECT_EQ(ops[24], "FilledBox (10,10)-(10,12) 255,0,0");
+  EXPECT_EQ(ops[26], "Line (11,15)-(11,10) 255,255,255");
+}
+
+TEST_F(FrmPercentageTest, ALongNameStaysWholeBesideTheBarsAtEverySize) {
+  const QString name = QStringLiteral("子どもの習い事と塾の月謝");
+  WriteCodeFile({u"001,給料", u"101,子どもの習い事と塾の月謝"});
+  frmPercentage window(context, WriteLedger("200212.vlm", {u"2002/12/01,101,ピアノ,7000"}));
+  window.show();
+  const auto barStart = [&] {
+    const DrawOp& wipe = Surface(window).DisplayList().at(2);  // the first row's bar area
+    EXPECT_EQ(wipe.kind, DrawOp::Kind::FilledBox);
+    return Surface(window).ToPixels(wipe.from).x();
+  };
+  const double nameWidth = QFontMetricsF(Surface(window).font()).horizontalAdvance(name);
+  EXPECT_GE(barStart(), nameWidth);
+  EXPECT_LE(barStart(), nameWidth + 8);
+
+  window.resize(window.width() + 300, window.height() + 100);
+  EXPECT_EQ(Surface(window).size(), QSize(441 + 300, 281 + 100));
+  EXPECT_GE(barStart(), nameWidth);  // drawn again for the new size: the name keeps its size
+  EXPECT_LE(barStart(), nameWidth + 8);
+  EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(),
+            QRect(376 + 300, 296 + 100, 73, 25));
 }
 
 TEST_F(FrmPercentageTest, OpeningWithoutALedgerLeavesTheSurfaceEmpty) {
@@ -156,10 +183,11 @@ TEST_F(FrmPercentageTest, LayoutAndClose) {
   frmPercentage window(context, QString());
   EXPECT_EQ(window.objectName(), "frmPercentage");
   EXPECT_EQ(window.windowTitle(), "構成比");
-  EXPECT_EQ(window.size(), QSize(456, 327));  // 6840 x 4905 twips
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_FALSE(window.windowFlags() &
-               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window.size(), QSize(456, 327));         // 6840 x 4905 twips
+  EXPECT_EQ(window.minimumSize(), QSize(456, 327));  // it may grow, never shrink
+  EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLayout(window, {{"picDisplay", 120, 120, 6615, 4215},
                         {"cmdSelect", 4200, 4440, 1335, 375},

@@ -1,6 +1,8 @@
 #include "ui/reports/frm_percentage.h"
 
+#include <QFontMetricsF>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "ui/toolkit/add_button.h"
 #include "ui/toolkit/drawing_surface.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/window_growth.h"
 
 namespace velmora {
 namespace {
@@ -37,6 +40,8 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
+  new WindowGrowth(*this, {{picDisplay, 0, 0, 1, 1}, {cmdSelect, 1, 1}, {cmdClose, 1, 1}});
+
   AddPrintAction(*this, context_,
                  [this] { return MonthPrintOf(context_, PrintKind::Shares, shownPath_); });
 
@@ -51,8 +56,33 @@ void frmPercentage::DrawPercentage(const QString& path) {
   std::optional<LineRefusal> refusal;
   const std::optional<std::vector<CategoryShare>> shares =
       ComputeShares(CategoryCodeFile(context_.facts), ReportSpan(path, closingDay_), &refusal);
-  if (shares) ReplayChart(SharesChart(*shares), *picDisplay);
+  shares_ = shares.value_or(std::vector<CategoryShare>{});
+  DrawShares();
   if (refusal) ReportRefusedLine(context_.prompts, this, *refusal);
+}
+
+// The names and figures keep their size while the chart grows, so the room they take is
+// measured again at each size.
+void frmPercentage::DrawShares() {
+  picDisplay->Cls();
+  if (shares_.empty()) return;
+  const QFontMetricsF metrics(picDisplay->font());
+  const double unitsPerPixel =
+      (kSharesChartCorners.right - kSharesChartCorners.left) / picDisplay->width();
+  SharesTextWidths widths;
+  for (const CategoryShare& share : shares_) {
+    widths.name = std::max(widths.name, metrics.horizontalAdvance(ToQString(share.name)));
+    widths.percent = std::max(widths.percent,
+                              metrics.horizontalAdvance(QStringLiteral("%1%").arg(share.percent)));
+  }
+  widths.name *= unitsPerPixel;
+  widths.percent *= unitsPerPixel;
+  ReplayChart(SharesChart(shares_, widths), *picDisplay);
+}
+
+void frmPercentage::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  DrawShares();
 }
 
 void frmPercentage::cmdSelect_Click() {
@@ -62,6 +92,7 @@ void frmPercentage::cmdSelect_Click() {
     DrawPercentage(*chosen);
     return;
   }
+  shares_.clear();
   picDisplay->Cls();
   setWindowTitle(kCaption);
   shownPath_.clear();

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <vector>
 
+#include "core/reports/category_shares.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -22,13 +24,19 @@ class frmPercentage : public QDialog {
 
   void DrawPercentage(const QString& path);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void DrawShares();
   void cmdSelect_Click();
 
   AppContext& context_;
   int closingDay_;
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
+  // The shares drawn, none when nothing could be; drawn again at each size.
+  std::vector<CategoryShare> shares_;
   // The file last drawn, which the print command prints.
   QString shownPath_;
 };
