@@ -61,8 +61,11 @@ YearlyTable BuildYearlyTable(const YearlySummary& summary, std::optional<int64_t
         budget.cells[static_cast<size_t>(m)] = *monthlyBudget;
       }
     }
-    budget.cells[kYearColumn] = *monthlyBudget * kMonthsInYear;
-    budget.cells[kAverageColumn] = *monthlyBudget;
+    // The budget of the months read, so that it compares with the expenditure of those months.
+    if (summary.monthsRead > 0) {
+      budget.cells[kYearColumn] = *monthlyBudget * summary.monthsRead;
+      budget.cells[kAverageColumn] = *monthlyBudget;
+    }
     table.rows.push_back(budget);
   }
   table.rows.push_back(MonthRow(Kind::Balance, u"収支", summary, summary.difference,

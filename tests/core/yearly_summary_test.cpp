@@ -273,10 +273,33 @@ TEST(YearlyTableTest, ListsIncomeThenExpenditureThenTotalsBudgetAndBalance) {
   const YearlyTableRow& budget = table.rows[4];
   EXPECT_EQ(budget.cells[0], std::nullopt);
   EXPECT_EQ(budget.cells[2], 2500);
-  EXPECT_EQ(budget.cells[kYearColumn], 30000);
+  EXPECT_EQ(budget.cells[kYearColumn], 2500);  // of the one month read, as 支出合計's year
   EXPECT_EQ(budget.cells[kAverageColumn], 2500);
   EXPECT_EQ(table.rows[5].cells[2], -2000);
   EXPECT_EQ(table.rows[5].cells[kAverageColumn], -2000);
+}
+
+TEST(YearlyTableTest, TheBudgetsYearIsThatOfTheMonthsRead) {
+  const std::string codes = Cp932Lines({u"101,食費"});
+  const std::string food = Cp932Lines({u"2002/01/02,101,米,3000"});
+  const struct {
+    std::vector<int> months;  // 0-based months with a file
+    std::optional<int64_t> year;
+    std::optional<int64_t> average;
+  } cases[] = {
+      {{}, std::nullopt, std::nullopt},
+      {{0}, 2500, 2500},
+      {{0, 1, 5, 11}, 10000, 2500},
+  };
+  for (const auto& year : cases) {
+    std::array<std::optional<std::string_view>, 12> months;
+    for (int month : year.months) months[static_cast<size_t>(month)] = food;
+    const YearlyTable table = BuildYearlyTable(SummarizeYearBytes(codes, months, 2002), 2500);
+    const YearlyTableRow& budget = table.rows[3];
+    ASSERT_EQ(budget.label, u"予算");
+    EXPECT_EQ(budget.cells[kYearColumn], year.year) << year.months.size();
+    EXPECT_EQ(budget.cells[kAverageColumn], year.average) << year.months.size();
+  }
 }
 
 TEST(YearlyTableTest, WritesItsCsvWithPlainNumbersAndEmptyCells) {
