@@ -102,8 +102,10 @@ TEST_F(FrmYearlyTest, ShowsTheYearOfTheCurrentLedgerMonthByMonth) {
             (std::vector<std::string>{"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月",
                                       "10月", "11月", "12月", "年計", "月平均"}));
   EXPECT_EQ(grid.horizontalHeaderItem(0)->foreground().style(), Qt::NoBrush);
-  EXPECT_EQ(grid.horizontalHeaderItem(2)->foreground().color(), QColor(160, 160, 160));
-  EXPECT_EQ(grid.horizontalHeaderItem(3)->foreground().color(), QColor(160, 160, 160));
+  EXPECT_EQ(grid.horizontalHeaderItem(2)->foreground().color(), QColor(160, 160, 160));  // none
+  EXPECT_EQ(grid.horizontalHeaderItem(3)->foreground().color(), QColor(255, 0, 0));      // failed
+  EXPECT_EQ(grid.horizontalHeaderItem(2)->toolTip(), "ファイルがありません");
+  EXPECT_EQ(grid.horizontalHeaderItem(3)->toolTip(), "ファイルを読めません");
   EXPECT_EQ(Problems(*window), "200204.vlm を読めませんでした。この月は集計に含めていません。");
   EXPECT_EQ(Control<QLabel>(*window, "lblStatus").text(), "2002 年: 3 か月分を集計しました。");
   EXPECT_TRUE(prompts.messages.empty());

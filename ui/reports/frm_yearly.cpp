@@ -46,6 +46,7 @@ constexpr int kFirstHeight = 700;
 // Room beside an amount in its cell, as the style leaves it.
 constexpr int kCellPadding = 12;
 const QColor kMissingMonthHeading(160, 160, 160);
+const QColor kFailedMonthHeading(255, 0, 0);
 const QColor kNegativeBalance(255, 0, 0);
 const QString kReadingText = QStringLiteral("読み込み中...");
 
@@ -243,7 +244,9 @@ void frmYearly::FillTable() {
     auto* heading = new QTableWidgetItem(ToQString(table.headers[static_cast<size_t>(column)]));
     if (column < kMonthsInYear) {
       const MonthStatus status = summary_.months[static_cast<size_t>(column)].status;
-      if (status != MonthStatus::Read) heading->setForeground(kMissingMonthHeading);
+      // A month without a file is only absent; one whose file failed wants the user's eye.
+      if (status == MonthStatus::NoFile) heading->setForeground(kMissingMonthHeading);
+      if (status == MonthStatus::Unreadable) heading->setForeground(kFailedMonthHeading);
       heading->setToolTip(MonthHeadingTip(status));
     }
     grdYear->setHorizontalHeaderItem(column, heading);
