@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,10 +140,38 @@ TEST_F(FrmYearlyTest, NoMonthColumnCutsItsAmounts) {
   window->resize(window->minimumSize());
   auto& grid = Control<QTableWidget>(*window, "grdYear");
   ASSERT_EQ(grid.item(3, 2)->text(), "2,000,000,000");  // 収入合計 of March, in bold
-  const int needed = QFontMetrics(grid.item(3, 2)->font()).horizontalAdvance("2,000,000,000");
-  for (int column = 0; column < 12; ++column) {
+  // Every column is wider than its widest figure, whatever the other columns hold.
+  for (int column = 0; column < 14; ++column) {
+    int needed = 0;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      const QTableWidgetItem& item = *grid.item(r, column);
+      needed = std::max(needed, QFontMetrics(item.font()).horizontalAdvance(item.text()));
+    }
     EXPECT_GT(grid.horizontalHeader()->sectionSize(column), needed) << column;
   }
+  EXPECT_GT(grid.horizontalHeader()->sectionSize(2), grid.horizontalHeader()->sectionSize(4));
+}
+
+TEST_F(FrmYearlyTest, AtItsOpeningSizeEveryRowShowsAndTheChartTakesTheRest) {
+  // 21 categories: 24 rows with the totals and the balance.
+  WriteCodeFile({u"001,給料",   u"002,賞与",   u"003,臨時収入", u"004,その他収入", u"005,利息",
+                 u"006,配当",   u"007,年金",   u"008,手当",     u"009,売上",       u"010,雑収入",
+                 u"101,食費",   u"102,日用品", u"103,住居費",   u"104,水道光熱費", u"105,通信費",
+                 u"106,交通費", u"107,医療費", u"108,教育費",   u"109,衣服費",     u"110,交際費",
+                 u"111,雑費"});
+  WriteLedger("200203.vlm", {u"2002/03/25,001,給料,-1999999999", u"2002/03/02,101,家,1999999999"});
+  auto window = Open(october);
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  ASSERT_EQ(grid.rowCount(), 24);
+  int rows = 0;
+  for (int r = 0; r < grid.rowCount(); ++r) rows += grid.rowHeight(r);
+  EXPECT_GE(grid.viewport()->height(), rows);
+  EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+  EXPECT_GE(window->height(), 700);
+  EXPECT_GE(Control<QWidget>(*window, "picDisplay").height(), 120);
+  window->resize(window->width(), window->height() + 80);  // the chart takes a taller window
+  EXPECT_GE(grid.viewport()->height(), rows);
+  EXPECT_TRUE(WaitUntil([&] { return Control<QWidget>(*window, "picDisplay").height() >= 200; }));
 }
 
 TEST_F(FrmYearlyTest, PreviousAndNextYearReadTheirOwnFiles) {

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "core/budgets/budget_file.h"
 #include "core/folder/ledger_month.h"
@@ -43,6 +45,8 @@ constexpr int kLeastWidth = 940;
 constexpr int kLeastHeight = 560;
 constexpr int kFirstWidth = 1000;
 constexpr int kFirstHeight = 700;
+// The chart gives way to the table's rows down to this height.
+constexpr int kLeastChartHeight = 120;
 // Room beside an amount in its cell, as the style leaves it.
 constexpr int kCellPadding = 12;
 const QColor kMissingMonthHeading(160, 160, 160);
@@ -109,14 +113,13 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   grdYear->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdYear->verticalHeader()->setDefaultSectionSize(grdYear->fontMetrics().height() + 4);
   grdYear->setColumnCount(kYearlyColumns);
-  grdYear->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  grdYear->horizontalHeader()->setSectionResizeMode(kYearColumn, QHeaderView::ResizeToContents);
-  grdYear->horizontalHeader()->setSectionResizeMode(kAverageColumn, QHeaderView::ResizeToContents);
+  grdYear->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdYear->installEventFilter(this);
 
   lblProblems = MakeProblemsLabel();
 
   picDisplay = NamedControl<DrawingSurface>("picDisplay");
-  picDisplay->setMinimumHeight(200);
+  picDisplay->setMinimumHeight(kLeastChartHeight);
   picDisplay->installEventFilter(this);
 
   lblStatus = NamedControl<QLabel>("lblStatus");
@@ -135,9 +138,9 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(grdYear, 3);
+  layout->addWidget(grdYear);
   layout->addWidget(lblProblems);
-  layout->addWidget(picDisplay, 2);
+  layout->addWidget(picDisplay, 1);
   layout->addLayout(bottom);
 
   connect(txtYear, &QSpinBox::valueChanged, this, [this] { ReadYear(); });
@@ -269,19 +272,44 @@ void frmYearly::FillTable() {
       grdYear->setItem(r, column, item);
     }
   }
-  // The months share the width, but none so narrow that an amount would be cut.
-  int widest = 0;
-  for (int r = 0; r < grdYear->rowCount(); ++r) {
-    for (int column = 0; column < kMonthsInYear; ++column) {
+  FitColumns();
+}
+
+// Each column fits its widest figure and heading, and the months share what is left over. The
+// table takes the height of its rows and of a scroll bar when the columns are wider than it;
+// the chart gets the rest, and the window grows to show every row.
+void frmYearly::FitColumns() {
+  QHeaderView& header = *grdYear->horizontalHeader();
+  std::array<int, kYearlyColumns> needed{};
+  int total = 0;
+  for (int column = 0; column < kYearlyColumns; ++column) {
+    int widest = header.sectionSizeHint(column);
+    for (int r = 0; r < grdYear->rowCount(); ++r) {
       const QTableWidgetItem* item = grdYear->item(r, column);
-      widest = std::max(widest, QFontMetrics(item->font()).horizontalAdvance(item->text()));
+      widest = std::max(widest,
+                        QFontMetrics(item->font()).horizontalAdvance(item->text()) + kCellPadding);
     }
+    needed[static_cast<size_t>(column)] = widest;
+    total += widest;
   }
-  grdYear->horizontalHeader()->setMinimumSectionSize(widest + kCellPadding);
-  // The table takes the height of its rows; the chart gets the rest.
-  int height = grdYear->horizontalHeader()->sizeHint().height() + 2 * grdYear->frameWidth();
-  for (int r = 0; r < grdYear->rowCount(); ++r) height += grdYear->verticalHeader()->sectionSize(r);
-  grdYear->setMaximumHeight(height);
+  // The row names' header takes its new width only when the table lays out again.
+  const int room =
+      grdYear->width() - 2 * grdYear->frameWidth() - grdYear->verticalHeader()->sizeHint().width();
+  const int spare = std::max(0, room - total);
+  for (int column = 0; column < kYearlyColumns; ++column) {
+    const int share = column < kMonthsInYear
+                          ? spare / kMonthsInYear + (column < spare % kMonthsInYear ? 1 : 0)
+                          : 0;
+    header.resizeSection(column, needed[static_cast<size_t>(column)] + share);
+  }
+
+  int rows = header.sizeHint().height() + 2 * grdYear->frameWidth();
+  for (int r = 0; r < grdYear->rowCount(); ++r) rows += grdYear->verticalHeader()->sectionSize(r);
+  if (total > room) rows += grdYear->horizontalScrollBar()->sizeHint().height();
+  if (grdYear->height() == rows) return;
+  grdYear->setFixedHeight(rows);
+  setMinimumHeight(std::max(kLeastHeight, layout()->minimumSize().height()));
+  if (height() < minimumHeight()) resize(width(), minimumHeight());
 }
 
 void frmYearly::DrawChart() {
@@ -300,6 +328,7 @@ void frmYearly::NameProblems() {
 
 bool frmYearly::eventFilter(QObject* watched, QEvent* event) {
   if (watched == picDisplay && event->type() == QEvent::Resize) DrawChart();
+  if (watched == grdYear && event->type() == QEvent::Resize) FitColumns();
   return QDialog::eventFilter(watched, event);
 }
 

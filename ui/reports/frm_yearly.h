@@ -44,6 +44,7 @@ class frmYearly : public QDialog {
   void ShowYear(int generation, const std::shared_ptr<const YearlySummary>& summary);
   void ReadBudgets();
   void FillTable();
+  void FitColumns();
   void DrawChart();
   void NameProblems();
 
