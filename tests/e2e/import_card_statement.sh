@@ -16,7 +16,7 @@ e2e_start_window_manager
 cd "$folder"
 e2e_background ./velmora "$folder/202611.vlm"
 program=$e2e_last_pid
-main_window=$(e2e_find_window '^Velmora$')
+main_window=$(e2e_find_window '(^|- )Velmora$')
 e2e_activate "$main_window"
 
 # ファイル(&F) > 明細の取り込み(&I)... opens the file dialog, which takes the keyboard.
