@@ -62,11 +62,11 @@ TEST_F(FixedEntriesTest, TheirInsertionIsOneStepToUndo) {
   Add("2024/2/10", 1, "昼食", "800");
   Run("mnuAddFixed");
   ASSERT_EQ(Rows().size(), 5u);
-  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(定例項目の追加)"));
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(定例項目の追加)(&U)"));
   Run("mnuUndo");
   EXPECT_EQ(Descriptions(), QStringList({"昼食"}));
-  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(追加: 昼食)"));
-  EXPECT_EQ(Get<QAction>("mnuRedo").text(), QStringLiteral("やり直し(定例項目の追加)"));
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(追加: 昼食)(&U)"));
+  EXPECT_EQ(Get<QAction>("mnuRedo").text(), QStringLiteral("やり直し(定例項目の追加)(&R)"));
   Run("mnuRedo");
   EXPECT_EQ(Rows().size(), 5u);
 }

@@ -106,7 +106,7 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
 
   EXPECT_EQ(Descriptions(), (QStringList{"給料", "ＪＲ東日本", "ｽｰﾊﾟｰ ﾏﾙｴﾂ"}));
   EXPECT_FALSE(window->flgSaved());
-  EXPECT_EQ(Get<QAction>("mnuUndo").text(), "元に戻す(取り込み (2 件))");
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), "元に戻す(取り込み (2 件))(&U)");
   EXPECT_EQ(ReadFile(folder / "200211.vlm"),
             Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\nＪＲ東日本,102\r\n"));

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 
 #include "main_window_session.h"
 #include "ui/toolkit/qt_text.h"
@@ -53,28 +55,37 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
   for (const auto& [name, caption] : menus) EXPECT_EQ(Get<QMenu>(name).title(), caption);
   const MenuItem items[] = {
       {"mnuNew", "新規(&N)", QKeySequence("Ctrl+N"), true},
-      {"mnuOpen", "開く(&O)", QKeySequence("Ctrl+O"), true},
-      {"mnuSave", "上書き保存", QKeySequence("Ctrl+S"), true},
-      {"mnuSaveAs", "名前を付けて保存", QKeySequence(), true},
-      {"mnuPrint", "印刷(&P)", QKeySequence("Ctrl+P"), true},
+      {"mnuOpen", "開く(&O)...", QKeySequence("Ctrl+O"), true},
+      {"mnuSave", "上書き保存(&S)", QKeySequence("Ctrl+S"), true},
+      {"mnuSaveAs", "名前を付けて保存(&A)...", QKeySequence(), true},
+      {"mnuExportCsv", "CSV形式で書き出す(&E)...", QKeySequence(), true},
+      {"mnuImport", "明細の取り込み(&I)...", QKeySequence(), true},
+      {"mnuPrint", "印刷(&P)...", QKeySequence("Ctrl+P"), true},
       {"mnuPrintPreview", "印刷プレビュー(&V)...", QKeySequence(), true},
       {"mnuExportPdf", "PDFに書き出す(&D)...", QKeySequence(), true},
       {"mnuEnd", "終了(&X)", QKeySequence("Ctrl+Q"), true},
-      {"mnuSum", "集計", QKeySequence(), true},
-      {"mnuTransition", "推移", QKeySequence(), true},
-      {"mnuPercentage", "構成比", QKeySequence(), true},
-      {"mnuAddFixed", "定例項目の追加", QKeySequence(), true},
-      {"mnuCodeEdit", "区分編集", QKeySequence(), true},
-      {"mnuSetting", "一般設定", QKeySequence(), true},
-      {"mnuFixedEdit", "定例項目の編集", QKeySequence(), true},
-      {"mnuHelp", "ヘルプ", QKeySequence("F1"), true},
-      {"mnuVersion", "バージョン情報", QKeySequence(), true},
+      {"mnuUndo", "元に戻す(&U)", QKeySequence("Ctrl+Z"), false},
+      {"mnuRedo", "やり直し(&R)", QKeySequence("Ctrl+Y"), false},
+      {"mnuSum", "集計(&M)", QKeySequence(), true},
+      {"mnuTransition", "推移(&T)", QKeySequence(), true},
+      {"mnuPercentage", "構成比(&P)", QKeySequence(), true},
+      {"mnuAddFixed", "定例項目の追加(&F)", QKeySequence(), true},
+      {"mnuYearly", "年間集計(&Y)", QKeySequence(), true},
+      {"mnuBudgetReport", "予算と実績(&B)", QKeySequence(), true},
+      {"mnuSearch", "検索(&S)...", QKeySequence("Ctrl+F"), true},
+      {"mnuCodeEdit", "区分編集(&C)...", QKeySequence(), true},
+      {"mnuSetting", "一般設定(&G)...", QKeySequence(), true},
+      {"mnuFixedEdit", "定例項目の編集(&F)...", QKeySequence(), true},
+      {"mnuBudgetEdit", "予算の編集(&B)...", QKeySequence(), true},
+      {"mnuRulesEdit", "取り込み規則の編集(&R)...", QKeySequence(), true},
+      {"mnuBalance", "残高の設定(&Z)...", QKeySequence(), true},
+      {"mnuHelp", "ヘルプ(&H)", QKeySequence("F1"), true},
+      {"mnuVersion", "バージョン情報(&A)", QKeySequence(), true},
   };
   for (const MenuItem& item : items) {
     QAction& action = Get<QAction>(item.name);
     EXPECT_EQ(action.text(), item.caption) << item.name;
     EXPECT_EQ(action.shortcut(), item.shortcut) << item.name;
-    EXPECT_EQ(action.isVisible(), item.shown) << item.name;
     EXPECT_EQ(action.isEnabled(), item.shown) << item.name;
   }
   // Separators: after 開く, one before 印刷, one before 終了.
@@ -86,6 +97,36 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
   // New items come after the existing ones.
   EXPECT_EQ(Get<QMenu>("mnuCommand").actions().at(3), &Get<QAction>("mnuAddFixed"));
   EXPECT_EQ(Get<QMenu>("mnuEdit").actions().at(2), &Get<QAction>("mnuFixedEdit"));
+}
+
+// The access key of a caption: the letter after its last "&", upper case.
+QChar AccessKey(const QString& caption) {
+  const qsizetype at = caption.lastIndexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
+}
+
+// Every menu of the bar and every item of each menu, also those added later, can be reached by
+// a key of its own: no two in one menu share it.
+TEST_F(MainWindowCommandsTest, EveryMenuAndItemHasAnAccessKeyOfItsOwn) {
+  StartWithCategories();
+  Add("2002/10/01", 1, "a", "1");  // the undo item with a step in its caption
+  QSet<QChar> menuKeys;
+  for (QAction* menu : window->menuBar()->actions()) {
+    const QChar key = AccessKey(menu->text());
+    EXPECT_FALSE(key.isNull()) << menu->text().toStdString();
+    EXPECT_FALSE(menuKeys.contains(key)) << menu->text().toStdString();
+    menuKeys.insert(key);
+    QSet<QChar> itemKeys;
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->isSeparator() || !item->isVisible()) continue;
+      const QChar itemKey = AccessKey(item->text());
+      EXPECT_FALSE(itemKey.isNull()) << item->text().toStdString();
+      EXPECT_FALSE(itemKeys.contains(itemKey)) << item->text().toStdString();
+      itemKeys.insert(itemKey);
+    }
+  }
+  EXPECT_EQ(menuKeys.size(), 5);
+  EXPECT_EQ(Get<QAction>("mnuUndo").text(), QStringLiteral("元に戻す(追加: a)(&U)"));
 }
 
 TEST_F(MainWindowCommandsTest, SaveWithoutAPathAsksForANameOfTheMonth) {

@@ -32,17 +32,18 @@ class MainWindowExportTest : public MainWindowSession {
 
 TEST_F(MainWindowExportTest, NewItemsFollowTheExistingOnes) {
   StartWithCategories();
-  EXPECT_EQ(
-      Items("mnuFile"),
-      (std::vector<std::string>{"新規(&N)", "開く(&O)", "-", "上書き保存", "名前を付けて保存",
-                                "CSV形式で書き出す...", "明細の取り込み(&I)...", "-", "印刷(&P)",
-                                "印刷プレビュー(&V)...", "PDFに書き出す(&D)...", "-", "終了(&X)"}));
+  EXPECT_EQ(Items("mnuFile"),
+            (std::vector<std::string>{
+                "新規(&N)", "開く(&O)...", "-", "上書き保存(&S)", "名前を付けて保存(&A)...",
+                "CSV形式で書き出す(&E)...", "明細の取り込み(&I)...", "-", "印刷(&P)...",
+                "印刷プレビュー(&V)...", "PDFに書き出す(&D)...", "-", "終了(&X)"}));
   EXPECT_EQ(Items("mnuCommand"),
-            (std::vector<std::string>{"集計", "推移", "構成比", "定例項目の追加", "年間集計",
-                                      "予算と実績", "検索(&S)..."}));
+            (std::vector<std::string>{"集計(&M)", "推移(&T)", "構成比(&P)", "定例項目の追加(&F)",
+                                      "年間集計(&Y)", "予算と実績(&B)", "検索(&S)..."}));
   EXPECT_EQ(Items("mnuEdit"),
-            (std::vector<std::string>{"区分編集", "一般設定", "定例項目の編集", "予算の編集",
-                                      "取り込み規則の編集", "残高の設定..."}));
+            (std::vector<std::string>{"区分編集(&C)...", "一般設定(&G)...", "定例項目の編集(&F)...",
+                                      "予算の編集(&B)...", "取り込み規則の編集(&R)...",
+                                      "残高の設定(&Z)..."}));
 }
 
 TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {

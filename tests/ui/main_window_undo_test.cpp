@@ -49,22 +49,22 @@ TEST_F(MainWindowUndoTest, TheEditMenuStandsBetweenFileAndCommandsWithItsOwnAcce
   EXPECT_EQ(Item("mnuUndo").shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
   EXPECT_EQ(Item("mnuRedo").shortcuts(),
             QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す"), false));
-  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し"), false));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(&U)"), false));
+  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(&R)"), false));
 }
 
 TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelected) {
   StartWithCategories();
   Add("2002/10/02", 1, "スーパー", "1280");
   Add("2002/10/01", 2, "バス", "220");
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(追加: バス)"), true));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(追加: バス)(&U)"), true));
   ClickRow(2);
   Add("2002/10/03", 1, "スーパー2", "1500");
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(修正: スーパー2)"), true));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(修正: スーパー2)(&U)"), true));
   ClickRow(1);
   Get<QPushButton>("cmdDelete").click();
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(削除: バス)"), true));
-  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し"), false));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(削除: バス)(&U)"), true));
+  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(&R)"), false));
 
   // A half-typed modification is left: the frame shows the entry the undo put back.
   ClickRow(1);
@@ -75,7 +75,7 @@ TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelecte
   EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
-  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(削除: バス)"), true));
+  EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(削除: バス)(&R)"), true));
 
   Item("mnuUndo").trigger();
   EXPECT_EQ(Descriptions(), QStringList({"バス", "スーパー"}));
@@ -86,7 +86,7 @@ TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelecte
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   Item("mnuUndo").trigger();
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す"), false));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(&U)"), false));
   EXPECT_TRUE(window->flgSaved()) << "back to the empty ledger of the start";
 
   Item("mnuRedo").trigger();
@@ -143,7 +143,7 @@ TEST_F(MainWindowUndoTest, NewStartsANewHistory) {
   Add("2002/10/02", 1, "a", "1");
   prompts.AnswerNextMessage(MessageAnswer::No);
   Item("mnuNew").trigger();
-  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す"), false));
+  EXPECT_EQ(UndoItem(), std::make_pair(QStringLiteral("元に戻す(&U)"), false));
 }
 
 TEST_F(MainWindowUndoTest, CtrlZTakesBackTypingFirstAndThenTheLedger) {

@@ -44,17 +44,18 @@ QString StepName(const EditStep& step) {
   return {};
 }
 
-// "元に戻す(追加: スーパー)": the item says which step it would take back or take again.
-void ShowStep(QAction* item, const QString& caption, const EditStep* step) {
+// "元に戻す(追加: スーパー)(&U)": the item says which step it would take back or take again,
+// and keeps its access key at the end.
+void ShowStep(QAction* item, const QString& caption, const QString& key, const EditStep* step) {
   item->setEnabled(step != nullptr);
   if (!step) {
-    item->setText(caption);
+    item->setText(caption + key);
     return;
   }
   const QString what = step->description.empty()
                            ? StepName(*step)
                            : StepName(*step) + QStringLiteral(": ") + ToQString(step->description);
-  item->setText(caption + QStringLiteral("(") + what + QStringLiteral(")"));
+  item->setText(caption + QStringLiteral("(") + what + QStringLiteral(")") + key);
 }
 
 // As desktop editors name their document: "202612.vlm - Velmora", "*202612.vlm - Velmora" while
@@ -109,8 +110,8 @@ void frmMain::ShowChangedEntry(std::optional<size_t> entry) {
 }
 
 void frmMain::ShowHistory() {
-  ShowStep(mnuUndo, QStringLiteral("元に戻す"), document_.NextUndo());
-  ShowStep(mnuRedo, QStringLiteral("やり直し"), document_.NextRedo());
+  ShowStep(mnuUndo, QStringLiteral("元に戻す"), QStringLiteral("(&U)"), document_.NextUndo());
+  ShowStep(mnuRedo, QStringLiteral("やり直し"), QStringLiteral("(&R)"), document_.NextRedo());
 }
 
 void frmMain::StartJournalSync() {

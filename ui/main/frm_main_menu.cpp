@@ -31,17 +31,17 @@ void frmMain::BuildMenu() {
   mnuFile = AddMenu(bar, "mnuFile", QStringLiteral("ファイル(&F)"));
   mnuNew =
       AddItem(mnuFile, "mnuNew", QStringLiteral("新規(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOpen =
-      AddItem(mnuFile, "mnuOpen", QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuOpen = AddItem(mnuFile, "mnuOpen", QStringLiteral("開く(&O)..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O));
   mnuFile->addSeparator();
-  mnuSave =
-      AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存"));
-  mnuExportCsv = AddItem(mnuFile, "mnuExportCsv", QStringLiteral("CSV形式で書き出す..."));
+  mnuSave = AddItem(mnuFile, "mnuSave", QStringLiteral("上書き保存(&S)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuSaveAs = AddItem(mnuFile, "mnuSaveAs", QStringLiteral("名前を付けて保存(&A)..."));
+  mnuExportCsv = AddItem(mnuFile, "mnuExportCsv", QStringLiteral("CSV形式で書き出す(&E)..."));
   mnuImport = AddItem(mnuFile, "mnuImport", QStringLiteral("明細の取り込み(&I)..."));
   mnuFile->addSeparator();
-  mnuPrint =
-      AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  mnuPrint = AddItem(mnuFile, "mnuPrint", QStringLiteral("印刷(&P)..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_P));
   mnuPrintPreview = AddItem(mnuFile, "mnuPrintPreview", QStringLiteral("印刷プレビュー(&V)..."));
   mnuExportPdf = AddItem(mnuFile, "mnuExportPdf", QStringLiteral("PDFに書き出す(&D)..."));
   mnuFile->addSeparator();
@@ -49,27 +49,28 @@ void frmMain::BuildMenu() {
       AddItem(mnuFile, "mnuEnd", QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   mnuCommand = AddMenu(bar, "mnuCommand", QStringLiteral("コマンド(&C)"));
-  mnuSum = AddItem(mnuCommand, "mnuSum", QStringLiteral("集計"));
-  mnuTransition = AddItem(mnuCommand, "mnuTransition", QStringLiteral("推移"));
-  mnuPercentage = AddItem(mnuCommand, "mnuPercentage", QStringLiteral("構成比"));
-  mnuAddFixed = AddItem(mnuCommand, "mnuAddFixed", QStringLiteral("定例項目の追加"));
-  mnuYearly = AddItem(mnuCommand, "mnuYearly", QStringLiteral("年間集計"));
-  mnuBudgetReport = AddItem(mnuCommand, "mnuBudgetReport", QStringLiteral("予算と実績"));
+  mnuSum = AddItem(mnuCommand, "mnuSum", QStringLiteral("集計(&M)"));
+  mnuTransition = AddItem(mnuCommand, "mnuTransition", QStringLiteral("推移(&T)"));
+  mnuPercentage = AddItem(mnuCommand, "mnuPercentage", QStringLiteral("構成比(&P)"));
+  mnuAddFixed = AddItem(mnuCommand, "mnuAddFixed", QStringLiteral("定例項目の追加(&F)"));
+  mnuYearly = AddItem(mnuCommand, "mnuYearly", QStringLiteral("年間集計(&Y)"));
+  mnuBudgetReport = AddItem(mnuCommand, "mnuBudgetReport", QStringLiteral("予算と実績(&B)"));
   mnuSearch = AddItem(mnuCommand, "mnuSearch", QStringLiteral("検索(&S)..."),
                       QKeySequence(Qt::CTRL | Qt::Key_F));
 
   mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("設定(&E)"));
-  mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集"));
-  mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定"));
-  mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集"));
-  mnuBudgetEdit = AddItem(mnuEdit, "mnuBudgetEdit", QStringLiteral("予算の編集"));
-  mnuRulesEdit = AddItem(mnuEdit, "mnuRulesEdit", QStringLiteral("取り込み規則の編集"));
-  mnuBalance = AddItem(mnuEdit, "mnuBalance", QStringLiteral("残高の設定..."));
+  mnuCodeEdit = AddItem(mnuEdit, "mnuCodeEdit", QStringLiteral("区分編集(&C)..."));
+  mnuSetting = AddItem(mnuEdit, "mnuSetting", QStringLiteral("一般設定(&G)..."));
+  mnuFixedEdit = AddItem(mnuEdit, "mnuFixedEdit", QStringLiteral("定例項目の編集(&F)..."));
+  mnuBudgetEdit = AddItem(mnuEdit, "mnuBudgetEdit", QStringLiteral("予算の編集(&B)..."));
+  mnuRulesEdit = AddItem(mnuEdit, "mnuRulesEdit", QStringLiteral("取り込み規則の編集(&R)..."));
+  mnuBalance = AddItem(mnuEdit, "mnuBalance", QStringLiteral("残高の設定(&Z)..."));
 
   mnuHelpButton = AddMenu(bar, "mnuHelpButton", QStringLiteral("ヘルプ(&H)"));
-  mnuHelp = AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ"), QKeySequence(Qt::Key_F1));
+  mnuHelp =
+      AddItem(mnuHelpButton, "mnuHelp", QStringLiteral("ヘルプ(&H)"), QKeySequence(Qt::Key_F1));
   mnuHelpButton->addSeparator();
-  mnuVersion = AddItem(mnuHelpButton, "mnuVersion", QStringLiteral("バージョン情報"));
+  mnuVersion = AddItem(mnuHelpButton, "mnuVersion", QStringLiteral("バージョン情報(&A)"));
 
   connect(mnuNew, &QAction::triggered, this, &frmMain::mnuNew_Click);
   connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
