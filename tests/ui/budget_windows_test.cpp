@@ -9,6 +9,7 @@
 
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/access_keys.h"
 #include "support/file_bytes.h"
 #include "ui/dialogs/frm_budget_edit.h"
 #include "ui/reports/frm_budget_report.h"
@@ -140,6 +141,14 @@ TEST_F(BudgetWindowsTest, ABudgetFileOverOneMegabyteIsSaidAndNeverOverwritten) {
             "予算ファイル vlmbudget.ini は 1 MB を超えているため読み込みません。"
             "ファイルはそのまま残します。");
   EXPECT_EQ(std::filesystem::file_size(BudgetFile()), 1024u * 1024 + 1);
+}
+
+TEST_F(BudgetWindowsTest, TheReportsButtonsHaveAccessKeysOfTheirOwnAndShowWhole) {
+  frmBudgetReport window(context, october, BudgetFile());
+  window.show();
+  ExpectButtonsWithTheirOwnKeys(window);
+  EXPECT_EQ(Control<QPushButton>(window, "cmdSelect").text(), "データの選択(&S)...");
+  EXPECT_EQ(Control<QPushButton>(window, "cmdClose").text(), "閉じる(&C)");
 }
 
 TEST_F(BudgetWindowsTest, TheReportComparesBudgetsWithTheLedgerMonth) {

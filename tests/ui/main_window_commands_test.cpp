@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "main_window_session.h"
+#include "support/access_keys.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora::testing {
@@ -97,12 +98,6 @@ TEST_F(MainWindowCommandsTest, TheMenuBar) {
   // New items come after the existing ones.
   EXPECT_EQ(Get<QMenu>("mnuCommand").actions().at(3), &Get<QAction>("mnuAddFixed"));
   EXPECT_EQ(Get<QMenu>("mnuEdit").actions().at(2), &Get<QAction>("mnuFixedEdit"));
-}
-
-// The access key of a caption: the letter after its last "&", upper case.
-QChar AccessKey(const QString& caption) {
-  const qsizetype at = caption.lastIndexOf(QLatin1Char('&'));
-  return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
 }
 
 // Every menu of the bar and every item of each menu, also those added later, can be reached by

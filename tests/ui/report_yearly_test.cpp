@@ -14,6 +14,7 @@
 
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/access_keys.h"
 #include "support/csv_reader.h"
 #include "support/file_bytes.h"
 #include "support/wait_until.h"
@@ -122,16 +123,21 @@ TEST_F(FrmYearlyTest, TheWindowIsResizableDownToALeastSize) {
   EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
   window->resize(600, 400);
   EXPECT_EQ(window->size(), QSize(940, 560));
-  EXPECT_EQ(Control<QPushButton>(*window, "cmdPrevYear").text(), "前年");
-  EXPECT_EQ(Control<QPushButton>(*window, "cmdNextYear").text(), "翌年");
-  EXPECT_EQ(Control<QPushButton>(*window, "cmdFolder").text(), "フォルダの選択");
-  EXPECT_EQ(Control<QPushButton>(*window, "cmdCsv").text(), "CSV出力");
-  EXPECT_EQ(Control<QPushButton>(*window, "cmdClose").text(), "閉じる");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdPrevYear").text(), "前年(&P)");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdNextYear").text(), "翌年(&N)");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdFolder").text(), "フォルダの選択(&F)...");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdCsv").text(), "CSV出力(&V)...");
+  EXPECT_EQ(Control<QPushButton>(*window, "cmdClose").text(), "閉じる(&C)");
   // Enter in the year field reads the year and presses no button.
   for (const char* name : {"cmdPrevYear", "cmdNextYear", "cmdFolder", "cmdCsv", "cmdClose"}) {
     EXPECT_FALSE(Control<QPushButton>(*window, name).autoDefault()) << name;
     EXPECT_FALSE(Control<QPushButton>(*window, name).isDefault()) << name;
   }
+}
+
+TEST_F(FrmYearlyTest, EveryButtonHasAnAccessKeyOfItsOwnAndShowsWhole) {
+  auto window = Open(october);
+  ExpectButtonsWithTheirOwnKeys(*window);
 }
 
 TEST_F(FrmYearlyTest, NoMonthColumnCutsItsAmounts) {

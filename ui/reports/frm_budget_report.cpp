@@ -81,8 +81,8 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
   grdBudget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grdBudget->horizontalHeader()->setSectionResizeMode(kUsed, QHeaderView::Stretch);
   lblProblems = MakeProblemsLabel();
-  auto* cmdSelect = NamedButton("cmdSelect", QStringLiteral("データの選択"));
-  auto* cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる"));
+  auto* cmdSelect = NamedButton("cmdSelect", QStringLiteral("データの選択(&S)..."));
+  auto* cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる(&C)"));
   cmdClose->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -93,9 +93,9 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   txtYear->setRange(1, 9999);
   txtYear->setKeyboardTracking(false);
   txtYear->setSuffix(QStringLiteral(" 年"));
-  cmdPrevYear = Button("cmdPrevYear", QStringLiteral("前年"));
-  cmdNextYear = Button("cmdNextYear", QStringLiteral("翌年"));
-  cmdFolder = Button("cmdFolder", QStringLiteral("フォルダの選択"));
+  cmdPrevYear = Button("cmdPrevYear", QStringLiteral("前年(&P)"));
+  cmdNextYear = Button("cmdNextYear", QStringLiteral("翌年(&N)"));
+  cmdFolder = Button("cmdFolder", QStringLiteral("フォルダの選択(&F)..."));
   lblFolder = NamedControl<QLabel>("lblFolder");
   lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* top = new QHBoxLayout;
@@ -127,8 +127,8 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   prgReading->setRange(0, kMonthsInYear);
   prgReading->setFormat(QStringLiteral("%v / %m か月"));
   prgReading->hide();
-  cmdCsv = Button("cmdCsv", QStringLiteral("CSV出力"));
-  cmdClose = Button("cmdClose", QStringLiteral("閉じる"));
+  cmdCsv = Button("cmdCsv", QStringLiteral("CSV出力(&V)..."));
+  cmdClose = Button("cmdClose", QStringLiteral("閉じる(&C)"));
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblStatus);
   bottom->addWidget(prgReading);
