@@ -7,6 +7,7 @@
 
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/access_keys.h"
 #include "ui/reports/frm_percentage.h"
 #include "ui/toolkit/drawing_surface.h"
 
@@ -99,7 +100,7 @@ TEST_F(FrmPercentageTest, ALongNameStaysWholeBesideTheBarsAtEverySize) {
   EXPECT_GE(barStart(), nameWidth);  // drawn again for the new size: the name keeps its size
   EXPECT_LE(barStart(), nameWidth + 8);
   EXPECT_EQ(window.findChild<QWidget*>("cmdClose")->geometry(),
-            QRect(376 + 300, 296 + 100, 73, 25));
+            QRect(368 + 300, 296 + 100, 81, 25));
 }
 
 TEST_F(FrmPercentageTest, OpeningWithoutALedgerLeavesTheSurfaceEmpty) {
@@ -179,6 +180,12 @@ TEST_F(FrmPercentageTest, SelectAsksForALedgerAndCancelKeepsTheChart) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(FrmPercentageTest, EveryButtonHasAnAccessKeyOfItsOwnAndShowsWhole) {
+  frmPercentage window(context, october);
+  window.show();
+  ExpectButtonsWithTheirOwnKeys(window);
+}
+
 TEST_F(FrmPercentageTest, LayoutAndClose) {
   frmPercentage window(context, QString());
   EXPECT_EQ(window.objectName(), "frmPercentage");
@@ -190,8 +197,8 @@ TEST_F(FrmPercentageTest, LayoutAndClose) {
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLayout(window, {{"picDisplay", 120, 120, 6615, 4215},
-                        {"cmdSelect", 4200, 4440, 1335, 375},
-                        {"cmdClose", 5640, 4440, 1095, 375}});
+                        {"cmdSelect", 3720, 4440, 1695, 375},
+                        {"cmdClose", 5520, 4440, 1215, 375}});
   EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
 
   prompts.HandleNextModal([&](QDialog&) {

@@ -14,6 +14,7 @@
 #include "core/balance/carry_over_chains.h"
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "support/access_keys.h"
 #include "support/wait_until.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/toolkit/report_list.h"
@@ -110,7 +111,7 @@ TEST_F(FrmSumTest, LayoutFollowsTheTwipsOfTheWindow) {
                         {"txtCarriedIn", 1440, 3240, 1455, 270},
                         {"lblCarriedOut", 3360, 3270, 855, 255},
                         {"txtCarriedOut", 4320, 3240, 1455, 270},
-                        {"cmdSelect", 3120, 3600, 1335, 375},
+                        {"cmdSelect", 2760, 3600, 1695, 375},
                         {"cmdClose", 4680, 3600, 1215, 375}});
   EXPECT_EQ(window.findChild<QWidget*>("txtTotal")->parentWidget()->objectName(), "Frame6");
   EXPECT_EQ(window.findChild<QWidget*>("lvIncome")->parentWidget()->objectName(), "Frame3");
@@ -172,6 +173,12 @@ TEST_F(FrmSumTest, TheNameTakesWhatTheAmountLeavesAndACutNameShowsWhole) {
   QApplication::sendEvent(list.viewport(), &help);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("子どもの習い事と塾の月謝と教材費"));
   QToolTip::hideText();
+}
+
+TEST_F(FrmSumTest, EveryButtonHasAnAccessKeyOfItsOwnAndShowsWhole) {
+  frmSum window(context, october);
+  window.show();
+  ExpectButtonsWithTheirOwnKeys(window);
 }
 
 TEST_F(FrmSumTest, TheDifferenceTurnsRedBelowZeroAndBlackAgain) {

@@ -33,9 +33,9 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   picDisplay = AddChart(*this, 120, 120, 6615, 4215);
 
   QPushButton* cmdSelect =
-      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 4200, 4440, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択(&S)..."), 3720, 4440, 1695, 375);
   QPushButton* cmdClose =
-      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 5640, 4440, 1095, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 5520, 4440, 1215, 375);
   cmdClose->setDefault(true);
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);

@@ -114,9 +114,9 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   txtExpenditure = AddAmountBox(*Frame4, "txtExpenditure", 1320, 2160);
 
   QPushButton* cmdSelect =
-      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3120, 3600, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択(&S)..."), 2760, 3600, 1695, 375);
   QPushButton* cmdClose =
-      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 4680, 3600, 1215, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 4680, 3600, 1215, 375);
   cmdClose->setDefault(true);
   // Frame6 was made first to lie beneath; its box still comes after the other two in the
   // focus order, and the window opens with the income list in focus.
