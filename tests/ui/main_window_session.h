@@ -101,8 +101,15 @@ class MainWindowSession : public ::testing::Test, protected WindowTestContext {
   // A mouse click on the row at the 1-based index, as the user gives it.
   void ClickRow(int index) { testing::ClickRow(List(), index - 1); }
 
-  // The rows of lvList: date, code, name, description, amount.
-  std::vector<Row> Rows() { return ModelRows(*List().model()); }
+  // The rows of lvList: date, code, name, description, amount; the entry's own columns.
+  std::vector<Row> Rows() { return ModelRows(*List().model(), 5); }
+  // The 残高 column of lvList, top to bottom.
+  QStringList Balances() {
+    QStringList balances;
+    const QAbstractItemModel& model = *List().model();
+    for (int r = 0; r < model.rowCount(); ++r) balances << model.index(r, 5).data().toString();
+    return balances;
+  }
   // The descriptions of the rows, in display order, to follow entries by a tag.
   QStringList Descriptions() {
     QStringList tags;

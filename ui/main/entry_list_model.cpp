@@ -1,13 +1,17 @@
 #include "ui/main/entry_list_model.h"
 
+#include <QColor>
+#include <utility>
+
 #include "core/ledger/shown_field.h"
+#include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 
 namespace {
-enum Column { kDate, kCode, kName, kDescription, kAmount, kColumnCount };
+enum Column { kDate, kCode, kName, kDescription, kAmount, kBalance, kColumnCount };
 }  // namespace
 
 EntryListModel::EntryListModel(const LedgerDocument& document, QObject* parent)
@@ -20,11 +24,20 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
       {QStringLiteral("区分名"), 800, Qt::AlignLeft},
       {QStringLiteral("内訳"), 2400, Qt::AlignLeft},
       {QStringLiteral("金額"), 1200, Qt::AlignRight},
+      {QStringLiteral("残高"), 1200, Qt::AlignRight},
   };
   return columns;
 }
 
+void EntryListModel::SetCarriedIn(std::optional<CarryOver> carriedIn) {
+  carriedIn_ = std::move(carriedIn);
+  if (rowCount() > 0) {
+    emit dataChanged(index(0, kBalance), index(rowCount() - 1, kBalance));
+  }
+}
+
 void EntryListModel::BeginInsert(size_t at) {
+  balance_.ChangedFrom(at);
   inserting_ = static_cast<int>(at);
   beginInsertRows({}, inserting_, inserting_);
 }
@@ -33,11 +46,15 @@ void EntryListModel::EndInsert() {
   emit EntryPutIn(inserting_);
 }
 void EntryListModel::BeginRemove(size_t at) {
+  balance_.ChangedFrom(at);
   emit EntryTakingOut(static_cast<int>(at));
   beginRemoveRows({}, static_cast<int>(at), static_cast<int>(at));
 }
 void EntryListModel::EndRemove() { endRemoveRows(); }
-void EntryListModel::BeginReset() { beginResetModel(); }
+void EntryListModel::BeginReset() {
+  balance_.ChangedFrom(0);
+  beginResetModel();
+}
 void EntryListModel::EndReset() { endResetModel(); }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {
@@ -54,8 +71,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(Columns()[static_cast<size_t>(index.column())].alignment |
                                Qt::AlignVCenter);
   }
-  if (role != Qt::DisplayRole) return {};
   const auto row = static_cast<size_t>(index.row());
+  if (index.column() == kBalance) return BalanceData(row, role);
+  if (role != Qt::DisplayRole) return {};
   const Ledger& ledger = document_.ledger();
   if (index.column() == kName) return ToQString(ledger.Name(row));
   const EntryFieldBytes fields = ledger.FieldBytes(row);
@@ -72,6 +90,17 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+// Blank until the carry-over has come; "—" when it is not known, since a figure that leaves a
+// month out would be wrong. Red below zero, as the summary shows it.
+QVariant EntryListModel::BalanceData(size_t row, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::ForegroundRole) return {};
+  if (!carriedIn_) return {};
+  if (!carriedIn_->amount) return role == Qt::DisplayRole ? QStringLiteral("—") : QVariant();
+  const int64_t balance = *carriedIn_->amount + balance_.Through(document_.ledger(), row);
+  if (role == Qt::ForegroundRole) return balance < 0 ? QVariant(QColor(255, 0, 0)) : QVariant();
+  return ToQString(GroupedAmount(DecimalText(balance)));
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

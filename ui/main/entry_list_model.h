@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/balance/carry_over.h"
+#include "core/balance/running_balance.h"
 #include "core/document/ledger_document.h"
 #include "core/document/ledger_listener.h"
 #include "ui/toolkit/report_list.h"
@@ -17,8 +20,13 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
  public:
   EntryListModel(const LedgerDocument& document, QObject* parent = nullptr);
 
-  // The list's columns: date, category code, category name, description, amount.
+  // The list's columns: date, category code, category name, description, amount, and the
+  // money on hand after the entry (残高).
   static const std::vector<ReportColumn>& Columns();
+
+  // What the ledger's month takes over (前月繰越), from which 残高 runs: nothing while it is
+  // worked out, when the column stays blank; "—" when a month before could not be summed.
+  void SetCarriedIn(std::optional<CarryOver> carriedIn);
 
   void BeginInsert(size_t at) override;
   void EndInsert() override;
@@ -39,8 +47,13 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   void EntryTakingOut(int row);
 
  private:
+  QVariant BalanceData(size_t row, int role) const;
+
   const LedgerDocument& document_;
   int inserting_ = 0;
+  std::optional<CarryOver> carriedIn_;
+  // Worked out as the rows are shown; a change cuts it back from the entry it touches.
+  mutable RunningBalance balance_;
 };
 
 }  // namespace velmora

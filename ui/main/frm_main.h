@@ -16,6 +16,7 @@
 #include "core/program/program_state.h"
 #include "core/search/ledger_search.h"
 #include "core/settings/settings_file.h"
+#include "core/tasks/background_worker.h"
 #include "ui/main/ledger_session.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
@@ -146,6 +147,9 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   // After every change of the document: the history items and the status text follow, and the
   // journal reaches the disk within a second, so that it survives a power loss.
   void DocumentChanged() override;
+  // The list's 残高 starts from what the ledger's month takes over: worked out on the worker,
+  // since it reads every month before, and handed to the list when it is known.
+  void AskCarryOver();
   // The journal reaches the disk within a second of a change.
   void StartJournalSync();
   DescriptionCompleter& Suggestions() override { return *completer_; }
@@ -190,6 +194,11 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   DescriptionCompleter* completer_ = nullptr;
   // The balance carried over, kept from one opening of a report to the next.
   CarryOverChains carryOvers_;
+  // The ledger whose carry-over the list was last given or is waiting for, and the latest ask,
+  // so that an answer for another ledger is dropped.
+  std::filesystem::path carryOverAskedFor_;
+  int carryOverAsk_ = 0;
+  BackgroundWorker carryOverWorker_;
   // The trend chart remembers the file it last showed from one opening to the next.
   frmTransition* transition_ = nullptr;
   // The manual stays open beside the main window; F1 brings the same window back.

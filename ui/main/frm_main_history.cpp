@@ -127,6 +127,7 @@ void frmMain::DocumentChanged() {
   setWindowTitle(WindowTitle(document_.path(), flgSaved()));
   ShowHistory();
   session_.FollowChange();
+  if (document_.path() != carryOverAskedFor_) AskCarryOver();
   if (journalSync_ && document_.JournalNeedsSync() && !journalSync_->isActive()) {
     journalSync_->start();
   }

@@ -51,6 +51,7 @@ void frmMain::mnuCodeEdit_Click() {
 void frmMain::mnuSetting_Click() {
   frmSetting window(state_.preferences, this);
   context_.prompts.ShowModal(window);
+  AskCarryOver();
 }
 
 void frmMain::mnuBudgetEdit_Click() {
@@ -61,6 +62,7 @@ void frmMain::mnuBudgetEdit_Click() {
 void frmMain::mnuBalance_Click() {
   frmBalance window(context_, strSaveFilePath(), state_.preferences.closingDay, carryOvers_, this);
   context_.prompts.ShowModal(window);
+  AskCarryOver();
 }
 
 void frmMain::mnuHelp_Click() {

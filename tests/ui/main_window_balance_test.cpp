@@ -1,0 +1,64 @@
+#include <QColor>
+#include <QStringList>
+
+#include "main_window_session.h"
+#include "support/wait_until.h"
+
+namespace velmora {
+namespace {
+
+using testing::kCategoryFile;
+using testing::MainWindowSession;
+using testing::Row;
+using testing::WaitUntil;
+
+// The 残高 column: what the month takes over, then each entry in list order. September 2002
+// leaves 700 (1,000 of salary less 300 of food) for October.
+class MainWindowBalanceTest : public MainWindowSession {
+ protected:
+  void SetUp() override {
+    WriteFile(folder / "vlmcode.ini", kCategoryFile);
+    WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/02,101,b,300\r\n");
+    WriteFile(folder / "200210.vlm",
+              "2002/10/01,101,c,1000\r\n2002/10/02,001,d,200\r\n2002/10/03,101,e,abc\r\n");
+  }
+
+  QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+
+  bool BalancesBecome(const QStringList& expected) {
+    return WaitUntil([&] { return Balances() == expected; });
+  }
+};
+
+TEST_F(MainWindowBalanceTest, RunsFromTheMonthCarriedOverThroughTheEntries) {
+  Start(Path("200210.vlm"));
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
+  EXPECT_EQ(List().model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("残高"));
+  EXPECT_EQ(List().model()->index(0, 5).data(Qt::ForegroundRole).value<QColor>(),
+            QColor(255, 0, 0));
+  // The entries keep their own columns as before.
+  EXPECT_EQ(Rows().front(), (Row{"2002/10/01", "101", "食費", "c", "1,000"}));
+}
+
+TEST_F(MainWindowBalanceTest, FollowsAnAddedEntryFromItsPlaceOn) {
+  Start(Path("200210.vlm"));
+  ASSERT_TRUE(BalancesBecome({"-300", "-100", "-100"}));
+  Add("2002/10/01", 0, "f", "5000");
+  EXPECT_EQ(Balances(), (QStringList{"-300", "4,700", "4,900", "4,900"}));
+  EXPECT_EQ(List().model()->index(1, 5).data(Qt::ForegroundRole), QVariant());
+}
+
+TEST_F(MainWindowBalanceTest, ALedgerThatNamesNoMonthStartsFromNothing) {
+  WriteFile(folder / "household.vlm", "2002/10/01,001,a,2500\r\n2002/10/02,101,b,700\r\n");
+  Start(Path("household.vlm"));
+  EXPECT_EQ(Balances(), (QStringList{"2,500", "1,800"}));
+}
+
+TEST_F(MainWindowBalanceTest, AMonthBeforeThatCannotBeSummedLeavesTheBalanceUnknown) {
+  WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/02,101,b,x\r\n");
+  Start(Path("200210.vlm"));
+  EXPECT_TRUE(BalancesBecome({"—", "—", "—"})) << Balances().join(u' ').toStdString();
+}
+
+}  // namespace
+}  // namespace velmora
