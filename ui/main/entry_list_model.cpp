@@ -24,7 +24,7 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
       {QStringLiteral("区分名"), 800, Qt::AlignLeft},
       {QStringLiteral("内訳"), 2400, Qt::AlignLeft},
       {QStringLiteral("金額"), 1200, Qt::AlignRight},
-      {QStringLiteral("残高"), 1200, Qt::AlignRight},
+      {QStringLiteral("残高"), 1000, Qt::AlignRight},
   };
   return columns;
 }

@@ -22,8 +22,9 @@ void frmMain::AskCarryOver() {
   const std::optional<BalanceFile> balances = ReadBalanceFile(context_.facts.Files().BalanceFile());
   const std::vector<BalanceCheckpoint> checkpoints =
       balances ? balances->checkpoints : std::vector<BalanceCheckpoint>{};
-  const std::shared_ptr<CarryOverChain> chain = carryOvers_.For(
-      CategoryCodeFile(context_.facts), carryOverAskedFor_.parent_path(), preferences.closingDay);
+  const std::shared_ptr<CarryOverChain> chain =
+      carryOvers_.For(CategoryCodeFile(context_.facts), carryOverAskedFor_.parent_path(),
+                      state_.preferences.closingDay);
   carryOverWorker_.Start([this, ask, chain, checkpoints, month](std::stop_token stop) {
     std::optional<CarryOver> carriedIn = chain->Before(*month, checkpoints, stop);
     if (!carriedIn) return;
