@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/balance/running_balance.h"
 #include "core/export/csv_writer.h"
 #include "core/ledger/ledger.h"
 #include "core/text/ascii_text.h"
@@ -9,12 +10,14 @@
 
 namespace velmora {
 
-std::string EntriesCsv(const Ledger& ledger) {
+std::string EntriesCsv(const Ledger& ledger, std::optional<int64_t> carriedIn) {
   CsvWriter csv;
-  csv.AddRow({u"日付", u"区分コード", u"区分名", u"内訳", u"金額"});
+  csv.AddRow({u"日付", u"区分コード", u"区分名", u"内訳", u"金額", u"残高"});
+  RunningBalance balance;
   for (size_t k = 0; k < ledger.size(); ++k) {
     csv.AddRow({ledger.Date(k), ledger.Code(k), ledger.Name(k), ledger.Description(k),
-                CsvAmount(ledger.Amount(k))});
+                CsvAmount(ledger.Amount(k)),
+                carriedIn ? DecimalText(*carriedIn + balance.Through(ledger, k)) : u""});
   }
   return csv.Bytes();
 }

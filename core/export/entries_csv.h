@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,9 +9,10 @@ namespace velmora {
 
 class Ledger;
 
-// The entries as a CSV file: the header 日付,区分コード,区分名,内訳,金額 and one row an entry, in
-// list order.
-std::string EntriesCsv(const Ledger& ledger);
+// The entries as a CSV file: the header 日付,区分コード,区分名,内訳,金額,残高 and one row an
+// entry, in list order. 残高 runs from `carriedIn` as the main list's does, in plain digits;
+// it is left empty when what the month takes over is not known.
+std::string EntriesCsv(const Ledger& ledger, std::optional<int64_t> carriedIn);
 
 // An amount as a spreadsheet should get it: a whole number as plain digits with its sign
 // ("1,500" -> "1500", " -20" -> "-20"); any other text, a fraction included, as typed.

@@ -55,17 +55,29 @@ TEST(EntriesCsvTest, WritesEveryEntryBackAsItsFields) {
       testing::Cp932Lines({u"2002/10/25,001,十月分,250000", u"2002/10/03,101,パン, 牛乳,1,500",
                            u"2002/10/04,101,\"特売\",abc", u"2002/10/05,999,,12.5"}),
       table);
-  const std::string csv = EntriesCsv(ledger);
+  const std::string csv = EntriesCsv(ledger, 1000);
   ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   const testing::CsvTable read = testing::ReadCsv(std::string_view(csv).substr(3));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.rows, (std::vector<std::vector<std::string>>{
-                           {"日付", "区分コード", "区分名", "内訳", "金額"},
-                           {"2002/10/25", "001", "給料", "十月分", "250000"},
+                           {"日付", "区分コード", "区分名", "内訳", "金額", "残高"},
+                           {"2002/10/25", "001", "給料", "十月分", "250000", "251000"},
                            // The description runs to the third comma, as the ledger cuts it.
-                           {"2002/10/03", "101", "食費", "パン", " 牛乳,1,500"},
-                           {"2002/10/04", "101", "食費", "\"特売\"", "abc"},
-                           {"2002/10/05", "999", "", "", "12.5"}}));
+                           {"2002/10/03", "101", "食費", "パン", " 牛乳,1,500", "251000"},
+                           {"2002/10/04", "101", "食費", "\"特売\"", "abc", "251000"},
+                           {"2002/10/05", "999", "", "", "12.5", "251000"}}));
+}
+
+TEST(EntriesCsvTest, LeavesTheBalanceEmptyWhenTheCarryOverIsNotKnown) {
+  const Ledger ledger = Ledger::Parse(
+      testing::Cp932Lines({u"2002/10/25,001,十月分,250000", u"2002/10/26,101,パン,300"}), {});
+  const std::string csv = EntriesCsv(ledger, std::nullopt);
+  const testing::CsvTable read = testing::ReadCsv(std::string_view(csv).substr(3));
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.rows, (std::vector<std::vector<std::string>>{
+                           {"日付", "区分コード", "区分名", "内訳", "金額", "残高"},
+                           {"2002/10/25", "001", "", "十月分", "250000", ""},
+                           {"2002/10/26", "101", "", "パン", "300", ""}}));
 }
 
 }  // namespace

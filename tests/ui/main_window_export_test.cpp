@@ -65,10 +65,10 @@ TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
   const CsvTable table = ReadCsv(std::string_view(bytes).substr(3));
   ASSERT_TRUE(table.ok);
   EXPECT_EQ(table.rows, (std::vector<std::vector<std::string>>{
-                            {"日付", "区分コード", "区分名", "内訳", "金額"},
-                            {"2002/10/01", "101", "食費", "パンと牛乳", "1280"},
-                            {"2002/10/02", "001", "給料", "十月分 \"手取り\"", "250000"},
-                            {"2002/10/03", "102", "交通費", "バス", "二百円"}}));
+                            {"日付", "区分コード", "区分名", "内訳", "金額", "残高"},
+                            {"2002/10/01", "101", "食費", "パンと牛乳", "1280", "-1280"},
+                            {"2002/10/02", "001", "給料", "十月分 \"手取り\"", "250000", "248720"},
+                            {"2002/10/03", "102", "交通費", "バス", "二百円", "248720"}}));
   EXPECT_FALSE(window->flgSaved());
   EXPECT_FALSE(std::filesystem::exists(folder / "200210.vlm"));
   EXPECT_EQ(StatusText(), QStringLiteral("export.csv に書き出しました。"));

@@ -27,6 +27,10 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   // What the ledger's month takes over (前月繰越), from which 残高 runs: nothing while it is
   // worked out, when the column stays blank; "—" when a month before could not be summed.
   void SetCarriedIn(std::optional<CarryOver> carriedIn);
+  // The amount 残高 runs from; nothing while it is not known.
+  std::optional<int64_t> CarriedIn() const {
+    return carriedIn_ ? carriedIn_->amount : std::nullopt;
+  }
 
   void BeginInsert(size_t at) override;
   void EndInsert() override;
@@ -51,7 +55,8 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
 
   const LedgerDocument& document_;
   int inserting_ = 0;
-  std::optional<CarryOver> carriedIn_;
+  // A ledger without a file names no month and takes nothing over.
+  std::optional<CarryOver> carriedIn_ = CarryOver{.amount = 0, .unreadableFile = {}};
   // Worked out as the rows are shown; a change cuts it back from the entry it touches.
   mutable RunningBalance balance_;
 };

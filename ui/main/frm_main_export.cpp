@@ -2,6 +2,7 @@
 
 #include "core/export/entries_csv.h"
 #include "core/folder/ledger_month.h"
+#include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/reports/csv_export.h"
 #include "ui/toolkit/file_dialog.h"
@@ -9,7 +10,9 @@
 
 namespace velmora {
 
-std::string frmMain::EntriesAsCsv() const { return EntriesCsv(document_.ledger()); }
+std::string frmMain::EntriesAsCsv() const {
+  return EntriesCsv(document_.ledger(), entries_->CarriedIn());
+}
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.
 void frmMain::mnuExportCsv_Click() {
