@@ -24,18 +24,19 @@ size_t LineBlockReader::WholeLinesLength(const char* bytes, size_t size) {
   return 0;
 }
 
-std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path& file) {
+std::optional<LineBlockReader> LineBlockReader::Open(const std::filesystem::path& file,
+                                                     Fingerprinting fingerprinting) {
   std::optional<RegularFile> opened = RegularFile::Open(file);
   if (!opened) return std::nullopt;
   std::optional<FileStatus> status = StatusOf(opened->descriptor());
-  return LineBlockReader(std::move(*opened), status);
+  return LineBlockReader(std::move(*opened), status, fingerprinting == Fingerprinting::Take);
 }
 
-LineBlockReader::LineBlockReader(RegularFile file, std::optional<FileStatus> status)
-    : file_(std::move(file)), status_(status) {}
+LineBlockReader::LineBlockReader(RegularFile file, std::optional<FileStatus> status, bool hashing)
+    : file_(std::move(file)), status_(status), hashing_(hashing) {}
 
 std::optional<FileFingerprint> LineBlockReader::Fingerprint() const {
-  if (!atEnd_ || failed_ || !status_) return std::nullopt;
+  if (!hashing_ || !atEnd_ || failed_ || !status_) return std::nullopt;
   return FileFingerprint{*status_, hash_.Value()};
 }
 
@@ -52,7 +53,7 @@ size_t LineBlockReader::ReadInto(char* into, size_t room) {
       break;
     }
     readTotal_ += static_cast<size_t>(got);
-    hash_.Add({into, static_cast<size_t>(got)});
+    if (hashing_) hash_.Add({into, static_cast<size_t>(got)});
     return static_cast<size_t>(got);
   }
   return 0;

@@ -19,8 +19,13 @@ namespace velmora {
 // would take a signal at the first missing page).
 class LineBlockReader {
  public:
+  // Whether the reads feed the content hash of the file's fingerprint. Only the open ledger's
+  // load needs it; the months a report, the year or a search reads would only pay for it.
+  enum class Fingerprinting { Skip, Take };
+
   // Nothing when the file does not exist, cannot be opened or is no regular file.
-  static std::optional<LineBlockReader> Open(const std::filesystem::path& file);
+  static std::optional<LineBlockReader> Open(const std::filesystem::path& file,
+                                             Fingerprinting fingerprinting = Fingerprinting::Skip);
 
   // The next bytes of whole lines, breaks included (the last line of the file may have none);
   // empty at the end of the file and after a failure. A CR LF is never split between blocks.
@@ -39,7 +44,7 @@ class LineBlockReader {
   bool Failed() const { return failed_; }
 
   // What the file was as it was read, once every byte of it has been: nothing before the end,
-  // after a failure and where the file could not be looked at.
+  // after a failure, where the file could not be looked at and when it was opened to Skip.
   std::optional<FileFingerprint> Fingerprint() const;
 
   // The length of the leading `size` bytes that end in a whole line break (0 when none does):
@@ -47,11 +52,12 @@ class LineBlockReader {
   static size_t WholeLinesLength(const char* bytes, size_t size);
 
  private:
-  LineBlockReader(RegularFile file, std::optional<FileStatus> status);
+  LineBlockReader(RegularFile file, std::optional<FileStatus> status, bool hashing);
 
   RegularFile file_;
   std::optional<FileStatus> status_;  // when it was opened
-  ContentHash hash_;                  // of the bytes read so far
+  bool hashing_;
+  ContentHash hash_;  // of the bytes read so far, when hashing_
   std::string buffer_;
   size_t filled_ = 0;    // bytes of buffer_ read from the file
   size_t consumed_ = 0;  // bytes of buffer_ handed out in the last block

@@ -11,7 +11,8 @@ namespace velmora {
 
 std::optional<Ledger> ReadLedgerFile(const std::filesystem::path& file, const CategoryTable& table,
                                      std::optional<FileFingerprint>* read) {
-  std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
+  std::optional<LineBlockReader> reader =
+      LineBlockReader::Open(file, LineBlockReader::Fingerprinting::Take);
   if (!reader) return std::nullopt;
   std::optional<Ledger> ledger = Ledger::Read(*reader, table);
   if (read) *read = reader->Fingerprint();

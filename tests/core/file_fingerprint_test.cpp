@@ -15,7 +15,8 @@ namespace velmora {
 namespace {
 
 std::optional<FileFingerprint> ReadThrough(const std::filesystem::path& file) {
-  std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
+  std::optional<LineBlockReader> reader =
+      LineBlockReader::Open(file, LineBlockReader::Fingerprinting::Take);
   if (!reader) return std::nullopt;
   while (!reader->NextBlock().empty()) {
   }
@@ -74,9 +75,20 @@ TEST(FileFingerprint, TellsContentsApartThatDifferInOneByteInTheMiddle) {
 TEST(FileFingerprint, IsNothingForAFileReadOnlyInPart) {
   testing::TempFolder folder;
   ASSERT_TRUE(WriteFileAtomically(folder / "led.vlm", Lines(20000)));
-  std::optional<LineBlockReader> reader = LineBlockReader::Open(folder / "led.vlm");
+  std::optional<LineBlockReader> reader =
+      LineBlockReader::Open(folder / "led.vlm", LineBlockReader::Fingerprinting::Take);
   ASSERT_TRUE(reader);
   reader->NextBlock();
+  EXPECT_FALSE(reader->Fingerprint());
+}
+
+TEST(FileFingerprint, IsNothingForAReadThatDidNotAskForIt) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "led.vlm", Lines(20)));
+  std::optional<LineBlockReader> reader = LineBlockReader::Open(folder / "led.vlm");
+  ASSERT_TRUE(reader);
+  while (!reader->NextBlock().empty()) {
+  }
   EXPECT_FALSE(reader->Fingerprint());
 }
 
