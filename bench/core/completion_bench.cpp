@@ -16,6 +16,7 @@
 #include "core/completion/completion_index.h"
 #include "core/completion/previous_month.h"
 #include "core/files/line_file.h"
+#include "support/program_modes.h"
 #include "support/sample_files.h"
 
 namespace velmora::bench {
@@ -113,8 +114,7 @@ int RunMode(int argc, char** argv) {
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]).starts_with("--") &&
-      !std::string_view(argv[1]).starts_with("--benchmark")) {
+  if (velmora::bench::AsksForAMode(argc, argv)) {
     return velmora::bench::RunMode(argc, argv);
   }
   benchmark::Initialize(&argc, argv);

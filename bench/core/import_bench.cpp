@@ -20,6 +20,7 @@
 #include "core/import/import_routing.h"
 #include "core/import/qif_reader.h"
 #include "core/import/statement_encoding.h"
+#include "support/program_modes.h"
 #include "support/sample_files.h"
 #include "support/sample_statements.h"
 
@@ -116,8 +117,7 @@ int RunMode(int argc, char** argv) {
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]).starts_with("--") &&
-      !std::string_view(argv[1]).starts_with("--benchmark")) {
+  if (velmora::bench::AsksForAMode(argc, argv)) {
     return velmora::bench::RunMode(argc, argv);
   }
   benchmark::Initialize(&argc, argv);

@@ -35,6 +35,7 @@
 #include "core/files/deferred_release.h"
 #include "core/files/line_file.h"
 #include "core/ledger/ledger_file.h"
+#include "support/program_modes.h"
 #include "support/sample_files.h"
 
 namespace velmora::bench {
@@ -302,8 +303,7 @@ int RunMode(int argc, char** argv) {
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]).starts_with("--") &&
-      !std::string_view(argv[1]).starts_with("--benchmark")) {
+  if (velmora::bench::AsksForAMode(argc, argv)) {
     return velmora::bench::RunMode(argc, argv);
   }
   benchmark::Initialize(&argc, argv);
