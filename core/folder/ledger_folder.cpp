@@ -5,18 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "core/files/entry_exists.h"
 #include "core/files/line_block_reader.h"
 
 namespace velmora {
-namespace {
-
-bool Exists(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
-}
-
-}  // namespace
-
 std::vector<LedgerMonth> LedgerFolder::Months() const {
   std::vector<LedgerMonth> months;
   std::error_code error;
@@ -35,7 +27,7 @@ std::vector<LedgerMonth> LedgerFolder::Months() const {
 
 std::filesystem::path LedgerFolder::FileOf(LedgerMonth month) const {
   std::filesystem::path file = folder_ / month.FileName();
-  if (Exists(file)) return file;
+  if (EntryExists(file)) return file;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
        it.increment(error)) {
@@ -46,7 +38,7 @@ std::filesystem::path LedgerFolder::FileOf(LedgerMonth month) const {
 
 MonthRead LedgerFolder::Read(LedgerMonth month, const BlockVisit& visit) const {
   const std::filesystem::path file = FileOf(month);
-  if (!Exists(file)) return MonthRead::NoFile;
+  if (!EntryExists(file)) return MonthRead::NoFile;
   std::optional<LineBlockReader> reader = LineBlockReader::Open(file);
   if (!reader) return MonthRead::Unreadable;
   std::string buffer(kReadBuffer, '\0');
@@ -72,7 +64,7 @@ std::optional<DocumentSave> LedgerFolder::Add(LedgerMonth month,
                                               const CategoryTable& table,
                                               const SaveChoices& choices) const {
   const std::filesystem::path file = FileOf(month);
-  const bool isNew = !Exists(file);
+  const bool isNew = !EntryExists(file);
   LedgerDocument document;
   if (!isNew && !document.Open(file, table)) return std::nullopt;
   document.AddAll(entries);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/encoding/cp932.h"
+#include "core/files/entry_exists.h"
 #include "core/files/save_file.h"
 #include "core/fixed_entries/fixed_entries_in_ledger.h"
 #include "core/fixed_entries/month_of_fixed_entries.h"
@@ -39,11 +40,6 @@ QString SaveErrorText(DocumentSave outcome) {
     default:
       return QStringLiteral("ファイルを保存できませんでした。");
   }
-}
-
-bool SomethingStandsAt(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
 }
 
 QString FileName(const std::filesystem::path& file) { return PathToQString(file.filename()); }
@@ -362,7 +358,7 @@ bool LedgerSession::RecoverUnsavedChanges() {
   for (int copy = 1; copy <= kJournalCopies; ++copy) {
     const std::filesystem::path file = files.JournalFile(copy);
     // Past this copy's own name only the journals left behind are looked at.
-    if (own && !SomethingStandsAt(file)) continue;
+    if (own && !EntryExists(file)) continue;
     JournalClaim claim = Journal::Claim(file);
     if (!claim.journal) {
       // Another running copy keeps its own changes there: they are not this one's to offer.
