@@ -1,15 +1,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/categories/category_table.h"
-#include "core/search/ledger_search.h"
+#include "core/search/search_results.h"
 
 namespace velmora {
 
 // The hits of a search as the ledger's CSV export writes entries, with the file each stands
 // in: 日付, 区分コード, 区分名, 内訳, 金額, ファイル. `table` names the categories.
-std::string SearchHitsCsv(const std::vector<SearchHit>& hits, const CategoryTable& table);
+std::string SearchHitsCsv(const SearchResults& hits, const CategoryTable& table);
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "core/search/ledger_search.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "core/ledger/ledger_block_cutter.h"
 #include "core/ledger/ledger_line.h"
@@ -71,17 +70,14 @@ void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const st
   for (const LedgerMonth month : months) {
     if (stop.stop_requested()) return;
     if (!InQueryMonths(query, month)) continue;
-    MonthSearched searched{month, {}, false};
+    MonthSearched searched{month};
     const auto look = [&](std::string_view line) {
-      if (MatchesQuery(query, line, scratch))
-        searched.hits.push_back({month, std::string(line), 0});
+      if (MatchesQuery(query, line, scratch)) searched.hits.Add(line);
     };
     // Without words every line is looked at, cut as the reports cut a ledger's lines.
     LedgerBlockCutter cutter;
     const auto lookAtCut = [&](const LedgerLine& line) {
-      if (MatchesQuery(query, line.Fields(), scratch)) {
-        searched.hits.push_back({month, std::string(line.Bytes()), 0});
-      }
+      if (MatchesQuery(query, line.Fields(), scratch)) searched.hits.Add(line.Bytes());
       return true;
     };
     const MonthRead read = folder.Read(month, [&](std::string_view block) {
@@ -93,17 +89,26 @@ void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const st
       return !stop.stop_requested();
     });
     if (stop.stop_requested()) return;
-    // Equal lines are counted once the month's hits stand still in memory.
-    std::unordered_map<std::string_view, size_t> before;
-    for (SearchHit& hit : searched.hits) hit.occurrence = before[hit.line]++;
     searched.unreadable = read == MonthRead::Unreadable;
     found(std::move(searched));
   }
 }
 
-void SearchTotals::Add(const SearchHit& hit) {
+std::string_view MonthHits::Line(size_t k) const {
+  const size_t begin = k == 0 ? 0 : ends_[k - 1];
+  return std::string_view(lines_).substr(begin, ends_[k] - begin);
+}
+
+size_t MonthHits::Occurrence(size_t k) const {
+  const std::string_view line = Line(k);
+  size_t before = 0;
+  for (size_t j = 0; j < k; ++j) before += Line(j) == line ? 1 : 0;
+  return before;
+}
+
+void SearchTotals::Add(std::string_view line) {
   ++count;
-  const EntryFieldBytes fields = CutEntryLine(hit.line, FindEntryCommas(hit.line));
+  const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
   const int64_t amount = ReadAmount(fields.amount).value_or(0);
   if (!fields.code.empty() && fields.code[0] == '0') income += amount;
   if (!fields.code.empty() && fields.code[0] == '1') expenditure += amount;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/folder/ledger_folder.h"
@@ -14,19 +15,41 @@
 
 namespace velmora {
 
-// An entry a search found: its month's ledger and its line as stored, which also finds it
-// again in the ledger once that is open.
+// An entry a search found, as the window opens it: its month's ledger and its line as stored,
+// which also finds it again in the ledger once that is open.
 struct SearchHit {
   LedgerMonth month;
   std::string line;   // CP932, without its break
   size_t occurrence;  // the equal lines before it in its file: the second of two equal rides is 1
 };
 
+// The lines a search found in one month, in the order of the file's lines, held one after
+// another in one string: a search that finds a million entries makes no allocation for each,
+// and a hit becomes a SearchHit only when the window opens it.
+class MonthHits {
+ public:
+  void Add(std::string_view line) {
+    lines_ += line;
+    ends_.push_back(lines_.size());
+  }
+
+  size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view Line(size_t k) const;
+  // The equal lines before the k-th. Each of them is a hit as well, since whether a line
+  // matches depends on its bytes alone, so the hits before it are all there is to count.
+  size_t Occurrence(size_t k) const;
+
+ private:
+  std::string lines_;
+  std::vector<size_t> ends_;  // where each line ends in lines_
+};
+
 // What the search found in one month.
 struct MonthSearched {
   LedgerMonth month;
-  std::vector<SearchHit> hits;  // in the order of the file's lines
-  bool unreadable = false;      // the month's file could not be read to its end
+  MonthHits hits = {};
+  bool unreadable = false;  // the month's file could not be read to its end
 };
 
 // Reads the months of the folder within the query's months, from the newest back, and hands
@@ -55,7 +78,8 @@ struct SearchTotals {
   int64_t income = 0;
   int64_t expenditure = 0;
 
-  void Add(const SearchHit& hit);
+  // A hit's line as stored.
+  void Add(std::string_view line);
 };
 
 }  // namespace velmora

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/categories/category_table.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
 #include "core/search/cp932_search_fold.h"
+#include "core/search/search_results.h"
 #include "core/text/search_form.h"
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
@@ -43,8 +45,8 @@ class LedgerSearchTest : public ::testing::Test {
     std::vector<std::u16string> dates;
     SearchFolder(LedgerFolder(folder.path()), query, std::stop_token(), [&](MonthSearched month) {
       EXPECT_FALSE(month.unreadable);
-      for (const SearchHit& hit : month.hits) {
-        dates.push_back(DecodeCp932(hit.line.substr(0, 10)));
+      for (size_t k = 0; k < month.hits.size(); ++k) {
+        dates.push_back(DecodeCp932(month.hits.Line(k).substr(0, 10)));
       }
     });
     return dates;
@@ -110,12 +112,26 @@ TEST_F(LedgerSearchTest, CategoriesAmountsAndMonthsNarrowTheSearch) {
 }
 
 TEST_F(LedgerSearchTest, EqualLinesAreCountedSoThatEachCanBeFoundAgain) {
-  std::vector<size_t> occurrences;
-  SearchFolder(LedgerFolder(folder.path()), Words(u"バス"), std::stop_token(),
-               [&](MonthSearched month) {
-                 for (const SearchHit& hit : month.hits) occurrences.push_back(hit.occurrence);
-               });
-  EXPECT_EQ(occurrences, (std::vector<size_t>{0, 1}));
+  SearchResults results;
+  SearchFolder(LedgerFolder(folder.path()), {.maxAmount = 330}, std::stop_token(),
+               [&](MonthSearched month) { results.Append(std::move(month)); });
+  const struct {
+    LedgerMonth month;
+    std::string line;
+    size_t occurrence;
+  } rows[] = {
+      {{2026, 12}, "2026/12/25,001," + Cp932(u"冬の賞与") + ",-1", 0},
+      {{2026, 11}, "2026/11/03,106," + Cp932(u"バス") + ",220", 0},
+      {{2026, 11}, "2026/11/03,106," + Cp932(u"バス") + ",220", 1},
+      {{2026, 11}, "2026/11/10,107," + Cp932(u"ＤＶＤレンタル") + ",330", 0},
+  };
+  ASSERT_EQ(results.size(), std::size(rows));
+  for (size_t row = 0; row < results.size(); ++row) {
+    const SearchHit hit = results.Hit(row);
+    EXPECT_EQ(hit.month, rows[row].month) << row;
+    EXPECT_EQ(hit.line, rows[row].line) << row;
+    EXPECT_EQ(hit.occurrence, rows[row].occurrence) << row;
+  }
 }
 
 TEST_F(LedgerSearchTest, AMonthThatCannotBeReadIsNamedAndTheRestSearched) {
@@ -176,7 +192,7 @@ TEST(LedgerSearchDifferential, LinesPassedOverByTheirBytesHoldNoMatch) {
     const SearchQuery query{.words = SearchWords(typed)};
     std::vector<std::string> found;
     SearchFolder(LedgerFolder(folder.path()), query, std::stop_token(), [&](MonthSearched month) {
-      for (const SearchHit& hit : month.hits) found.push_back(hit.line);
+      for (size_t k = 0; k < month.hits.size(); ++k) found.emplace_back(month.hits.Line(k));
     });
     EXPECT_EQ(found, PlainSearch(folder.path(), query)) << std::string(typed.begin(), typed.end());
   }
@@ -186,7 +202,7 @@ TEST(SearchTotals, CountIncomeAndExpenditureAsTheReportsDo) {
   SearchTotals totals;
   for (const char* line : {"2026/12/25,001,x,312000", "2026/12/01,108,x,7,000",
                            "2026/12/02,108,x,abc", "2026/12/03,208,x,5"}) {
-    totals.Add({{2026, 12}, line, 0});
+    totals.Add(line);
   }
   EXPECT_EQ(totals.count, 4u);
   EXPECT_EQ(totals.income, 312000);

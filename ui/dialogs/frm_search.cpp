@@ -310,8 +310,8 @@ void frmSearch::ShowMonth(int generation, MonthSearched month) {
                           QStringLiteral(" を読めませんでした"));
     lblProblems->setText(unreadable_.join(QStringLiteral("　")));
   }
-  for (const SearchHit& hit : month.hits) totals_.Add(hit);
-  results_->Append(std::move(month.hits));
+  for (size_t k = 0; k < month.hits.size(); ++k) totals_.Add(month.hits.Line(k));
+  results_->Append(std::move(month));
   ShowSummary();
   if (openFirstResult_ && results_->rowCount() > 0) {
     openFirstResult_ = false;
@@ -336,7 +336,7 @@ void frmSearch::OpenResult(int row) {
     return;
   }
   if (row >= results_->rowCount()) return;
-  const SearchHit hit = results_->Hit(row);
+  const SearchHit hit = results_->Hits().Hit(static_cast<size_t>(row));
   openHit_(LedgerFolder(ToPath(folder_)).FileOf(hit.month), hit);
 }
 

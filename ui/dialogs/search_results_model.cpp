@@ -31,16 +31,15 @@ const std::vector<ReportColumn>& SearchResultsModel::Columns() {
 
 void SearchResultsModel::Clear() {
   beginResetModel();
-  hits_.clear();
+  hits_.Clear();
   endResetModel();
 }
 
-void SearchResultsModel::Append(std::vector<SearchHit> hits) {
-  if (hits.empty()) return;
+void SearchResultsModel::Append(MonthSearched month) {
+  if (month.hits.empty()) return;
   const int first = static_cast<int>(hits_.size());
-  beginInsertRows({}, first, first + static_cast<int>(hits.size()) - 1);
-  hits_.insert(hits_.end(), std::make_move_iterator(hits.begin()),
-               std::make_move_iterator(hits.end()));
+  beginInsertRows({}, first, first + static_cast<int>(month.hits.size()) - 1);
+  hits_.Append(std::move(month));
   endInsertRows();
 }
 
@@ -59,8 +58,9 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
                                Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole) return {};
-  const SearchHit& hit = Hit(index.row());
-  const EntryFieldBytes fields = CutEntryLine(hit.line, FindEntryCommas(hit.line));
+  const auto row = static_cast<size_t>(index.row());
+  const std::string_view line = hits_.Line(row);
+  const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
   switch (index.column()) {
     case kDate:
       return ToQString(ShownField(fields.date));
@@ -75,7 +75,7 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
     case kAmount:
       return ToQString(GroupedAmount(ShownField(fields.amount)));
     case kFile:
-      return QString::fromStdString(hit.month.FileName());
+      return QString::fromStdString(hits_.Month(row).FileName());
   }
   return {};
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/categories/category_table.h"
-#include "core/search/ledger_search.h"
+#include "core/search/search_results.h"
 #include "ui/toolkit/report_list.h"
 
 namespace velmora {
@@ -21,9 +21,8 @@ class SearchResultsModel : public QAbstractTableModel {
   static const std::vector<ReportColumn>& Columns();
 
   void Clear();
-  void Append(std::vector<SearchHit> hits);
-  const SearchHit& Hit(int row) const { return hits_[static_cast<size_t>(row)]; }
-  const std::vector<SearchHit>& Hits() const { return hits_; }
+  void Append(MonthSearched month);
+  const SearchResults& Hits() const { return hits_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +31,7 @@ class SearchResultsModel : public QAbstractTableModel {
 
  private:
   const CategoryTable& table_;
-  std::vector<SearchHit> hits_;
+  SearchResults hits_;
 };
 
 }  // namespace velmora
