@@ -1,6 +1,7 @@
 #include "core/search/ledger_search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/ledger/ledger_block_cutter.h"
 #include "core/ledger/ledger_line.h"
@@ -34,6 +35,22 @@ std::optional<std::vector<std::string>> LineMarks(const SearchQuery& query) {
   return best;
 }
 
+// Where `mark` next stands in `block` at or after `from`, found by its last byte. Of a CP932
+// character that is its second byte, which few others of ordinary text share, whereas every
+// hiragana begins with 0x82 and every katakana with 0x83. "喫" is 0x8B 0x69, and in the
+// benchmark's ledgers 0x8B stands five times as often as 0x69, each a stop of memchr and a
+// comparison.
+size_t FindMark(std::string_view block, std::string_view mark, size_t from) {
+  const size_t last = mark.size() - 1;
+  for (size_t at = from + last; at < block.size(); ++at) {
+    const void* found = std::memchr(block.data() + at, mark[last], block.size() - at);
+    if (found == nullptr) break;
+    at = static_cast<size_t>(static_cast<const char*>(found) - block.data());
+    if (block.substr(at - last, last) == mark.substr(0, last)) return at - last;
+  }
+  return std::string_view::npos;
+}
+
 // Calls `visit` with each line of the block of whole lines that holds one of the marks, in
 // order, by the line rules of ForEachLine; the other lines are never cut or decoded.
 template <typename Visit>
@@ -41,12 +58,13 @@ void ForEachMarkedLine(std::string_view block, const std::vector<std::string>& m
                        Visit&& visit) {
   // Where each mark next stands at or after `from`; found again only once passed.
   std::vector<size_t> next(marks.size(), 0);
-  for (size_t k = 0; k < marks.size(); ++k) next[k] = block.find(marks[k]);
+  for (size_t k = 0; k < marks.size(); ++k) next[k] = FindMark(block, marks[k], 0);
   size_t from = 0;
   while (true) {
     size_t hit = std::string_view::npos;
     for (size_t k = 0; k < marks.size(); ++k) {
-      if (next[k] != std::string_view::npos && next[k] < from) next[k] = block.find(marks[k], from);
+      if (next[k] != std::string_view::npos && next[k] < from)
+        next[k] = FindMark(block, marks[k], from);
       hit = std::min(hit, next[k]);
     }
     if (hit == std::string_view::npos) return;
