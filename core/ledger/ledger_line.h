@@ -31,7 +31,15 @@ EntryCommas FindEntryCommas(std::string_view line);
 // The fields of `line` by its commas: the date before the first comma, the code up to the
 // second, the description up to the third and the amount everything after the third; a field
 // beyond the commas that the line holds is empty.
-EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas);
+// Inline: the search cuts every line of ten years with it.
+inline EntryFieldBytes CutEntryLine(std::string_view line, const EntryCommas& commas) {
+  const auto between = [line](uint32_t begin, uint32_t end) {
+    return begin >= end ? std::string_view() : std::string_view(line.data() + begin, end - begin);
+  };
+  return {between(0, commas.first), between(commas.first + 1, commas.second),
+          between(commas.second + 1, commas.third),
+          between(commas.third + 1, static_cast<uint32_t>(line.size()))};
+}
 
 // A ledger line, cut once: its end and its first three commas. A file's bytes are cut a whole
 // block at once with LedgerBlockCutter (the ledger's load, the reports); single lines with
