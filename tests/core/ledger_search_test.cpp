@@ -11,8 +11,10 @@
 #include "core/categories/category_table.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
+#include "core/ledger/ledger_line.h"
 #include "core/search/cp932_search_fold.h"
 #include "core/search/search_results.h"
+#include "core/text/number_conversion.h"
 #include "core/text/search_form.h"
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
@@ -154,47 +156,102 @@ TEST_F(LedgerSearchTest, AStopEndsTheSearchBeforeTheNextMonth) {
   EXPECT_EQ(months, (std::vector<LedgerMonth>{{2026, 12}}));
 }
 
+// Whether the line is one the query looks for, each condition read the plain way: the line cut
+// a byte at a time, the amount by ReadAmount, the description decoded and put in its search form.
+bool PlainMatch(const SearchQuery& query, std::string_view line) {
+  const EntryFieldBytes fields = CutEntryLine(line, FindEntryCommas(line));
+  const char first = fields.code.empty() ? '\0' : fields.code[0];
+  switch (query.scope) {
+    case CategoryScope::Any:
+      break;
+    case CategoryScope::Income:
+      if (first != '0') return false;
+      break;
+    case CategoryScope::Expenditure:
+      if (first != '1') return false;
+      break;
+    case CategoryScope::One:
+      if (fields.code != query.code) return false;
+      break;
+  }
+  if (query.minAmount || query.maxAmount) {
+    const std::optional<int32_t> amount = ReadAmount(fields.amount);
+    if (!amount || (query.minAmount && *amount < *query.minAmount) ||
+        (query.maxAmount && *amount > *query.maxAmount)) {
+      return false;
+    }
+  }
+  const std::u16string description = SearchForm(DecodeCp932(fields.description));
+  return std::all_of(query.words.begin(), query.words.end(), [&](const std::u16string& word) {
+    return description.find(word) != std::u16string::npos;
+  });
+}
+
 // The plain search: every line of every month looked at, none passed over by its bytes.
 std::vector<std::string> PlainSearch(const std::filesystem::path& folder,
                                      const SearchQuery& query) {
   std::vector<std::string> hits;
-  std::u16string scratch;
   std::vector<LedgerMonth> months = LedgerFolder(folder).Months();
   std::reverse(months.begin(), months.end());
   for (const LedgerMonth month : months) {
     ForEachLine(ReadBytes(folder / month.FileName()), [&](std::string_view line) {
-      if (MatchesQuery(query, line, scratch)) hits.emplace_back(line);
+      if (PlainMatch(query, line)) hits.emplace_back(line);
     });
   }
   return hits;
 }
 
-TEST(LedgerSearchDifferential, LinesPassedOverByTheirBytesHoldNoMatch) {
+// Months of descriptions that fold into each other, amounts in every form a line may hold them
+// (grouped, signed, with blanks, a fraction, leading zeros, too large, none, no number) and
+// lines short of fields: the search finds what the plain search finds.
+TEST(LedgerSearchDifferential, TheSearchFindsWhatThePlainSearchFinds) {
   TempFolder folder;
   const std::vector<std::string> pieces = {
       Cp932(u"ｶﾞｽ代"),  Cp932(u"ガス"), Cp932(u"かす"),     Cp932(u"㌢ﾞ"),  Cp932(u"センヂ"),
       Cp932(u"ＡＢＣ"), Cp932(u"abc"),  Cp932(u"㈱ひかり"), Cp932(u"(株)"), "\x82\xff\xa0",
       Cp932(u"喫茶店"), Cp932(u"ﾜﾞｲﾝ"), Cp932(u"ワイン"),   "A\x81",        Cp932(u"髙橋"),
   };
+  const std::vector<std::string> amounts = {
+      "1,000", " 1500", "1500.5", "-3",         "",    "abc", "0001200", "2000", "999",
+      "1999",  "2001",  "+1000",  "2147483648", "1 0", "7,",  "1000 ",   "0"};
   for (int month = 1; month <= 3; ++month) {
     std::string file;
     for (size_t k = 0; k < 300; ++k) {
       const std::string description =
           pieces[k % pieces.size()] + pieces[(k * 7 + static_cast<size_t>(month)) % pieces.size()];
-      file += "2002/0" + std::to_string(month) + "/01,1" + std::to_string(k % 3) + "0," +
-              description + "," + std::to_string(k) + (k % 5 == 0 ? "\n" : "\r\n");
+      const std::string amount = k % 4 == 0 ? std::to_string(k * 10) : amounts[k % amounts.size()];
+      const std::string code = std::to_string(k % 2) + std::to_string(k % 3) + "0";
+      file += k % 23 == 0 ? "2002/0" + std::to_string(month) + "/01," + code + "," + description
+                          : "2002/0" + std::to_string(month) + "/01," + code + "," + description +
+                                "," + amount;
+      file += k % 5 == 0 ? "\n" : "\r\n";
     }
     WriteBytes(folder / LedgerMonth{2002, month}.FileName(), file);
   }
+  std::vector<std::pair<std::string, SearchQuery>> queries;
   for (const std::u16string_view typed :
        {u"が", u"ｶﾞ", u"かす", u"ぢ", u"abc", u"株", u"(株)", u"ヷ", u"喫茶", u"a", u"髙",
         u"すだい", u"ひかり abc", u"\U0001F600", u"ｲﾝ"}) {
-    const SearchQuery query{.words = SearchWords(typed)};
+    queries.emplace_back(std::string(typed.begin(), typed.end()),
+                         SearchQuery{.words = SearchWords(typed)});
+  }
+  queries.emplace_back("1000 to 2000", SearchQuery{.minAmount = 1000, .maxAmount = 2000});
+  queries.emplace_back("from 1500", SearchQuery{.minAmount = 1500});
+  queries.emplace_back("up to 0", SearchQuery{.maxAmount = 0});
+  queries.emplace_back("-3 alone", SearchQuery{.minAmount = -3, .maxAmount = -3});
+  queries.emplace_back("income up to 999",
+                       SearchQuery{.scope = CategoryScope::Income, .maxAmount = 999});
+  queries.emplace_back("code 110", SearchQuery{.scope = CategoryScope::One, .code = "110"});
+  queries.emplace_back("gas from 1000", SearchQuery{.words = SearchWords(u"がす"),
+                                                    .scope = CategoryScope::Expenditure,
+                                                    .minAmount = 1000});
+  for (const auto& [what, query] : queries) {
     std::vector<std::string> found;
     SearchFolder(LedgerFolder(folder.path()), query, std::stop_token(), [&](MonthSearched month) {
       for (size_t k = 0; k < month.hits.size(); ++k) found.emplace_back(month.hits.Line(k));
     });
-    EXPECT_EQ(found, PlainSearch(folder.path(), query)) << std::string(typed.begin(), typed.end());
+    const std::vector<std::string> expected = PlainSearch(folder.path(), query);
+    EXPECT_EQ(found, expected) << what;
   }
 }
 
