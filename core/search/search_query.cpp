@@ -4,6 +4,7 @@
 #include "core/search/cp932_search_fold.h"
 #include "core/text/number_conversion.h"
 #include "core/text/search_form.h"
+#include "core/text/stored_amount.h"
 #include "core/text/typed_forms.h"
 
 namespace velmora {
@@ -29,7 +30,7 @@ bool InCategoryScope(const SearchQuery& query, std::string_view code) {
 bool InAmountRange(const SearchQuery& query, std::string_view amountText) {
   if (!query.minAmount && !query.maxAmount) return true;
   // An amount that does not read is in no range.
-  const std::optional<int32_t> amount = ReadAmount(amountText);
+  const std::optional<int32_t> amount = ReadStoredAmount(amountText);
   if (!amount) return false;
   return (!query.minAmount || *amount >= *query.minAmount) &&
          (!query.maxAmount || *amount <= *query.maxAmount);
