@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stop_token>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/encoding/cp932.h"
 #include "core/search/ledger_search.h"
@@ -75,6 +77,22 @@ BENCHMARK(BM_SearchAmountRange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FirstMonth(benchmark::State& state) { Search(state, {.words = SearchWords(kWord)}, true); }
 BENCHMARK(BM_FirstMonth)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What every search over the files pays before it looks at a line: each month read through the
+// folder's buffer. A second search could spare at most the rest, whatever it kept of the first.
+void BM_ReadFolder(benchmark::State& state) {
+  const LedgerFolder folder(Samples());
+  const std::vector<LedgerMonth> months = folder.Months();
+  size_t blocks = 0;
+  for (auto _ : state) {
+    for (const LedgerMonth month : months) {
+      folder.Read(month, [&](std::string_view) { return ++blocks > 0; });
+    }
+  }
+  benchmark::DoNotOptimize(blocks);
+  state.SetBytesProcessed(state.iterations() * FolderBytes());
+}
+BENCHMARK(BM_ReadFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GrepCount(benchmark::State& state) {
   const std::string command = "grep -c -F '" + EncodeCp932(kWord).value() + "' " +
