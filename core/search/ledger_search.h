@@ -61,8 +61,9 @@ struct MonthSearched {
 // A search for words looks only at the lines that hold the bytes of some CP932 character whose
 // search form gives one of the words' units (Cp932SourcesOf); no other line can match. On ten
 // years of months (120 ledgers of 100,000 lines, 379 MB, bench/core/search_bench.cpp,
-// BM_SearchWord) that takes a search from 794 ms to 231 ms, where grep -c -F of the word's
-// bytes takes 121 ms. The plain search that looks at every line is the tests' reference.
+// BM_SearchWord; medians of 3 runs by turns, load average 7 on 15 cores) that takes a search
+// from 493 ms to 114 ms, where grep -c -F of the word's bytes takes about 155 ms. The plain
+// search that looks at every line is the tests' reference.
 void SearchFolder(const LedgerFolder& folder, const SearchQuery& query, const std::stop_token& stop,
                   const std::function<void(MonthSearched)>& found);
 
