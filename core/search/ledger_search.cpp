@@ -39,7 +39,8 @@ std::optional<std::vector<std::string>> LineMarks(const SearchQuery& query) {
 // character that is its second byte, which few others of ordinary text share, whereas every
 // hiragana begins with 0x82 and every katakana with 0x83. "喫" is 0x8B 0x69, and in the
 // benchmark's ledgers 0x8B stands five times as often as 0x69, each a stop of memchr and a
-// comparison.
+// comparison: by the first byte (string_view::find) BM_SearchWord took 173 ms, by the last it
+// takes 114 ms (bench_search_bench, medians of 5, load average 7 on 15 cores).
 size_t FindMark(std::string_view block, std::string_view mark, size_t from) {
   const size_t last = mark.size() - 1;
   for (size_t at = from + last; at < block.size(); ++at) {
