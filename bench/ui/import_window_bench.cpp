@@ -1,6 +1,7 @@
-// The import window on a card statement of 10,000 rows: from the statement's bytes to the
-// painted preview, beside the least that Qt needs to show a table of 10,000 rows built when
-// shown, and the core's reading alone.
+// The import window on a card statement of 10,000 rows: from the chosen file to the painted
+// preview, beside its yardstick, twice what iconv takes to convert the same file from CP932 to
+// UTF-8 (a whole process, as the user's own tools would run) plus the least that Qt needs to
+// show a table of 10,000 rows built when shown.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,16 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QTableView>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/categories/category_table.h"
 #include "core/folder/ledger_folder.h"
 #include "core/import/import_preview.h"
+#include "core/import/statement_file.h"
 #include "support/sample_context.h"
 #include "support/sample_files.h"
 #include "support/sample_statements.h"
@@ -45,36 +50,89 @@ class PlainRows : public QAbstractTableModel {
   }
 };
 
-void ShowAPlainTableOf10000Rows(benchmark::State& state) {
-  for (auto _ : state) {
-    PlainRows model;
-    QTableView view;
-    view.setModel(&model);
-    view.resize(860, 540);
-    view.show();
-    view.viewport()->repaint();
-    QApplication::processEvents();
-  }
+void ShowAPlainTable() {
+  PlainRows model;
+  QTableView view;
+  view.setModel(&model);
+  view.resize(860, 540);
+  view.show();
+  view.viewport()->repaint();
+  QApplication::processEvents();
 }
-BENCHMARK(ShowAPlainTableOf10000Rows)->Unit(benchmark::kMillisecond);
 
-void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
-  std::filesystem::create_directories(Folder());
-  const std::string statement = MakeCardStatement(kRows);
-  const CategoryTable table = ParseCategoryTable(MakeCategoryFile(21));
-  SampleContext sample(Folder());
-  const Ledger open;
-  const TargetLedgers targets(Folder() / "202611.vlm", open, LedgerFolder(Folder()));
-  const ImportPlace place{table, targets, {2026, 12}, {2026, 12}};
-  for (auto _ : state) {
-    frmImport window(sample.context, QStringLiteral("card.csv"), statement, place);
+// The statement file and what the window is shown with, in the benchmarks' folder.
+class CardStatement {
+ public:
+  CardStatement()
+      : file_(WriteSample(Folder() / "card.csv", MakeCardStatement(kRows))),
+        table_(ParseCategoryTable(MakeCategoryFile(21))),
+        sample_(Folder()),
+        targets_(Folder() / "202611.vlm", open_, LedgerFolder(Folder())) {}
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // The file read and its preview painted, as the main window does once the file is chosen.
+  void ShowItsImportWindow() {
+    const ImportPlace place{table_, targets_, {2026, 12}, {2026, 12}};
+    frmImport window(sample_.context, QStringLiteral("card.csv"), ReadStatementFile(file_).bytes,
+                     place);
     window.show();
     window.repaint();
     QApplication::processEvents();
   }
+
+ private:
+  std::filesystem::path file_;
+  CategoryTable table_;
+  SampleContext sample_;
+  const Ledger open_;
+  TargetLedgers targets_;
+};
+
+// The window alone, to profile.
+void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
+  std::filesystem::create_directories(Folder());
+  CardStatement statement;
+  for (auto _ : state) statement.ShowItsImportWindow();
   state.counters["rows"] = static_cast<double>(kRows);
 }
 BENCHMARK(ShowTheImportWindowOnACardStatement)->Unit(benchmark::kMillisecond);
+
+// The window, iconv and the plain table by turns, so that a drift of the machine's speed
+// touches all three alike; the counters give each in milliseconds, the yardstick (twice iconv
+// plus the table) and the window's ratio to it.
+void ShowTheImportWindowBesideIconv(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::filesystem::create_directories(Folder());
+  CardStatement statement;
+  const std::string iconv =
+      "iconv -f CP932 -t UTF-8 '" + statement.file().string() + "' > /dev/null";
+  Clock::duration window{};
+  Clock::duration converting{};
+  Clock::duration table{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    statement.ShowItsImportWindow();
+    const Clock::time_point shown = Clock::now();
+    if (std::system(iconv.c_str()) != 0) state.SkipWithError("iconv failed");
+    const Clock::time_point converted = Clock::now();
+    ShowAPlainTable();
+    table += Clock::now() - converted;
+    converting += converted - shown;
+    window += shown - start;
+  }
+  const auto milliseconds = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() /
+           static_cast<double>(state.iterations());
+  };
+  state.counters["window_ms"] = milliseconds(window);
+  state.counters["iconv_ms"] = milliseconds(converting);
+  state.counters["table_ms"] = milliseconds(table);
+  state.counters["yardstick_ms"] = milliseconds(2 * converting + table);
+  state.counters["ratio"] =
+      static_cast<double>(window.count()) / static_cast<double>((2 * converting + table).count());
+}
+BENCHMARK(ShowTheImportWindowBesideIconv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velmora::bench
