@@ -9,6 +9,7 @@
 #include "core/ledger/ledger_line.h"
 #include "core/text/ascii_text.h"
 #include "core/text/comparison_form.h"
+#include "core/text/comparison_forms.h"
 #include "core/text/grouped_amount.h"
 #include "core/text/number_conversion.h"
 #include "core/text/two_digits.h"
@@ -50,6 +51,7 @@ void DuplicateCheck::Mark(std::vector<ImportRow>& rows) const {
   // Equal entries by date, amount and description, with how many rows have matched them.
   std::map<std::tuple<int, int32_t, std::u16string_view>, size_t> unmatched;
   std::unordered_multimap<int32_t, const Known*> byAmount;
+  ComparisonForms forms;
   for (const Known& known : known_) {
     ++unmatched[{known.day, known.amount, known.folded}];
     byAmount.emplace(known.amount, &known);
@@ -57,7 +59,7 @@ void DuplicateCheck::Mark(std::vector<ImportRow>& rows) const {
   for (ImportRow& row : rows) {
     if (!row.ticked) continue;
     const int day = DayNumber(row.entry.date);
-    const std::u16string folded = ComparisonForm(row.text);
+    const std::u16string& folded = forms.Of(row.text);
     if (const auto equal = unmatched.find({day, row.entry.amount, folded});
         equal != unmatched.end() && equal->second > 0) {
       --equal->second;

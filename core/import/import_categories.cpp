@@ -1,17 +1,18 @@
 #include "core/import/import_categories.h"
 
 #include "core/import/ledger_text.h"
-#include "core/text/comparison_form.h"
+#include "core/text/comparison_forms.h"
 
 namespace velmora {
 
 void AssignCategories(std::vector<ImportRow>& rows, const std::vector<ImportRule>& rules,
                       const CategoryHistory& history, const DefaultCodes& defaults) {
   const RuleMatcher matcher(rules);
+  ComparisonForms forms;
   for (ImportRow& row : rows) {
     if (row.source == CategorySource::Statement) continue;
     const bool income = row.entry.income;
-    const std::u16string folded = ComparisonForm(row.text);
+    const std::u16string& folded = forms.Of(row.text);
     if (const std::optional<size_t> match = matcher.FirstMatch(folded, income)) {
       const ImportRule& rule = rules[*match];
       row.source = CategorySource::Rule;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/comparison_forms.h"
+
 namespace velmora {
 namespace {
 
@@ -39,6 +41,24 @@ TEST(ComparisonForm, GrowsForTextsThatLengthen) {
   std::u16string expected;
   for (int i = 0; i < 200; ++i) expected += u"平成";
   EXPECT_EQ(ComparisonForm(signs), expected);
+}
+
+TEST(ComparisonForms, GiveEachRecurringTextItsOwnForm) {
+  ComparisonForms forms;
+  const struct {
+    std::u16string text;
+    std::u16string expected;
+  } cases[] = {
+      {u"ｽｲﾄﾞｳ", u"スイドウ"}, {u"ＡＢＣ", u"abc"},        {u"ｽｲﾄﾞｳ", u"スイドウ"}, {u"", u""},
+      {u"ＡＢＣ", u"abc"},     {u"スイドウ", u"スイドウ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(forms.Of(c.text), c.expected);
+  }
+  // A form handed out stays as it was while many more are added.
+  const std::u16string& first = forms.Of(u"ｽｲﾄﾞｳ");
+  for (char16_t c = u'一'; c < u'一' + 1000; ++c) forms.Of(std::u16string(1, c) + u"店");
+  EXPECT_EQ(first, u"スイドウ");
 }
 
 }  // namespace
