@@ -1,5 +1,7 @@
 #include "core/import/csv_rows.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -29,6 +31,8 @@ std::vector<CsvRow> ReadCsvRows(std::u16string_view text) {
       endCell();
       rows.push_back(std::move(row));
       row.clear();
+      // The rows of a statement are as wide as each other.
+      row.reserve(rows.back().size());
     }
     rowStarted = false;
   };
@@ -38,16 +42,17 @@ std::vector<CsvRow> ReadCsvRows(std::u16string_view text) {
       rowStarted = true;
       ++at;
       while (at < text.size()) {
-        if (text[at] == u'"') {
-          if (at + 1 < text.size() && text[at + 1] == u'"') {
-            cell.push_back(u'"');
-            at += 2;
-            continue;
-          }
-          ++at;
-          break;
+        const size_t quote = std::min(text.find(u'"', at), text.size());
+        cell.append(text.substr(at, quote - at));
+        at = quote;
+        if (at == text.size()) break;
+        if (at + 1 < text.size() && text[at + 1] == u'"') {
+          cell.push_back(u'"');
+          at += 2;
+          continue;
         }
-        cell.push_back(text[at++]);
+        ++at;
+        break;
       }
     } else if (c == u',') {
       rowStarted = true;
@@ -57,9 +62,12 @@ std::vector<CsvRow> ReadCsvRows(std::u16string_view text) {
       endRow();
       at = AfterBreak(text, at);
     } else {
+      // Up to the cell's end at once: a quote inside an unquoted cell is a character.
       rowStarted = true;
-      cell.push_back(c);
-      ++at;
+      size_t end = at + 1;
+      while (end < text.size() && text[end] != u',' && !IsBreak(text[end])) ++end;
+      cell.append(text.substr(at, end - at));
+      at = end;
     }
   }
   endRow();
