@@ -1,5 +1,6 @@
 #include "core/import/ledger_text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -30,24 +31,22 @@ bool IsUnreadMark(char16_t c) {
 }  // namespace
 
 LedgerText ToLedgerText(std::u16string_view description) {
-  LedgerText result;
-  result.text.reserve(description.size());
-  for (const char16_t c : description) {
-    char16_t stored = c;
+  LedgerText result{std::u16string(description)};
+  for (char16_t& c : result.text) {
     if (c == u',') {
-      stored = u'，';
+      c = u'，';
     } else if (c == u'\r' || c == u'\n') {
-      stored = u' ';
+      c = u' ';
+    } else if (IsUnreadMark(c)) {
+      result.storable = false;
     } else {
-      for (const auto& [lacking, neighbour] : kNeighbours) {
-        if (c == lacking) {
-          stored = neighbour;
-          result.replaced = true;
-        }
+      const auto* lacking = std::find_if(kNeighbours.begin(), kNeighbours.end(),
+                                         [c](const auto& pair) { return pair.first == c; });
+      if (lacking != kNeighbours.end()) {
+        c = lacking->second;
+        result.replaced = true;
       }
     }
-    if (IsUnreadMark(stored)) result.storable = false;
-    result.text.push_back(stored);
   }
   if (result.storable) result.storable = IsCp932Encodable(result.text);
   return result;

@@ -49,6 +49,7 @@ struct Number {
 // The era's first year may be written 元.
 std::optional<std::vector<Number>> ReadNumbers(std::u16string_view text) {
   std::vector<Number> numbers;
+  numbers.reserve(3);
   size_t at = 0;
   while (true) {
     Number number;
