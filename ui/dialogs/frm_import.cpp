@@ -164,11 +164,16 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
 
   ReadStatement();
   Preview();
-  // The widths follow the first rows: measuring ten thousand would hold up the window.
-  grdRows->horizontalHeader()->setResizeContentsPrecision(200);
-  grdRows->resizeColumnsToContents();
-  for (const int column : {ImportRowsModel::kText, ImportRowsModel::kReason}) {
-    grdRows->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+  // The widths follow the first rows: measuring ten thousand would hold up the window. The
+  // description and the reason share the room left, so their texts need no measuring.
+  QHeaderView* header = grdRows->horizontalHeader();
+  header->setResizeContentsPrecision(200);
+  for (int column = 0; column < ImportRowsModel::kColumns; ++column) {
+    if (column == ImportRowsModel::kText || column == ImportRowsModel::kReason) {
+      header->setSectionResizeMode(column, QHeaderView::Stretch);
+    } else {
+      grdRows->resizeColumnToContents(column);
+    }
   }
   setMinimumSize(minimumSizeHint());
   resize(std::max(minimumWidth(), 860), std::max(minimumHeight(), 540));
