@@ -18,7 +18,6 @@
 #include "core/files/line_file.h"
 #include "core/import/import_routing.h"
 #include "core/import/layout_memory.h"
-#include "core/import/qif_reader.h"
 #include "core/import/statement_file.h"
 #include "ui/dialogs/category_delegate.h"
 #include "ui/dialogs/frm_rules_edit.h"
@@ -54,17 +53,35 @@ std::string ReadFileOrNothing(const std::filesystem::path& file) {
 
 frmImport::frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
                      const ImportPlace& place, QWidget* parent)
-    : frmImport(context, statementName, std::string(), place, parent) {
-  named_ = std::move(ofx);
-  ofx_ = true;
+    : frmImport(context, statementName, std::string(),
+                ReadImportSetting(context.facts.Files().CategoryRulesFile(), place.targets.folder(),
+                                  place.thisMonth, place.yearReference, place.table),
+                place, parent) {
   cmbEncoding->setEnabled(false);
-  ReadStatement();
+  lblLayout->setText(QStringLiteral("OFX"));
+  roleScroll_->hide();
+  named_ = std::move(ofx);
   Preview();
+  FitToRows();
 }
 
 frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
                      const ImportPlace& place, QWidget* parent)
-    : QDialog(parent), context_(context), bytes_(std::move(bytes)), place_(place) {
+    : frmImport(context, statementName, std::move(bytes),
+                ReadImportSetting(context.facts.Files().CategoryRulesFile(), place.targets.folder(),
+                                  place.thisMonth, place.yearReference, place.table),
+                place, parent) {
+  ReadStatement();
+  FitToRows();
+}
+
+frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
+                     ImportSetting setting, const ImportPlace& place, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      bytes_(std::move(bytes)),
+      place_(place),
+      setting_(std::move(setting)) {
   setObjectName(QStringLiteral("frmImport"));
   setWindowTitle(QStringLiteral("明細の取り込み"));
 
@@ -97,6 +114,8 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   cmbDefaultIn = NamedControl<QComboBox>("cmbDefaultIn");
   FillCategories(*cmbDefaultOut, place_.table, false);
   FillCategories(*cmbDefaultIn, place_.table, true);
+  cmbDefaultOut->setCurrentIndex(cmbDefaultOut->findData(ToQString(setting_.defaults.out)));
+  cmbDefaultIn->setCurrentIndex(cmbDefaultIn->findData(ToQString(setting_.defaults.in)));
   chkSaveRules =
       NamedControl<QCheckBox>("chkSaveRules", QStringLiteral("変えた区分を規則として保存する"));
   cmdUnreadable = NamedButton("cmdUnreadable", QStringLiteral("読めない行..."));
@@ -133,14 +152,7 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   layout->addLayout(defaults);
   layout->addLayout(buttons);
 
-  setting_.rules = ParseImportRules(ReadFileOrNothing(context_.facts.Files().CategoryRulesFile()));
-  setting_.history = ReadCategoryHistory(place_.targets.folder(), place_.thisMonth);
-  setting_.yearReference = place_.yearReference;
-
-  connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] {
-    ReadStatement();
-    Preview();
-  });
+  connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] { ReadStatement(); });
   for (QComboBox* box : {cmbDefaultOut, cmbDefaultIn}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
       setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
@@ -161,9 +173,9 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   connect(cmdUnreadable, &QPushButton::clicked, this, [this] { cmdUnreadable_Click(); });
   connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-  ReadStatement();
-  Preview();
+void frmImport::FitToRows() {
   // The widths follow the first rows: measuring ten thousand would hold up the window. The
   // description and the reason share the room left, so their texts need no measuring.
   QHeaderView* header = grdRows->horizontalHeader();
@@ -186,36 +198,26 @@ bool frmImport::HasEntries() const { return !model_->rows().empty(); }
 const std::vector<ImportRow>& frmImport::Rows() const { return model_->rows(); }
 
 void frmImport::ReadStatement() {
-  if (ofx_) {
-    lblLayout->setText(QStringLiteral("OFX"));
-    roleScroll_->hide();
-    return;
-  }
   const StatementEncoding encoding = kEncodings[static_cast<size_t>(cmbEncoding->currentIndex())];
-  const std::u16string text = DecodeStatement(bytes_, encoding).text;
-  remembered_ = false;
-  if (LooksLikeQif(text)) {
-    // A QIF names its fields itself: there are no columns to give roles.
-    named_ = ReadQif(text);
-    rows_.clear();
-    layout_ = {};
+  ShowStatement(PrepareStatement(bytes_, encoding,
+                                 ReadFileOrNothing(context_.facts.Files().ImportLayoutsFile()),
+                                 setting_, place_.targets, place_.table));
+}
+
+void frmImport::ShowStatement(PreparedStatement prepared) {
+  named_ = std::move(prepared.named);
+  rows_ = std::move(prepared.rows);
+  layout_ = std::move(prepared.layout);
+  if (named_) {
     lblLayout->setText(QStringLiteral("QIF"));
     roleScroll_->hide();
-    return;
+  } else {
+    lblLayout->setText(prepared.remembered ? QStringLiteral("前回と同じ形式")
+                                           : QStringLiteral("自動判定"));
+    roleScroll_->show();
+    ShowRoles();
   }
-  named_.reset();
-  roleScroll_->show();
-  rows_ = ReadCsvRows(text);
-  layout_ = GuessLayout(rows_);
-  if (layout_.headerRow) {
-    const std::string memory = ReadFileOrNothing(context_.facts.Files().ImportLayoutsFile());
-    if (auto roles = FindRememberedRoles(memory, rows_[*layout_.headerRow])) {
-      layout_.roles = std::move(*roles);
-      remembered_ = true;
-    }
-  }
-  lblLayout->setText(remembered_ ? QStringLiteral("前回と同じ形式") : QStringLiteral("自動判定"));
-  ShowRoles();
+  ShowPreview(std::move(prepared.preview));
 }
 
 // Each column of the statement: its header's words (or its place) over its role.
@@ -264,11 +266,13 @@ QString frmImport::TargetName(LedgerMonth month) {
 }
 
 void frmImport::Preview() {
-  setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
-  ImportPreview preview =
-      named_ ? PreviewEntries(RowsOfNamedEntries(*named_, place_.table), setting_, place_.targets)
-             : PreviewImport(rows_, layout_, setting_, place_.targets);
+  ShowPreview(named_ ? PreviewNamedEntries(*named_, setting_, place_.targets, place_.table)
+                     : PreviewImport(rows_, layout_, setting_, place_.targets));
+}
+
+void frmImport::ShowPreview(ImportPreview preview) {
   std::vector<QString> targets;
+  targets.reserve(preview.rows.size());
   for (const ImportRow& row : preview.rows) targets.push_back(TargetName(row.Month()));
   unreadable_ = std::move(preview.unreadableRows);
   unreadableCount_ = named_ ? named_->unreadable : unreadable_.size();

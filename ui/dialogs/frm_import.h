@@ -13,6 +13,7 @@
 #include "core/import/csv_rows.h"
 #include "core/import/import_preview.h"
 #include "core/import/named_entries.h"
+#include "core/import/prepared_statement.h"
 #include "core/import/statement_encoding.h"
 #include "ui/toolkit/app_context.h"
 
@@ -57,10 +58,18 @@ class frmImport : public QDialog {
   const std::vector<ImportRow>& Rows() const;
 
  private:
-  // Decodes the statement again and takes the remembered or guessed layout of its header.
+  // The controls, with the setting's default categories chosen; no rows yet.
+  frmImport(AppContext& context, const QString& statementName, std::string bytes,
+            ImportSetting setting, const ImportPlace& place, QWidget* parent);
+  // Decodes the statement again, takes the remembered or guessed layout of its header and
+  // shows its preview.
   void ReadStatement();
+  void ShowStatement(PreparedStatement prepared);
   // Reads the rows again by the layout shown.
   void Preview();
+  void ShowPreview(ImportPreview preview);
+  // The widths of the columns and the window's size, once the first rows are shown.
+  void FitToRows();
   void ShowRoles();
   void ShowCounts();
   QString TargetName(LedgerMonth month);
@@ -80,8 +89,6 @@ class frmImport : public QDialog {
   size_t unreadableCount_ = 0;
   // The entries of a QIF or OFX, which need no layout.
   std::optional<NamedEntries> named_;
-  bool ofx_ = false;
-  bool remembered_ = false;
   std::map<LedgerMonth, QString> targetNames_;
   ImportRowsModel* model_;
 
