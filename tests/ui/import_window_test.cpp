@@ -40,6 +40,17 @@ class ImportWindowTest : public MainWindowSession {
 
   QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
+  // large.csv of about 5 MiB, the same ride again and again, read with frmReadProgress; gives
+  // the number of its rides.
+  size_t WriteLargeStatement() {
+    std::string large = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
+    const std::string row = Cp932(u"2002/10/30,ＪＲ東日本　モバイルＳｕｉｃａ,180\r\n");
+    size_t rows = 0;
+    for (; large.size() < kReadWithProgress + (1 << 20); ++rows) large += row;
+    WriteFile(folder / "large.csv", large);
+    return rows;
+  }
+
   // Chooses the statement in the file dialog of the menu item and hands the window to
   // `session`.
   void ImportFromMenu(const char* statement, ScriptedPrompts::ModalSession session) {
@@ -222,11 +233,7 @@ TEST_F(ImportWindowTest, AFileWithoutARowThatReadsSaysSo) {
 }
 
 TEST_F(ImportWindowTest, ALargeStatementIsReadWithItsProgressShown) {
-  // About 5 MiB: the same two days again and again.
-  std::string large = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
-  const std::string row = Cp932(u"2002/10/30,ＪＲ東日本　モバイルＳｕｉｃａ,180\r\n");
-  while (large.size() < kReadWithProgress + (1 << 20)) large += row;
-  WriteFile(folder / "large.csv", large);
+  const size_t rows = WriteLargeStatement();
   prompts.AnswerNextFileDialog(Path("large.csv"));
   prompts.HandleNextModal([&](QDialog& progress) {
     EXPECT_EQ(progress.objectName(), "frmReadProgress");
@@ -234,15 +241,30 @@ TEST_F(ImportWindowTest, ALargeStatementIsReadWithItsProgressShown) {
     EXPECT_TRUE(Control<QPushButton>(progress, "cmdCancel").isVisible());
     EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
   });
-  const size_t rows =
-      (large.size() - Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n").size()) / row.size();
   prompts.HandleNextModal([&](QDialog& window) {
     EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "自動判定");
+    EXPECT_EQ(Model(window).index(0, ImportRowsModel::kTarget).data().toString(), "200210.vlm");
     window.reject();
   });
   Get<QAction>("mnuImport").trigger();
   EXPECT_TRUE(prompts.ScriptUsedUp());
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ImportWindowTest, ALargeStatementsReadIsCancelled) {
+  WriteLargeStatement();
+  prompts.AnswerNextFileDialog(Path("large.csv"));
+  prompts.HandleNextModal([&](QDialog& progress) {
+    Control<QPushButton>(progress, "cmdCancel").click();
+    EXPECT_FALSE(Control<QPushButton>(progress, "cmdCancel").isEnabled());
+    EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Rejected; }));
+  });
+  Get<QAction>("mnuImport").trigger();
+  // No import window and no message follow.
+  EXPECT_EQ(prompts.modalWindows, std::vector<QString>{"frmReadProgress"});
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(Descriptions(), QStringList{"給料"});
 }
 
 TEST_F(ImportWindowTest, APipeIsRefusedWithoutWaitingForIt) {

@@ -76,6 +76,14 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
 }
 
 frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
+                     ImportSetting setting, PreparedStatement prepared, const ImportPlace& place,
+                     QWidget* parent)
+    : frmImport(context, statementName, std::move(bytes), std::move(setting), place, parent) {
+  ShowStatement(std::move(prepared));
+  FitToRows();
+}
+
+frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
                      ImportSetting setting, const ImportPlace& place, QWidget* parent)
     : QDialog(parent),
       context_(context),

@@ -47,6 +47,11 @@ class frmImport : public QDialog {
   // A CSV statement or a QIF, by its bytes.
   frmImport(AppContext& context, const QString& statementName, std::string bytes,
             const ImportPlace& place, QWidget* parent = nullptr);
+  // The same, read already with the setting it was compared with (ReadImportSetting): a large
+  // statement is made ready off the window thread.
+  frmImport(AppContext& context, const QString& statementName, std::string bytes,
+            ImportSetting setting, PreparedStatement prepared, const ImportPlace& place,
+            QWidget* parent = nullptr);
   // An OFX statement, read already: its encoding was the library's to tell.
   frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
             const ImportPlace& place, QWidget* parent = nullptr);

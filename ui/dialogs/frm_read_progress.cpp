@@ -9,15 +9,13 @@
 
 #include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
-#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 
-frmReadProgress::frmReadProgress(std::filesystem::path file, QWidget* parent)
-    : QDialog(parent), file_(std::move(file)) {
+frmReadProgress::frmReadProgress(const QString& statementName, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmReadProgress"));
   setWindowTitle(QStringLiteral("明細の読み込み"));
-  lblFile = NamedControl<QLabel>("lblFile", PathToQString(file_.filename()));
+  lblFile = NamedControl<QLabel>("lblFile", statementName);
   prgRead = NamedControl<QProgressBar>("prgRead");
   prgRead->setRange(0, 1000);
   cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
@@ -35,41 +33,32 @@ frmReadProgress::frmReadProgress(std::filesystem::path file, QWidget* parent)
   });
 }
 
-frmReadProgress::~frmReadProgress() {
-  cancelled_ = true;
-  if (reader_.joinable()) reader_.join();
-}
+frmReadProgress::~frmReadProgress() = default;
 
-void frmReadProgress::Start() {
-  reader_ = std::thread([this] {
-    StatementFile read = ReadStatementFile(file_, [this](size_t done, size_t total) {
-      const int permille = total == 0 ? 1000 : static_cast<int>(done * 1000 / total);
+void frmReadProgress::Start(Job job) {
+  worker_.Start([this, job = std::move(job)](std::stop_token stop) {
+    job([this, &stop](int permille) {
       QMetaObject::invokeMethod(
           prgRead,
           [bar = QPointer<QProgressBar>(prgRead), permille] {
             if (bar) bar->setValue(permille);
           },
           Qt::QueuedConnection);
-      return !cancelled_;
+      return !cancelled_ && !stop.stop_requested();
     });
-    // The window waits for this thread in its destructor, so it is still there.
+    // The worker is joined before the window goes, so the window is still there.
     QMetaObject::invokeMethod(
-        this,
-        [this, read = std::move(read)]() mutable {
-          read_ = std::move(read);
-          Finish();
-        },
-        Qt::QueuedConnection);
+        this, [this] { Finish(); }, Qt::QueuedConnection);
   });
 }
 
 void frmReadProgress::Finish() {
-  done_ = true;
-  if (read_.problem == StatementFileProblem::Cancelled) {
+  if (cancelled_) {
     reject();
-  } else {
-    accept();
+    return;
   }
+  done_ = true;
+  accept();
 }
 
 }  // namespace velmora

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <atomic>
-#include <filesystem>
-#include <thread>
+#include <cstddef>
+#include <functional>
 
-#include "core/import/statement_file.h"
+#include "core/tasks/background_worker.h"
 
 class QLabel;
 class QProgressBar;
@@ -13,33 +14,35 @@ class QPushButton;
 
 namespace velmora {
 
-// "明細の読み込み": a large statement file read on a thread of its own, so that the window
-// thread keeps painting, with a progress bar and キャンセル. The window accepts itself when
-// the read ends, and rejects itself when the user cancelled; the thread is joined when the
-// window goes.
+// "明細の読み込み": a large statement read and made ready for the import window on the
+// window's worker, so that the window thread keeps painting, with a progress bar and
+// キャンセル. The window accepts itself when the job ends, and rejects itself when the user
+// cancelled; the job is stopped and joined when the window goes.
 class frmReadProgress : public QDialog {
  public:
-  frmReadProgress(std::filesystem::path file, QWidget* parent = nullptr);
+  // Told how far the job got, in thousandths; false once the job is to stop.
+  using Progress = std::function<bool(int permille)>;
+  // Runs off the window thread; what it makes it leaves where its caller finds it after Done.
+  using Job = std::function<void(const Progress& progress)>;
+
+  frmReadProgress(const QString& statementName, QWidget* parent = nullptr);
   ~frmReadProgress() override;
 
-  // Starts the read; the window shows how far it got.
-  void Start();
-  // What was read: the bytes, or why there are none (Cancelled after キャンセル).
-  StatementFile TakeRead() { return std::move(read_); }
+  void Start(Job job);
+  // True when the job ran to its end, without a cancel.
   bool Done() const { return done_; }
 
  private:
   void Finish();
 
-  std::filesystem::path file_;
-  std::thread reader_;
   std::atomic<bool> cancelled_ = false;
-  StatementFile read_;
   bool done_ = false;
 
   QLabel* lblFile;
   QProgressBar* prgRead;
   QPushButton* cmdCancel;
+  // Last, so that the job is stopped and joined before the rest goes.
+  BackgroundWorker worker_;
 };
 
 // Files larger than this are read with frmReadProgress: a statement of a few months is far

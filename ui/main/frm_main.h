@@ -125,11 +125,9 @@ class frmMain : public QMainWindow, private LedgerSessionView {
   void mnuImport_Click();
   void mnuRulesEdit_Click();
   // Reads the statement file, shows it in the import window and puts the rows the user
-  // ticked into the ledgers of their months.
+  // ticked into the ledgers of their months. A large file is read and made ready for the
+  // window off the window thread while a window shows the progress and offers キャンセル.
   void ImportStatement(const QString& file);
-  // The statement file's bytes; a large file is read on a thread of its own while a window
-  // shows the progress and offers キャンセル.
-  StatementFile ReadWithProgress(const std::filesystem::path& file);
   // The folder of months the rows go to: the open ledger's, or one the user chooses for a
   // ledger without a file; nothing when the user cancelled.
   std::optional<std::filesystem::path> ImportFolder();

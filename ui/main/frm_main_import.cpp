@@ -5,9 +5,11 @@
 #include <QUrl>
 #include <memory>
 
+#include "core/files/line_file.h"
 #include "core/folder/ledger_folder.h"
 #include "core/import/import_routing.h"
 #include "core/import/ofx_reader.h"
+#include "core/import/prepared_statement.h"
 #include "core/import/statement_file.h"
 #include "core/text/ascii_text.h"
 #include "ui/dialogs/frm_import.h"
@@ -32,6 +34,52 @@ std::optional<QString> DroppedStatement(const QMimeData* data) {
     if (suffix == QLatin1String(known)) return url.toLocalFile();
   }
   return std::nullopt;
+}
+
+// Whether the file is read with frmReadProgress. A file too large for a statement is refused
+// by the plain read at once.
+bool ReadsWithProgress(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  return !error && size > kReadWithProgress && size <= kLargestStatement;
+}
+
+// A large statement's bytes, and unless it is an OFX, which its library reads, the setting and
+// the rows its window opens with.
+struct LargeStatement {
+  StatementFile file;
+  std::optional<ImportSetting> setting;
+  PreparedStatement prepared;
+};
+
+// Reads the file and makes its window's rows on the worker of a progress window; nothing when
+// the user cancelled. The open ledger that `place` holds is only read meanwhile: the main
+// window takes no input while the progress window is up.
+std::optional<LargeStatement> ReadLargeStatement(AppContext& context, QWidget* parent,
+                                                 const std::filesystem::path& file,
+                                                 const QString& name, const ImportPlace& place) {
+  // How much of the bar the read takes; the rest is the making of the rows.
+  constexpr int kReadShare = 700;
+  const ProgramFiles files = context.facts.Files();
+  LargeStatement read;
+  frmReadProgress progress(name, parent);
+  progress.Start([&](const frmReadProgress::Progress& report) {
+    read.file = ReadStatementFile(file, [&](size_t done, size_t total) {
+      return report(total == 0 ? kReadShare : static_cast<int>(done * size_t{kReadShare} / total));
+    });
+    if (read.file.problem != StatementFileProblem::None || LooksLikeOfx(read.file.bytes)) return;
+    read.setting = ReadImportSetting(files.CategoryRulesFile(), place.targets.folder(),
+                                     place.thisMonth, place.yearReference, place.table);
+    if (!report(kReadShare)) return;
+    read.prepared = PrepareStatement(read.file.bytes, StatementEncoding::Automatic,
+                                     ReadWholeFile(files.ImportLayoutsFile()).value_or(""),
+                                     *read.setting, place.targets, place.table);
+    report(1000);
+  });
+  context.prompts.ShowModal(progress);
+  // Cancelled, or closed by its close box before the end: the read is given up.
+  if (!progress.Done()) return std::nullopt;
+  return read;
 }
 
 }  // namespace
@@ -67,40 +115,44 @@ std::optional<std::filesystem::path> frmMain::ImportFolder() {
   return ToPath(*folder);
 }
 
-StatementFile frmMain::ReadWithProgress(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size <= kReadWithProgress || size > kLargestStatement) {
-    return ReadStatementFile(file);
-  }
-  frmReadProgress progress(file, this);
-  progress.Start();
-  context_.prompts.ShowModal(progress);
-  // Closed by its close box before the end: the read is given up.
-  if (!progress.Done()) return {{}, StatementFileProblem::Cancelled};
-  return progress.TakeRead();
-}
-
 void frmMain::ImportStatement(const QString& file) {
   const auto warn = [this](const QString& text) {
     context_.prompts.ShowMessage(this, text, kImportTitle, MessageIcon::Warning,
                                  MessageButtons::Ok);
   };
-  StatementFile statement = ReadWithProgress(ToPath(file));
-  if (statement.problem != StatementFileProblem::None) {
+  const auto readable = [&warn](const StatementFile& statement) {
+    if (statement.problem == StatementFileProblem::None) return true;
     const std::u16string message = StatementFileMessage(statement.problem);
     if (!message.empty()) warn(ToQString(message));
-    return;
+    return false;
+  };
+  const std::filesystem::path path = ToPath(file);
+  // A large file is read and made ready in one wait, which needs the folder of months first.
+  const bool large = ReadsWithProgress(path);
+  StatementFile statement;
+  if (!large) {
+    statement = ReadStatementFile(path);
+    if (!readable(statement)) return;
   }
   const std::optional<std::filesystem::path> folder = ImportFolder();
   if (!folder) return;
   const TargetLedgers targets(document_.path(), document_.ledger(), LedgerFolder(*folder));
   const ImportPlace place{state_.categories, targets, session_.YearReference(), session_.Today()};
   const QString name = QFileInfo(file).fileName();
+  std::optional<LargeStatement> read;
+  if (large) {
+    read = ReadLargeStatement(context_, this, path, name, place);
+    if (!read || !readable(read->file)) return;
+    statement = std::move(read->file);
+  }
   std::unique_ptr<frmImport> shown;
   if (LooksLikeOfx(statement.bytes)) {
-    std::optional<NamedEntries> ofx = ReadOfx(ToPath(file));
+    std::optional<NamedEntries> ofx = ReadOfx(path);
     if (ofx) shown = std::make_unique<frmImport>(context_, name, std::move(*ofx), place, this);
+  } else if (read && read->setting) {
+    shown = std::make_unique<frmImport>(context_, name, std::move(statement.bytes),
+                                        std::move(*read->setting), std::move(read->prepared), place,
+                                        this);
   } else {
     shown = std::make_unique<frmImport>(context_, name, std::move(statement.bytes), place, this);
   }
