@@ -1,5 +1,6 @@
 // The import rules file and the remembered layouts file on any bytes: no crash; every rule
-// read has a pattern and a code, a rule written back reads as itself, and a layout
+// read has a pattern and a code, the file written back with its own rules is its lines
+// unchanged, a rule changed or dropped leaves every other line where it stood, and a layout
 // remembered for a header is found again for it.
 #include <cstddef>
 #include <cstdint>
@@ -13,18 +14,24 @@ using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<ImportRule> rules = ParseImportRules(bytes);
-  for (const ImportRule& rule : rules) {
-    if (rule.pattern.empty() || rule.code.empty()) __builtin_trap();
+  const ImportRulesFile file = ParseImportRulesFile(bytes);
+  std::string lines;
+  for (const std::string& line : file.lines) lines.append(line).append("\r\n");
+  if (FormatImportRulesFile(file, file.rules) != lines) __builtin_trap();
+  for (const PlacedRule& placed : file.rules) {
+    if (placed.rule.pattern.empty() || placed.rule.code.empty()) __builtin_trap();
   }
-  if (const std::optional<std::string> written = FormatImportRules(rules)) {
-    const std::vector<ImportRule> again = ParseImportRules(*written);
-    if (again.size() != rules.size()) __builtin_trap();
-    for (size_t i = 0; i < rules.size(); ++i) {
-      if (again[i].pattern != rules[i].pattern || again[i].code != rules[i].code ||
-          again[i].description != rules[i].description) {
+  if (!file.rules.empty()) {
+    // The first rule dropped, the last one changed.
+    std::vector<PlacedRule> edited(file.rules.begin() + 1, file.rules.end());
+    if (!edited.empty()) edited.back().rule.description = u"変更";
+    if (const std::optional<std::string> written = FormatImportRulesFile(file, edited)) {
+      const ImportRulesFile again = ParseImportRulesFile(*written);
+      if (again.lines.size() + 1 != file.lines.size() || again.rules.size() != edited.size() ||
+          again.unreadLines.size() != file.unreadLines.size()) {
         __builtin_trap();
       }
+      if (!edited.empty() && again.rules.back().rule != edited.back().rule) __builtin_trap();
     }
   }
   // The first line's text as a header of two cells, remembered in the rest.

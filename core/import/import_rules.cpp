@@ -20,20 +20,81 @@ std::optional<std::string> RuleLine(const ImportRule& rule) {
   return encoded;
 }
 
+std::optional<ImportRule> ReadRuleLine(std::string_view line) {
+  const std::u16string text = DecodeCp932(line);
+  const size_t first = text.find(u',');
+  if (first == text.npos || first == 0) return std::nullopt;
+  const size_t second = text.find(u',', first + 1);
+  ImportRule rule{text.substr(0, first), text.substr(first + 1, second - first - 1), {}};
+  if (rule.code.empty()) return std::nullopt;
+  if (second != text.npos) rule.description = text.substr(second + 1);
+  return rule;
+}
+
 }  // namespace
+
+ImportRulesFile ParseImportRulesFile(std::string_view cp932Bytes) {
+  ImportRulesFile file;
+  ForEachLine(cp932Bytes, [&](std::string_view line) {
+    file.lines.emplace_back(line);
+    const int number = static_cast<int>(file.lines.size());
+    if (line.empty()) return;
+    if (std::optional<ImportRule> rule = ReadRuleLine(line)) {
+      file.rules.push_back({std::move(*rule), number});
+    } else {
+      file.unreadLines.push_back(number);
+    }
+  });
+  return file;
+}
 
 std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
   std::vector<ImportRule> rules;
-  ForEachLine(cp932Bytes, [&](std::string_view line) {
-    const std::u16string text = DecodeCp932(line);
-    const size_t first = text.find(u',');
-    if (first == text.npos || first == 0) return;
-    const size_t second = text.find(u',', first + 1);
-    ImportRule rule{text.substr(0, first), text.substr(first + 1, second - first - 1), {}};
-    if (second != text.npos) rule.description = text.substr(second + 1);
-    if (!rule.code.empty()) rules.push_back(std::move(rule));
-  });
+  for (PlacedRule& placed : ParseImportRulesFile(cp932Bytes).rules) {
+    rules.push_back(std::move(placed.rule));
+  }
   return rules;
+}
+
+std::optional<ImportRulesFile> ReadImportRulesFile(const std::filesystem::path& file,
+                                                   SmallFileState* state) {
+  const SmallFile read = ReadSmallFile(file);
+  if (state) *state = read.state;
+  if (read.state == SmallFileState::Missing) return ImportRulesFile{};
+  if (read.state != SmallFileState::Read) return std::nullopt;
+  return ParseImportRulesFile(read.bytes);
+}
+
+std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
+                                                 const std::vector<PlacedRule>& rules) {
+  std::unordered_map<int, const ImportRule*> byLine;
+  for (const PlacedRule& placed : rules) {
+    if (placed.line != 0) byLine.emplace(placed.line, &placed.rule);
+  }
+  std::string bytes;
+  const auto write = [&](const ImportRule& rule) {
+    const std::optional<std::string> line = RuleLine(rule);
+    if (line) bytes += *line;
+    return line.has_value();
+  };
+  auto oldRule = old.rules.begin();
+  for (size_t at = 0; at < old.lines.size(); ++at) {
+    const std::string& line = old.lines[at];
+    const int number = static_cast<int>(at) + 1;
+    const bool ruleLine = oldRule != old.rules.end() && oldRule->line == number;
+    const auto placed = ruleLine ? byLine.find(number) : byLine.end();
+    // An unchanged rule keeps its bytes: a character with two CP932 forms stays in its own.
+    if (!ruleLine || (placed != byLine.end() && *placed->second == oldRule->rule)) {
+      bytes.append(line).append("\r\n");
+    } else if (placed != byLine.end() && !write(*placed->second)) {
+      return std::nullopt;
+    }
+    if (ruleLine) ++oldRule;
+  }
+  for (const PlacedRule& placed : rules) {
+    if (placed.line == 0 && !write(placed.rule)) return std::nullopt;
+  }
+  return bytes;
 }
 
 std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule) {
@@ -42,16 +103,6 @@ std::optional<std::string> WithImportRule(std::string_view fileBytes, const Impo
   std::string bytes(fileBytes);
   if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
   return bytes + *line;
-}
-
-std::optional<std::string> FormatImportRules(const std::vector<ImportRule>& rules) {
-  std::string bytes;
-  for (const ImportRule& rule : rules) {
-    const std::optional<std::string> line = RuleLine(rule);
-    if (!line) return std::nullopt;
-    bytes += *line;
-  }
-  return bytes;
 }
 
 RuleMatcher::RuleMatcher(const std::vector<ImportRule>& rules) {

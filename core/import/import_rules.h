@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/files/small_file.h"
 
 namespace velmora {
 
@@ -19,15 +23,42 @@ struct ImportRule {
   std::u16string pattern;
   std::u16string code;
   std::u16string description;
+
+  friend bool operator==(const ImportRule&, const ImportRule&) = default;
 };
 
-// The rules of the file's CP932 lines "pattern,code[,description]", in file order. A line
-// without a comma or with an empty pattern or code gives no rule.
+// A rule and the line of the file it stands on, counted from 1; 0 for a rule not written yet.
+struct PlacedRule {
+  ImportRule rule;
+  int line = 0;
+};
+
+// The rules file vlmrules.ini as read: CP932 lines "pattern,code[,description]" ended by CR LF.
+// A line that does not read (no comma, an empty pattern or code: a note the user wrote by
+// hand, a line of some other tool) is kept as it stands and ignored; empty lines too.
+struct ImportRulesFile {
+  std::vector<std::string> lines;  // every line's bytes, in file order
+  std::vector<PlacedRule> rules;   // the lines that read, in file order
+  std::vector<int> unreadLines;    // 1-based numbers of the nonempty lines that do not read
+};
+
+ImportRulesFile ParseImportRulesFile(std::string_view cp932Bytes);
+
+// The rules of the file's lines, in file order.
 std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes);
 
-// The file of the rules, one line each in their order; nothing when a rule cannot be written
-// (as WithImportRule).
-std::optional<std::string> FormatImportRules(const std::vector<ImportRule>& rules);
+// A missing file is a file without rules; nothing when it exists and is not read
+// (unreadable, over the small files' size; `state` tells which), so that it is never written
+// over.
+std::optional<ImportRulesFile> ReadImportRulesFile(const std::filesystem::path& file,
+                                                   SmallFileState* state = nullptr);
+
+// The file with `rules` in place of the rules it held: a rule with a line is written on that
+// line (the line's own bytes when the rule is unchanged), a rule line whose rule is not among
+// `rules` removed, every line that does not read kept where it stands, and the rules without
+// a line appended in their order. Nothing when a rule cannot be written (as WithImportRule).
+std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
+                                                 const std::vector<PlacedRule>& rules);
 
 // The file's bytes with the rule added as its last line; nothing when the pattern, code or
 // description holds a character that CP932 cannot hold, or the pattern a comma.

@@ -14,7 +14,25 @@ std::u16string FileName(const std::filesystem::path& file) { return PathText(fil
 // The program's file names are plain ASCII.
 std::u16string ProgramFileName(std::string_view name) { return {name.begin(), name.end()}; }
 
-std::u16string BudgetFileText() { return u"予算ファイル " + ProgramFileName(kBudgetFileName); }
+// What the user is told of one of the program's small files, its kind ("予算ファイル") before
+// its name: that it was not read (no `unreadLines`; `state` tells why), or the numbers of its
+// lines that do not read.
+std::vector<std::u16string> DescribeSmallFileProblems(std::u16string_view kind,
+                                                      std::string_view name,
+                                                      const std::vector<int>* unreadLines,
+                                                      SmallFileState state) {
+  const std::u16string prefix = std::u16string(kind) + u" ";
+  if (!unreadLines && state == SmallFileState::TooLarge) return {prefix + TooLargeText(name)};
+  const std::u16string file = prefix + ProgramFileName(name);
+  if (!unreadLines) return {file + u" を読めませんでした。"};
+  if (unreadLines->empty()) return {};
+  std::u16string lines;
+  for (const int line : *unreadLines) {
+    if (!lines.empty()) lines += u", ";
+    lines += DecimalText(line);
+  }
+  return {file + u" の " + lines + u" 行目を読めないため無視しました。"};
+}
 
 }  // namespace
 
@@ -68,17 +86,14 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
 
 std::vector<std::u16string> DescribeBudgetProblems(const std::optional<BudgetFile>& file,
                                                    SmallFileState state) {
-  if (!file && state == SmallFileState::TooLarge) {
-    return {u"予算ファイル " + TooLargeText(kBudgetFileName)};
-  }
-  if (!file) return {BudgetFileText() + u" を読めませんでした。"};
-  if (file->unreadLines.empty()) return {};
-  std::u16string lines;
-  for (const int line : file->unreadLines) {
-    if (!lines.empty()) lines += u", ";
-    lines += DecimalText(line);
-  }
-  return {BudgetFileText() + u" の " + lines + u" 行目を読めないため無視しました。"};
+  return DescribeSmallFileProblems(u"予算ファイル", kBudgetFileName,
+                                   file ? &file->unreadLines : nullptr, state);
+}
+
+std::vector<std::u16string> DescribeRulesProblems(const std::optional<ImportRulesFile>& file,
+                                                  SmallFileState state) {
+  return DescribeSmallFileProblems(u"取り込み規則ファイル", kCategoryRulesFileName,
+                                   file ? &file->unreadLines : nullptr, state);
 }
 
 }  // namespace velmora

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/budgets/budget_file.h"
+#include "core/import/import_rules.h"
 #include "core/reports/line_refusal.h"
 #include "core/reports/yearly_summary.h"
 
 namespace velmora {
 
-// What the report windows tell the user they could not read, one sentence each.
+// What the report windows and editors tell the user they could not read, one sentence each.
 
 std::u16string CodeFileMissingText();
 
@@ -28,5 +29,9 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary);
 // not read.
 std::vector<std::u16string> DescribeBudgetProblems(
     const std::optional<BudgetFile>& file, SmallFileState state = SmallFileState::Unreadable);
+
+// The same of the import rules file.
+std::vector<std::u16string> DescribeRulesProblems(
+    const std::optional<ImportRulesFile>& file, SmallFileState state = SmallFileState::Unreadable);
 
 }  // namespace velmora

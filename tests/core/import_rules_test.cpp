@@ -34,11 +34,51 @@ TEST(WithImportRule, AddsTheRuleAsTheLastLine) {
   EXPECT_EQ(WithImportRule("", {u"Café", u"101", u""}), std::nullopt);
 }
 
-TEST(FormatImportRules, WritesOneLineARule) {
-  EXPECT_EQ(FormatImportRules({{u"ﾏﾙｴﾂ", u"101", u""}, {u"カード", u"除外", u"月の支払"}}),
+TEST(ParseImportRulesFile, PlacesEachRuleOnItsLineAndNumbersTheLinesThatDoNotRead) {
+  const ImportRulesFile file =
+      ParseImportRulesFile(Cp932(u"# メモ\r\nﾏﾙｴﾂ,101\r\n\r\n,102\r\nカード,除外,月の支払"));
+  EXPECT_EQ(file.lines.size(), 5u);
+  ASSERT_EQ(file.rules.size(), 2u);
+  EXPECT_EQ(file.rules[0].line, 2);
+  EXPECT_EQ(file.rules[1].line, 5);
+  EXPECT_EQ(file.rules[1].rule, (ImportRule{u"カード", u"除外", u"月の支払"}));
+  EXPECT_EQ(file.unreadLines, (std::vector<int>{1, 4}));
+}
+
+TEST(FormatImportRulesFile, WritesTheRulesOnTheirLinesAndKeepsEveryOtherLine) {
+  // "∵" in its NEC form, which an encoder writes in the other one.
+  const ImportRulesFile old =
+      ParseImportRulesFile(Cp932(u"# メモ\r\nﾏﾙｴﾂ,101\r\n\r\n") + "JR,102,\x87\x9A\r\n" +
+                           Cp932(u"ﾒﾓ\r\nカード,除外\r\n"));
+  const PlacedRule maruetsu{{u"ﾏﾙｴﾂ", u"101", u""}, 2};
+  const PlacedRule jr{{u"JR", u"102", u"∵"}, 4};
+  const PlacedRule card{{u"カード", u"除外", u""}, 6};
+  const struct {
+    const char* edit;
+    std::vector<PlacedRule> rules;
+    std::string bytes;
+  } cases[] = {
+      {"unchanged",
+       {maruetsu, jr, card},
+       Cp932(u"# メモ\r\nﾏﾙｴﾂ,101\r\n\r\n") + "JR,102,\x87\x9A\r\n" +
+           Cp932(u"ﾒﾓ\r\nカード,除外\r\n")},
+      {"one changed, one dropped, one added",
+       {{{u"ﾏﾙｴﾂ", u"101", u"スーパー"}, 2}, jr, {{u"ｽｲﾄﾞｳ", u"103", u""}, 0}},
+       Cp932(u"# メモ\r\nﾏﾙｴﾂ,101,スーパー\r\n\r\n") + "JR,102,\x87\x9A\r\n" +
+           Cp932(u"ﾒﾓ\r\nｽｲﾄﾞｳ,103\r\n")},
+      {"the rule of two forms changed",
+       {maruetsu, {{u"JR", u"105", u"∵"}, 4}, card},
+       Cp932(u"# メモ\r\nﾏﾙｴﾂ,101\r\n\r\nJR,105,∵\r\nﾒﾓ\r\nカード,除外\r\n")},
+      {"every rule dropped", {}, Cp932(u"# メモ\r\n\r\nﾒﾓ\r\n")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatImportRulesFile(old, c.rules), c.bytes) << c.edit;
+  }
+  EXPECT_EQ(FormatImportRulesFile(
+                {}, {{{u"ﾏﾙｴﾂ", u"101", u""}, 0}, {{u"カード", u"除外", u"月の支払"}, 0}}),
             Cp932(u"ﾏﾙｴﾂ,101\r\nカード,除外,月の支払\r\n"));
-  EXPECT_EQ(FormatImportRules({}), "");
-  EXPECT_EQ(FormatImportRules({{u"a,b", u"101", u""}}), std::nullopt);
+  EXPECT_EQ(FormatImportRulesFile(old, {{{u"a,b", u"101", u""}, 0}}), std::nullopt);
+  EXPECT_EQ(FormatImportRulesFile(old, {{{u"ﾏﾙｴﾂ", u"101", u"Café"}, 2}}), std::nullopt);
 }
 
 TEST(RuleMatcher, FindsTheFirstRuleOfTheRowsKindInTheComparisonForm) {

@@ -5,15 +5,17 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/encoding/cp932.h"
 #include "core/files/atomic_file.h"
-#include "core/files/line_file.h"
+#include "core/reports/read_problems.h"
 #include "ui/codes/close_question.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/input_warnings.h"
@@ -36,8 +38,7 @@ frmRulesEdit::frmRulesEdit(AppContext& context, const CategoryTable& table, QWid
     : QDialog(parent),
       context_(context),
       file_(context.facts.Files().CategoryRulesFile()),
-      table_(table),
-      rules_(ParseImportRules(ReadWholeFile(file_).value_or(std::string()))) {
+      table_(table) {
   setObjectName(QStringLiteral("frmRulesEdit"));
   setWindowTitle(QStringLiteral("取り込み規則の編集"));
   setWindowIcon(CategoryEditorIcon());
@@ -61,6 +62,7 @@ frmRulesEdit::frmRulesEdit(AppContext& context, const CategoryTable& table, QWid
   cmdModify = NamedButton("cmdModify", QStringLiteral("修正"), ButtonEnter::Ignored);
   cmdDelete = NamedButton("cmdDelete", QStringLiteral("削除"), ButtonEnter::Ignored);
   cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる"), ButtonEnter::Ignored);
+  lblProblems = MakeProblemsLabel();
 
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("含む文字"), txtPattern);
@@ -75,19 +77,28 @@ frmRulesEdit::frmRulesEdit(AppContext& context, const CategoryTable& table, QWid
   side->addLayout(fields);
   side->addStretch(1);
   side->addLayout(buttons);
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(lvRules, 1);
-  layout->addLayout(side);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(lvRules, 1);
+  columns->addLayout(side);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addWidget(lblProblems);
 
   connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
   connect(cmdModify, &QPushButton::clicked, this, [this] { cmdModify_Click(); });
   connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] {
-    if (Save()) accept();
+    if (!changed_ || Save()) accept();
   });
   connect(lvRules, &ReportListView::ItemClicked, this,
           [this](int index) { lvRules_ItemClick(index); });
 
+  SmallFileState state = SmallFileState::Read;
+  old_ = ReadImportRulesFile(file_, &state);
+  if (old_) rules_ = old_->rules;
+  // A file that could not be read is never written over: it is shown, not edited.
+  for (QPushButton* edit : {cmdAdd, cmdModify, cmdDelete}) edit->setEnabled(old_.has_value());
+  ShowProblems(*lblProblems, DescribeRulesProblems(old_, state));
   for (int index = 1; index <= static_cast<int>(rules_.size()); ++index) ShowRow(index);
   ClearSelection();
   setMinimumSize(minimumSizeHint());
@@ -96,7 +107,7 @@ frmRulesEdit::frmRulesEdit(AppContext& context, const CategoryTable& table, QWid
 }
 
 void frmRulesEdit::ShowRow(int index) {
-  const ImportRule& rule = rules_[static_cast<size_t>(index - 1)];
+  const ImportRule& rule = rules_[static_cast<size_t>(index - 1)].rule;
   const std::optional<size_t> category = table_.Find(rule.code);
   if (index <= rows_->Count()) rows_->RemoveItem(index);
   rows_->AddItem(ToQString(rule.pattern), index);
@@ -106,9 +117,9 @@ void frmRulesEdit::ShowRow(int index) {
 }
 
 void frmRulesEdit::lvRules_ItemClick(int index) {
-  const ImportRule& rule = rules_[static_cast<size_t>(index - 1)];
-  cmdModify->setEnabled(true);
-  cmdDelete->setEnabled(true);
+  const ImportRule& rule = rules_[static_cast<size_t>(index - 1)].rule;
+  cmdModify->setEnabled(old_.has_value());
+  cmdDelete->setEnabled(old_.has_value());
   txtPattern->setText(ToQString(rule.pattern));
   const int code = cmbCode->findData(ToQString(rule.code));
   if (code >= 0) cmbCode->setCurrentIndex(code);
@@ -134,7 +145,7 @@ std::optional<ImportRule> frmRulesEdit::CheckedInput() {
 void frmRulesEdit::cmdAdd_Click() {
   std::optional<ImportRule> rule = CheckedInput();
   if (!rule) return;
-  rules_.push_back(std::move(*rule));
+  rules_.push_back({std::move(*rule), 0});
   ShowRow(static_cast<int>(rules_.size()));
   changed_ = true;
   ClearSelection();
@@ -148,7 +159,7 @@ void frmRulesEdit::cmdModify_Click() {
   if (index == 0) return;
   std::optional<ImportRule> rule = CheckedInput();
   if (!rule) return;
-  rules_[static_cast<size_t>(index - 1)] = std::move(*rule);
+  rules_[static_cast<size_t>(index - 1)].rule = std::move(*rule);
   ShowRow(index);
   changed_ = true;
   ClearSelection();
@@ -170,7 +181,7 @@ void frmRulesEdit::ClearSelection() {
 }
 
 bool frmRulesEdit::Save() {
-  const std::optional<std::string> bytes = FormatImportRules(rules_);
+  const std::optional<std::string> bytes = FormatImportRulesFile(*old_, rules_);
   if (!bytes || !WriteFileAtomically(file_, *bytes)) {
     ShowWarning(RulesSaveFailedWarning());
     return false;

@@ -10,6 +10,7 @@
 #include "ui/toolkit/app_context.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,7 +28,7 @@ WarningText RulesSaveFailedWarning();
 // entries' editor: the list of rules, the fields of one (the words a row's text holds, the
 // category or 除外, the description to store instead), and "閉じる", which writes the list
 // back; the close box asks before changes are dropped. Lines of the file that are no rule are
-// not shown and not written back.
+// not shown, named by their numbers under the list, and written back where they stood.
 class frmRulesEdit : public QDialog {
  public:
   frmRulesEdit(AppContext& context, const CategoryTable& table, QWidget* parent = nullptr);
@@ -49,7 +50,9 @@ class frmRulesEdit : public QDialog {
   AppContext& context_;
   std::filesystem::path file_;
   const CategoryTable& table_;
-  std::vector<ImportRule> rules_;
+  // The file as read; nothing when it could not be, and then nothing is written over it.
+  std::optional<ImportRulesFile> old_;
+  std::vector<PlacedRule> rules_;
   bool changed_ = false;
 
   ReportListModel* rows_;
@@ -61,6 +64,7 @@ class frmRulesEdit : public QDialog {
   QPushButton* cmdModify;
   QPushButton* cmdDelete;
   QPushButton* cmdClose;
+  QLabel* lblProblems;
 };
 
 }  // namespace velmora
