@@ -36,6 +36,14 @@ SmallFile ReadSmallFile(const std::filesystem::path& file) {
   return {SmallFileState::Read, std::move(bytes)};
 }
 
+std::optional<std::string> ReadSmallFileForChange(const std::filesystem::path& file) {
+  SmallFile read = ReadSmallFile(file);
+  if (read.state != SmallFileState::Read && read.state != SmallFileState::Missing) {
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
+}
+
 std::u16string TooLargeText(const std::filesystem::path& file) {
   return file.filename().u16string() +
          u" は 1 MB を超えているため読み込みません。ファイルはそのまま残します。";

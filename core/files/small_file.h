@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -25,6 +26,10 @@ struct SmallFile {
 
 // The whole file, or why it was not read.
 SmallFile ReadSmallFile(const std::filesystem::path& file);
+
+// The bytes of a file about to be written back with a change: none for a missing file; nothing
+// for one that exists and is not read, which is never to be written over.
+std::optional<std::string> ReadSmallFileForChange(const std::filesystem::path& file);
 
 // What the user is told of a file refused as TooLarge.
 std::u16string TooLargeText(const std::filesystem::path& file);

@@ -13,6 +13,7 @@
 #include "core/categories/category_file.h"
 #include "core/categories/category_table.h"
 #include "core/fixed_entries/fixed_entries_file.h"
+#include "core/import/import_rules.h"
 #include "core/settings/settings_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -55,6 +56,10 @@ TEST(ReadSmallFile, ReadsUpToOneMegabyteAndRefusesAByteMore) {
     EXPECT_EQ(read.bytes.size(), c.size) << c.name;
   }
   EXPECT_EQ(ReadSmallFile(folder / "small.ini").bytes, "001,a\r\n");
+  // A file to be changed starts empty when missing, and not at all when it was not read.
+  EXPECT_EQ(ReadSmallFileForChange(folder / "small.ini"), "001,a\r\n");
+  EXPECT_EQ(ReadSmallFileForChange(folder / "missing.ini"), "");
+  EXPECT_EQ(ReadSmallFileForChange(folder / "folder.ini"), std::nullopt);
 }
 
 // Each of the program's small files over the limit: its reader says so and gives what it gives
@@ -79,6 +84,15 @@ TEST(ReadSmallFile, EveryReaderOfTheProgramsSmallFilesRefusesOneOverTheLimit) {
        }},
       {"vlmbudget.ini", "101,5000\r\n",
        [](const fs::path& file, SmallFileState& state) { return !ReadBudgetFile(file, &state); }},
+      {"vlmrules.ini", "JR,102\r\n",
+       [](const fs::path& file, SmallFileState& state) {
+         return !ReadImportRulesFile(file, &state);
+       }},
+      {"vlmimport.ini", "a=b\r\n",
+       [](const fs::path& file, SmallFileState& state) {
+         state = ReadSmallFile(file).state;
+         return !ReadSmallFileForChange(file);
+       }},
       {"vlm.ini", "[Setting]\r\nAutoOpen=True\r\n",
        [](const fs::path& file, SmallFileState& state) {
          return !LoadSettingsFile(file, &state).autoOpen &&

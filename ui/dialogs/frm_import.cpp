@@ -16,6 +16,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
+#include "core/files/small_file.h"
 #include "core/import/import_routing.h"
 #include "core/import/layout_memory.h"
 #include "core/import/statement_file.h"
@@ -297,7 +298,7 @@ void frmImport::ShowCounts() {
 
 bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
   const std::filesystem::path file = context_.facts.Files().CategoryRulesFile();
-  std::optional<std::string> bytes = ReadFileOrNothing(file);
+  std::optional<std::string> bytes = ReadSmallFileForChange(file);
   for (const ImportRule& rule : rules) {
     if (bytes) bytes = WithImportRule(*bytes, rule);
   }
@@ -343,8 +344,8 @@ void frmImport::cmdImport_Click() {
   }
   if (layout_.headerRow) {
     const std::filesystem::path file = context_.facts.Files().ImportLayoutsFile();
-    const std::optional<std::string> memory =
-        RememberRoles(ReadFileOrNothing(file), rows_[*layout_.headerRow], layout_.roles);
+    std::optional<std::string> memory = ReadSmallFileForChange(file);
+    if (memory) memory = RememberRoles(*memory, rows_[*layout_.headerRow], layout_.roles);
     // The layout is a convenience for next month: a failure to keep it stops no import.
     if (memory) WriteFileAtomically(file, *memory);
   }
