@@ -1,12 +1,13 @@
 // The import rules file and the remembered layouts file on any bytes: no crash; every rule
 // read has a pattern and a code, the file written back with its own rules is its lines
 // unchanged, a rule changed or dropped leaves every other line where it stood, and a layout
-// remembered for a header is found again for it.
+// or default category remembered is found again.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "core/encoding/cp932.h"
+#include "core/import/default_memory.h"
 #include "core/import/import_rules.h"
 #include "core/import/layout_memory.h"
 
@@ -33,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       if (!edited.empty() && again.rules.back().rule != edited.back().rule) __builtin_trap();
     }
+  }
+  const DefaultCodes defaults{u"101", u"001"};
+  if (const std::optional<std::string> remembered = RememberDefaults(bytes, defaults)) {
+    const DefaultCodes found = FindRememberedDefaults(*remembered);
+    if (found.out != defaults.out || found.in != defaults.in) __builtin_trap();
   }
   // The first line's text as a header of two cells, remembered in the rest.
   const size_t split = bytes.find('\n');

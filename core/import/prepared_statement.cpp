@@ -1,6 +1,7 @@
 #include "core/import/prepared_statement.h"
 
 #include "core/files/line_file.h"
+#include "core/import/default_memory.h"
 #include "core/import/layout_memory.h"
 #include "core/import/qif_reader.h"
 
@@ -34,17 +35,16 @@ ImportPreview PreviewNamedEntries(const NamedEntries& named, const ImportSetting
   return PreviewEntries(RowsOfNamedEntries(named, table), setting, targets);
 }
 
-ImportSetting ReadImportSetting(const std::filesystem::path& rulesFile, const LedgerFolder& folder,
+ImportSetting ReadImportSetting(const ProgramFiles& files, const LedgerFolder& folder,
                                 LedgerMonth thisMonth, LedgerMonth yearReference,
                                 const CategoryTable& table) {
   ImportSetting setting;
-  setting.rules = ParseImportRules(ReadWholeFile(rulesFile).value_or(std::string()));
+  setting.rules = ParseImportRules(ReadWholeFile(files.CategoryRulesFile()).value_or(std::string()));
   setting.history = ReadCategoryHistory(folder, thisMonth);
   setting.yearReference = yearReference;
-  for (const Category& category : table.categories) {
-    std::u16string& kind = category.code[0] == u'0' ? setting.defaults.in : setting.defaults.out;
-    if (kind.empty()) kind = category.code;
-  }
+  setting.defaults = OfferedDefaults(
+      table, FindRememberedDefaults(
+                 ReadWholeFile(files.ImportLayoutsFile()).value_or(std::string())));
   return setting;
 }
 

@@ -12,6 +12,7 @@
 #include "core/import/import_preview.h"
 #include "core/import/named_entries.h"
 #include "core/import/statement_encoding.h"
+#include "core/program/program_files.h"
 
 namespace velmora {
 
@@ -37,8 +38,9 @@ ImportPreview PreviewNamedEntries(const NamedEntries& named, const ImportSetting
                                   const TargetLedgers& targets, const CategoryTable& table);
 
 // The setting a statement is first compared with: the rules of the rules file, the history of
-// the folder's months up to `thisMonth`, and for defaults the first category of each kind.
-ImportSetting ReadImportSetting(const std::filesystem::path& rulesFile, const LedgerFolder& folder,
+// the folder's months up to `thisMonth`, and the default categories offered (see
+// default_memory.h).
+ImportSetting ReadImportSetting(const ProgramFiles& files, const LedgerFolder& folder,
                                 LedgerMonth thisMonth, LedgerMonth yearReference,
                                 const CategoryTable& table);
 

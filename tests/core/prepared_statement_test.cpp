@@ -57,12 +57,12 @@ TEST(PrepareStatement, ReadsEachShapeWithItsLayoutAndPreview) {
   }
 }
 
-TEST(ReadImportSetting, TakesTheRulesTheHistoryAndTheFirstCategoryOfEachKind) {
+TEST(ReadImportSetting, TakesTheRulesTheHistoryAndTheOfferedDefaults) {
   testing::TempFolder folder;
   WriteBytes(folder / "vlmrules.ini", Cp932(u"ＪＲ,105\r\n"));
   WriteBytes(folder / "202609.vlm", Cp932(u"2026/09/03,101,ﾏﾙｴﾂ,2180\r\n"));
   const ImportSetting setting = ReadImportSetting(
-      folder / "vlmrules.ini", LedgerFolder(folder.path()), {2026, 10}, {2026, 11}, kTable);
+      ProgramFiles(folder.path()), LedgerFolder(folder.path()), {2026, 10}, {2026, 11}, kTable);
   ASSERT_EQ(setting.rules.size(), 1u);
   EXPECT_EQ(setting.rules[0].code, u"105");
   EXPECT_EQ(setting.history.MostFrequent(u"マルエツ", false), u"101");
@@ -70,8 +70,17 @@ TEST(ReadImportSetting, TakesTheRulesTheHistoryAndTheFirstCategoryOfEachKind) {
   EXPECT_EQ(setting.defaults.in, u"001");
   EXPECT_EQ(setting.yearReference, (LedgerMonth{2026, 11}));
 
-  const ImportSetting none = ReadImportSetting(folder / "missing.ini", LedgerFolder(folder.path()),
-                                               {2026, 10}, {2026, 11}, kTable);
+  // The defaults remembered from the last import are offered again.
+  WriteBytes(folder / "vlmimport.ini", Cp932(u"既定の支払=105\r\n"));
+  EXPECT_EQ(ReadImportSetting(ProgramFiles(folder.path()), LedgerFolder(folder.path()),
+                              {2026, 10}, {2026, 11}, kTable)
+                .defaults.out,
+            u"105");
+
+  testing::TempFolder empty;
+  const ImportSetting none = ReadImportSetting(ProgramFiles(empty.path()),
+                                               LedgerFolder(empty.path()), {2026, 10}, {2026, 11},
+                                               kTable);
   EXPECT_TRUE(none.rules.empty());
 }
 

@@ -122,7 +122,39 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
             Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\nＪＲ東日本,102\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmimport.ini"),
-            Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n"));
+            Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n"
+                  u"既定の支払=101\r\n既定の入金=001\r\n"));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, TheDefaultCategoriesAreOfferedAgainAtTheNextImport) {
+  // As an earlier version wrote it: a layout, no defaults.
+  const std::string layout =
+      Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n");
+  WriteFile(folder / "vlmimport.ini", layout);
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "前回と同じ形式");
+    auto& out = Control<QComboBox>(window, "cmbDefaultOut");
+    EXPECT_EQ(out.currentText(), "食費");
+    out.setCurrentIndex(out.findText("交通費"));
+    Control<QPushButton>(window, "cmdImport").click();
+  });
+  EXPECT_EQ(ReadFile(folder / "vlmimport.ini"),
+            layout + Cp932(u"既定の支払=102\r\n既定の入金=001\r\n"));
+
+  const struct {
+    const char16_t* remembered;
+    const char* offered;
+  } cases[] = {{u"既定の支払=102\r\n", "交通費"}, {u"既定の支払=109\r\n", "食費"}};
+  for (const auto& c : cases) {
+    WriteFile(folder / "vlmimport.ini", layout + Cp932(c.remembered));
+    ImportFromMenu("card.csv", [&](QDialog& window) {
+      EXPECT_EQ(Control<QComboBox>(window, "cmbDefaultOut").currentText(), c.offered);
+      EXPECT_EQ(Control<QComboBox>(window, "cmbDefaultIn").currentText(), "給料");
+      window.reject();
+    });
+  }
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 

@@ -17,6 +17,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/line_file.h"
 #include "core/files/small_file.h"
+#include "core/import/default_memory.h"
 #include "core/import/import_routing.h"
 #include "core/import/layout_memory.h"
 #include "core/import/statement_file.h"
@@ -44,6 +45,10 @@ void FillCategories(QComboBox& box, const CategoryTable& table, bool income) {
   }
 }
 
+void Choose(QComboBox& box, const std::u16string& code) {
+  box.setCurrentIndex(box.findData(ToQString(code)));
+}
+
 std::u16string Chosen(const QComboBox& box) { return ToU16String(box.currentData().toString()); }
 
 std::string ReadFileOrNothing(const std::filesystem::path& file) {
@@ -55,7 +60,7 @@ std::string ReadFileOrNothing(const std::filesystem::path& file) {
 frmImport::frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
                      const ImportPlace& place, QWidget* parent)
     : frmImport(context, statementName, std::string(),
-                ReadImportSetting(context.facts.Files().CategoryRulesFile(), place.targets.folder(),
+                ReadImportSetting(context.facts.Files(), place.targets.folder(),
                                   place.thisMonth, place.yearReference, place.table),
                 place, parent) {
   cmbEncoding->setEnabled(false);
@@ -69,7 +74,7 @@ frmImport::frmImport(AppContext& context, const QString& statementName, NamedEnt
 frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
                      const ImportPlace& place, QWidget* parent)
     : frmImport(context, statementName, std::move(bytes),
-                ReadImportSetting(context.facts.Files().CategoryRulesFile(), place.targets.folder(),
+                ReadImportSetting(context.facts.Files(), place.targets.folder(),
                                   place.thisMonth, place.yearReference, place.table),
                 place, parent) {
   ReadStatement();
@@ -123,8 +128,8 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   cmbDefaultIn = NamedControl<QComboBox>("cmbDefaultIn");
   FillCategories(*cmbDefaultOut, place_.table, false);
   FillCategories(*cmbDefaultIn, place_.table, true);
-  cmbDefaultOut->setCurrentIndex(cmbDefaultOut->findData(ToQString(setting_.defaults.out)));
-  cmbDefaultIn->setCurrentIndex(cmbDefaultIn->findData(ToQString(setting_.defaults.in)));
+  Choose(*cmbDefaultOut, setting_.defaults.out);
+  Choose(*cmbDefaultIn, setting_.defaults.in);
   chkSaveRules =
       NamedControl<QCheckBox>("chkSaveRules", QStringLiteral("変えた区分を規則として保存する"));
   cmdUnreadable = NamedButton("cmdUnreadable", QStringLiteral("読めない行..."));
@@ -312,6 +317,18 @@ bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
   return false;
 }
 
+void frmImport::RememberChoices() {
+  const std::filesystem::path file = context_.facts.Files().ImportLayoutsFile();
+  const std::optional<std::string> old = ReadSmallFileForChange(file);
+  std::optional<std::string> memory = old;
+  if (memory && layout_.headerRow) {
+    memory = RememberRoles(*memory, rows_[*layout_.headerRow], layout_.roles);
+  }
+  if (memory) memory = RememberDefaults(*memory, setting_.defaults);
+  // The choices are a convenience for next month: a failure to keep them stops no import.
+  if (memory && memory != old) WriteFileAtomically(file, *memory);
+}
+
 void frmImport::SaveRule(int row) {
   const ImportRow& chosen = model_->rows()[static_cast<size_t>(row)];
   if (chosen.code.empty()) return;
@@ -342,13 +359,7 @@ void frmImport::cmdImport_Click() {
     }
     if (!rules.empty() && !WriteRules(rules)) return;
   }
-  if (layout_.headerRow) {
-    const std::filesystem::path file = context_.facts.Files().ImportLayoutsFile();
-    std::optional<std::string> memory = ReadSmallFileForChange(file);
-    if (memory) memory = RememberRoles(*memory, rows_[*layout_.headerRow], layout_.roles);
-    // The layout is a convenience for next month: a failure to keep it stops no import.
-    if (memory) WriteFileAtomically(file, *memory);
-  }
+  RememberChoices();
   accept();
 }
 

@@ -80,6 +80,8 @@ class frmImport : public QDialog {
   QString TargetName(LedgerMonth month);
   void SaveRule(int row);
   bool WriteRules(const std::vector<ImportRule>& rules);
+  // Keeps the layout of the statement's header and the default categories for next time.
+  void RememberChoices();
   void cmdImport_Click();
   void cmdUnreadable_Click();
 
