@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/categories/category_file.h"
 #include "core/categories/standard_categories.h"
@@ -70,6 +71,26 @@ std::u16string EarlierMonth(int month) {
          day + u"25,001,給料,312000\r\n";
 }
 
+// The card statement of the household's December bill, as the card company's site gives it:
+// the late November and early December rows, a refund, the total. Some rows are known: a rule
+// sorts the motorway, the clothes and the phone, the history the supermarket; one the user
+// typed already, two look like entries typed by hand under another name.
+constexpr std::u16string_view kCardStatementName = u"カード明細_202612.csv";
+constexpr std::u16string_view kCardStatement =
+    u"ご利用日,ご利用店名・商品名,ご利用者,支払区分,ご利用金額\r\n"
+    u"2026/11/18,ＥＴＣ　首都高速,本人,１回払い,1320\r\n"
+    u"2026/11/22,ﾕﾆｸﾛ ｵﾝﾗｲﾝｽﾄｱ,家族,１回払い,5990\r\n"
+    u"2026/11/27,スーパー さくら,本人,１回払い,3870\r\n"
+    u"2026/11/29,ＡＭＡＺＯＮ．ＣＯ．ＪＰ,本人,１回払い,2480\r\n"
+    u"2026/12/02,スーパー さくら,本人,１回払い,4280\r\n"
+    u"2026/12/04,ＥＮＥＯＳ　さくら台ＳＳ,本人,１回払い,6150\r\n"
+    u"2026/12/07,ＡＭＡＺＯＮ．ＣＯ．ＪＰ,本人,１回払い,-2480\r\n"
+    u"2026/12/10,スーパーさくら 駅前店,本人,１回払い,5120\r\n"
+    u"2026/12/12,ＴＯＨＯシネマズ,家族,１回払い,3600\r\n"
+    u"2026/12/14,カフェ ひだまり,家族,１回払い,1180\r\n"
+    u"2026/12/15,ドコモ ご利用料金,本人,１回払い,6380\r\n"
+    u",,,ご利用合計,37890\r\n";
+
 void WriteSampleHousehold(const std::filesystem::path& folder) {
   WriteCategoryRows(folder / kCategoryFileName, StandardCategories());
   for (int month = 1; month <= 11; ++month) {
@@ -82,6 +103,9 @@ void WriteSampleHousehold(const std::filesystem::path& folder) {
              u"1,103,家賃,85000\r\n1,105,携帯電話料金,6380\r\n26,112,生命保険,15400\r\n");
   WriteCp932(folder / kBudgetFileName,
              u"101,40000\r\n102,5000\r\n104,18000\r\n108,7000\r\n111,5000\r\n");
+  WriteCp932(folder / kCategoryRulesFileName, u"ＥＴＣ,106\r\nユニクロ,109\r\nドコモ,105\r\n");
+  WriteCp932(folder / kImportLayoutsFileName, u"既定の支払=114\r\n既定の入金=004\r\n");
+  WriteCp932(folder / kCardStatementName, kCardStatement);
 }
 
 class SampleFacts : public ProcessFacts {
@@ -106,8 +130,12 @@ class ShotPrompts : public Prompts {
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
   }
   int Choose(QWidget*, const ChoiceRequest& request) override { return request.escapeButton; }
+  // A file dialog chooses the file it is given next, once; every other one is cancelled.
   std::optional<QString> ShowFileDialog(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
+    return std::exchange(nextFile_, std::nullopt);
+  }
+  void ChooseNextFile(const std::filesystem::path& file) {
+    nextFile_ = QString::fromStdString(file.string());
   }
   void ShowModal(QDialog& window) override {
     window.show();
@@ -146,6 +174,7 @@ class ShotPrompts : public Prompts {
   }
 
   QString imagesFolder_;
+  std::optional<QString> nextFile_;
   mutable bool failed_ = false;
 };
 
@@ -191,6 +220,8 @@ int main(int argc, char** argv) {
     }
     action->trigger();
   }
+  prompts.ChooseNextFile(folder / kCardStatementName);
+  window.findChild<QAction*>(QStringLiteral("mnuImport"))->trigger();
   // The search stays open beside the main window: it is shown with a search done in it.
   window.findChild<QAction*>(QStringLiteral("mnuSearch"))->trigger();
   auto* search = window.findChild<QWidget*>(QStringLiteral("frmSearch"));
