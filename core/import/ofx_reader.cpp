@@ -52,16 +52,20 @@ int TakeTransaction(const OfxTransactionData data, void* context) {
     ++reading.entries.unreadable;
     return 0;
   }
+  const StatementDate date{day.tm_year + 1900, day.tm_mon + 1, day.tm_mday};
+  // The ledger writes a year in four digits; a date posted outside them is no row.
+  if (date.year < 1000 || date.year > 9999) {
+    ++reading.entries.unreadable;
+    return 0;
+  }
   const auto amount = static_cast<int32_t>(rounded);
   // On a card a credit is a refund, which lowers its category's spending.
   const bool card = data.account_ptr && data.account_ptr->account_type_valid &&
                     data.account_ptr->account_type == OfxAccountData::OFX_CREDITCARD;
   StatementEntry entry{
-      row,
-      {day.tm_year + 1900, day.tm_mon + 1, day.tm_mday},
+      row, date,
       JoinedDescription(TextOf(data.name, data.name_valid), TextOf(data.memo, data.memo_valid)),
-      card ? -amount : (amount < 0 ? -amount : amount),
-      !card && amount >= 0};
+      card ? -amount : (amount < 0 ? -amount : amount), !card && amount >= 0};
   reading.entries.entries.push_back({std::move(entry), {}});
   return 0;
 }

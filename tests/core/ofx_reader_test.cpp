@@ -44,6 +44,20 @@ TEST(ReadOfx, ReadsACardStatementOfOfxTwoWithItsRefund) {
                         {u"2026/11/12", u"書店 ひかり堂 返品", -1200, false}});
 }
 
+TEST(ReadOfx, CountsATransactionOutsideTheLedgersYearsAsUnreadable) {
+  std::string bytes = testing::ReadBytes(kStatements / "bank.ofx");
+  const size_t posted = bytes.find("<DTPOSTED>20261014");
+  ASSERT_NE(posted, std::string::npos);
+  // Year 226 of a mistyped date.
+  bytes.replace(posted, 18, "<DTPOSTED>02261014");
+  testing::TempFolder folder;
+  testing::WriteBytes(folder / "mistyped.ofx", bytes);
+  const std::optional<NamedEntries> read = ReadOfx(folder / "mistyped.ofx");
+  ASSERT_TRUE(read);
+  ExpectEntries(*read, {{u"2026/10/25", u"Salary", 250000, true}});
+  EXPECT_EQ(read->unreadable, 1u);
+}
+
 TEST(ReadOfx, IsToldByItsHeaderAndRefusesOtherFiles) {
   EXPECT_TRUE(LooksLikeOfx(testing::ReadBytes(kStatements / "bank.ofx")));
   EXPECT_TRUE(LooksLikeOfx(testing::ReadBytes(kStatements / "card.ofx")));
