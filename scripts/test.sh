@@ -38,10 +38,13 @@ for target in build/fuzz/fuzz/fuzz_*; do
     fuzz_yearly_reader) seeds=tests/fixtures/yearly ;;
     fuzz_budget_reader) seeds=tests/fixtures/budgets ;;
     fuzz_journal_record) seeds=tests/fixtures/journal ;;
-    fuzz_statement_reader | fuzz_qif_reader) seeds=tests/fixtures/statements ;;
+    fuzz_statement_reader | fuzz_qif_reader | fuzz_ofx_statement) seeds=tests/fixtures/statements ;;
+    fuzz_import_settings_reader) seeds=tests/fixtures/rules ;;
     *) seeds= ;;
   esac
   if [ -n "$seeds" ]; then cp -n "$seeds"/* "$corpus"/; fi
   echo "== $name"
-  "$target" -max_total_time=20 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
+  # The suppressions name leaks of libraries, such as libofx's on a statement it cannot finish.
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    "$target" -max_total_time=20 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
 done
