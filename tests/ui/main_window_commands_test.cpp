@@ -279,7 +279,7 @@ TEST_F(MainWindowCommandsTest, NewAsksAboutUnsavedEntriesAndStopsWhenTheirSaveFa
     EXPECT_EQ(window->strSaveFilePath(), path) << c.what;
     EXPECT_EQ(window->flgSaved(), c.emptied) << c.what;
     EXPECT_EQ(Get<QPushButton>("cmdAdd").text(),
-              c.emptied ? QStringLiteral("追加") : QStringLiteral("修正"))
+              c.emptied ? QStringLiteral("追加(&A)") : QStringLiteral("修正(&M)"))
         << c.what;
     EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("typed")) << c.what;
     EXPECT_TRUE(prompts.ScriptUsedUp()) << c.what;
@@ -357,7 +357,7 @@ TEST_F(MainWindowCommandsTest, OpenWithCancelAtTheQuestionKeepsEverything) {
   EXPECT_TRUE(prompts.fileDialogs.empty());
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
   EXPECT_FALSE(window->flgSaved());
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("b"));
 }
 

@@ -42,8 +42,8 @@ TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
                                         {"txtContents", 600, 1080, 1455, 270},
                                         {"Label4", 120, 1455, 375, 255},
                                         {"txtPrice", 600, 1440, 1455, 270}});
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
-  EXPECT_EQ(Get<QPushButton>("cmdDelete").text(), QStringLiteral("削除"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
+  EXPECT_EQ(Get<QPushButton>("cmdDelete").text(), QStringLiteral("削除(&R)"));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   EXPECT_EQ(StatusText(), QString());
   EXPECT_EQ(Get<QWidget>("stbStatus").height(), 17);  // 255 twips
@@ -199,7 +199,7 @@ TEST_F(MainWindowEditingTest, SelectingAnEntryFillsTheInputFrameForModifying) {
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
   EXPECT_TRUE(Get<QPushButton>("cmdDelete").isEnabled());
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
 }
 
 struct MoveCase {
@@ -228,7 +228,7 @@ TEST_F(MainWindowEditingTest, TheFrameFollowsTheSelectionWhateverKeyMovesIt) {
     // The selected row is the frame's entry, which 修正 would change.
     EXPECT_EQ(List().model()->index(List().SelectedIndex() - 1, 3).data().toString(), c.shown)
         << c.what;
-    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正")) << c.what;
+    EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)")) << c.what;
     Get<QPushButton>("cmdDelete").click();
     QStringList left = {"a", "b", "c", "d", "e"};
     left.removeOne(c.shown);
@@ -258,7 +258,7 @@ TEST_F(MainWindowEditingTest, WithNoEntrySelectedTheFrameAddsAndCannotDelete) {
   Get<QAction>("mnuUndo").trigger();  // takes b, the entry the frame shows, out
   ASSERT_EQ(Descriptions(), QStringList({"a"}));
   EXPECT_EQ(List().SelectedIndex(), 0);
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
   Get<QPushButton>("cmdAdd").click();
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"})) << "the frame's entry added anew";
@@ -283,7 +283,7 @@ TEST_F(MainWindowEditingTest, ModifyingPutsTheChangedEntryInItsPlaceAndSortsByDa
   Add("2002/10/03", 2, "C", "2");
   EXPECT_EQ(Descriptions(), QStringList({"a", "b", "C", "d", "e"}));
   EXPECT_EQ(Rows()[2], (Row{"2002/10/03", "102", "交通費", "C", "2"}));
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
   EXPECT_FALSE(window->flgSaved());
 
   ClickRow(2);
@@ -299,7 +299,7 @@ TEST_F(MainWindowEditingTest, AnInvalidModificationKeepsTheEntryAndTheMode) {
   Add("10-2", 1, "B", "1");
   EXPECT_EQ(prompts.messages.back().text, kInvalidDate);
   EXPECT_EQ(Descriptions(), QStringList({"a", "b"}));
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
   // Still the second entry's: the corrected date modifies it.
   Add("2002/10/02", 1, "B", "1");
   EXPECT_EQ(Descriptions(), QStringList({"a", "B"}));
@@ -313,7 +313,7 @@ TEST_F(MainWindowEditingTest, DeletingReturnsTheFrameToAdding) {
   Get<QPushButton>("cmdDelete").click();
   EXPECT_EQ(Descriptions(), QStringList({"b"}));
   EXPECT_FALSE(Get<QPushButton>("cmdDelete").isEnabled());
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
   EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/10/01"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
 }

@@ -242,7 +242,7 @@ TEST_F(MainWindowFileSafetyTest, YesReplaysTheChangesOntoTheirFile) {
                                       {"2002/10/04", "102", "交通費", "A", "7"}}));
   EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString(Ledger().string()));
   EXPECT_FALSE(window->flgSaved());
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
   // The recovered changes are still journalled until they are saved.
   prompts.AnswerNextMessage(MessageAnswer::Yes);
   StartAgain();

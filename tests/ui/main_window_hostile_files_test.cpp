@@ -152,7 +152,7 @@ TEST_F(MainWindowHostileFilesTest, AnEntryTooLongForTheDescriptionBoxIsRefusedAn
   prompts.AnswerNextFileDialog(QString::fromStdString((folder / "long.vlm").string()));
   Run("mnuOpen");
   ClickRow(1);
-  ASSERT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  ASSERT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
 
   ClickRow(2);
   ASSERT_EQ(prompts.messages.size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(MainWindowHostileFilesTest, AnEntryTooLongForTheDescriptionBoxIsRefusedAn
   EXPECT_EQ(prompts.messages[0].title, QStringLiteral("内訳が長すぎます"));
   EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
   EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("追加(&A)"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString());
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QString());
   EXPECT_EQ(List().SelectedIndex(), 2);
@@ -183,7 +183,7 @@ TEST_F(MainWindowHostileFilesTest, ADescriptionAsLongAsTheBoxHoldsIsPutIntoTheFr
   ClickRow(1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QString(32'767, u'x'));
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
 }
 
 // The path of a ledger in a folder named with a character CP932 has not is used again at the

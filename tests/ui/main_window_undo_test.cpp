@@ -72,7 +72,7 @@ TEST_F(MainWindowUndoTest, EachStepIsNamedAndTakenBackWithTheChangedEntrySelecte
   Item("mnuUndo").trigger();
   EXPECT_EQ(Descriptions(), QStringList({"バス", "スーパー2"}));
   EXPECT_EQ(List().SelectedIndex(), 1);
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("バス"));
   EXPECT_EQ(Get<QLineEdit>("txtPrice").text(), QStringLiteral("220"));
   EXPECT_EQ(RedoItem(), std::make_pair(QStringLiteral("やり直し(削除: バス)(&R)"), true));

@@ -91,7 +91,7 @@ TEST_F(SearchWindowTest, AResultOfTheOpenLedgerIsOnlySelected) {
   EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(List().SelectedIndex(), 2);
   EXPECT_EQ(Get<QLineEdit>("txtContents").text(), QStringLiteral("ﾊﾞｽ"));
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
 }
 
 TEST_F(SearchWindowTest, AResultOfAnotherMonthAsksAboutUnsavedEntriesThenOpensIt) {
@@ -106,7 +106,7 @@ TEST_F(SearchWindowTest, AResultOfAnotherMonthAsksAboutUnsavedEntriesThenOpensIt
   EXPECT_EQ(window->strSaveFilePath(), QString::fromStdString((folder / "200211.vlm").string()));
   EXPECT_EQ(List().SelectedIndex(), 2);
   EXPECT_EQ(Get<QLineEdit>("txtDate").text(), QStringLiteral("2002/11/02"));
-  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正"));
+  EXPECT_EQ(Get<QPushButton>("cmdAdd").text(), QStringLiteral("修正(&M)"));
   // October kept what its file held.
   EXPECT_EQ(ReadFile(folder / "200210.vlm"),
             Cp932(u"2002/10/01,101,パン,300\r\n2002/10/04,102,ﾊﾞｽ,220\r\n"));

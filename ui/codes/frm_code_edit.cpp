@@ -59,11 +59,11 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
                                             QStringLiteral("支出"));
 
   // Enter in the fields adds the row, as in the main window.
-  cmdAdd = AddButton(this, "cmdAdd", QStringLiteral("追加"), 2160, 1800, 855, 375);
+  cmdAdd = AddButton(this, "cmdAdd", QStringLiteral("追加(&A)"), 2160, 1800, 855, 375);
   cmdAdd->setDefault(true);
-  cmdDelete = AddButton(this, "cmdDelete", QStringLiteral("削除"), 3120, 1800, 855, 375,
+  cmdDelete = AddButton(this, "cmdDelete", QStringLiteral("削除(&R)"), 3120, 1800, 855, 375,
                         ButtonEnter::Ignored);
-  cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる"), 2160, 2280, 1815, 375,
+  cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 2160, 2280, 1815, 375,
                        ButtonEnter::Ignored);
 
   setTabOrder(txtCode, txtContents);

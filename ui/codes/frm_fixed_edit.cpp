@@ -77,10 +77,10 @@ frmFixedEdit::frmFixedEdit(AppContext& context, std::filesystem::path file,
   }
   for (const Category& category : table_.categories) cmbCode->addItem(ToQString(category.name));
 
-  cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("追加"), 3840, 2040);
-  cmdModify = MakeButton(this, "cmdModify", QStringLiteral("修正"), 4800, 2040);
-  cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("削除"), 3840, 2520);
-  cmdClose = MakeButton(this, "cmdClose", QStringLiteral("閉じる"), 4800, 2520);
+  cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("追加(&A)"), 3840, 2040);
+  cmdModify = MakeButton(this, "cmdModify", QStringLiteral("修正(&M)"), 4800, 2040);
+  cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("削除(&R)"), 3840, 2520);
+  cmdClose = MakeButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 4800, 2520);
 
   setTabOrder(cmbDay, cmbCode);
   setTabOrder(cmbCode, txtContents);

@@ -58,10 +58,10 @@ frmRulesEdit::frmRulesEdit(AppContext& context, const CategoryTable& table, QWid
   cmbCode->addItem(ToQString(kExcludedCode), ToQString(kExcludedCode));
   txtContents = NamedControl<QLineEdit>("txtContents");
   txtContents->setPlaceholderText(QStringLiteral("(明細のまま)"));
-  cmdAdd = NamedButton("cmdAdd", QStringLiteral("追加"), ButtonEnter::Ignored);
-  cmdModify = NamedButton("cmdModify", QStringLiteral("修正"), ButtonEnter::Ignored);
-  cmdDelete = NamedButton("cmdDelete", QStringLiteral("削除"), ButtonEnter::Ignored);
-  cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる"), ButtonEnter::Ignored);
+  cmdAdd = NamedButton("cmdAdd", QStringLiteral("追加(&A)"), ButtonEnter::Ignored);
+  cmdModify = NamedButton("cmdModify", QStringLiteral("修正(&M)"), ButtonEnter::Ignored);
+  cmdDelete = NamedButton("cmdDelete", QStringLiteral("削除(&R)"), ButtonEnter::Ignored);
+  cmdClose = NamedButton("cmdClose", QStringLiteral("閉じる(&C)"), ButtonEnter::Ignored);
   lblProblems = MakeProblemsLabel();
 
   auto* fields = new QFormLayout;

@@ -120,10 +120,10 @@ void frmMain::BuildControls() {
     completer_->Forget(document_.ledger().FieldBytes(static_cast<size_t>(row)).description);
   });
 
-  cmdAdd = AddButton(inner, "cmdAdd", QStringLiteral("追加"), 6240, 2040, 1095, 375);
+  cmdAdd = AddButton(inner, "cmdAdd", QStringLiteral("追加(&A)"), 6240, 2040, 1095, 375);
   cmdAdd->setDefault(true);
   connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
-  cmdDelete = AddButton(inner, "cmdDelete", QStringLiteral("削除"), 7440, 2040, 1095, 375);
+  cmdDelete = AddButton(inner, "cmdDelete", QStringLiteral("削除(&R)"), 7440, 2040, 1095, 375);
   cmdDelete->setEnabled(false);
   connect(cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
 
@@ -162,7 +162,7 @@ void frmMain::ShowSelectedEntry(int index) {
   txtPrice->setText(ToQString(ledger.Amount(entry)));
   intEditIndex_ = index;
   cmdDelete->setEnabled(true);
-  cmdAdd->setText(QStringLiteral("修正"));
+  cmdAdd->setText(QStringLiteral("修正(&M)"));
 }
 
 void frmMain::cmdAdd_Click() {
@@ -231,7 +231,7 @@ void frmMain::ReturnToAdding() {
 
 void frmMain::SetAddingMode() {
   intEditIndex_ = 0;
-  cmdAdd->setText(QStringLiteral("追加"));
+  cmdAdd->setText(QStringLiteral("追加(&A)"));
   cmdDelete->setEnabled(false);
 }
 
