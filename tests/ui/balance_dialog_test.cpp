@@ -47,14 +47,14 @@ TEST_F(BalanceDialogTest, LaysOutItsControlsInTwips) {
                         {"txtMonth", 1320, 120, 1455, 270},
                         {"lblBase", 120, 510, 1095, 255},
                         {"txtBase", 1320, 480, 1455, 270},
-                        {"cmdSetBase", 2880, 450, 1815, 375},
+                        {"cmdSetBase", 2880, 450, 2010, 375},
                         {"lblNow", 120, 990, 1095, 255},
                         {"txtNow", 1320, 960, 1455, 270},
-                        {"cmdAdjust", 2880, 930, 1815, 375},
-                        {"lblComputed", 120, 1410, 4575, 255},
-                        {"cmdClose", 3600, 1800, 1095, 375}});
+                        {"cmdAdjust", 2880, 930, 2010, 375},
+                        {"lblComputed", 120, 1410, 4770, 255},
+                        {"cmdClose", 3795, 1800, 1095, 375}});
   EXPECT_EQ(Box(window, "txtMonth").text(), "2002/10");
-  EXPECT_EQ(Button(window, "cmdAdjust").text(), "今の残高に合わせる");
+  EXPECT_EQ(Button(window, "cmdAdjust").text(), "今の残高に合わせる(&A)");
 }
 
 TEST_F(BalanceDialogTest, TheMoneyHeldTodayIsKeptAsACorrectionAtTodaysDate) {

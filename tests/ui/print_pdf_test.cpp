@@ -19,6 +19,7 @@
 #include "core/reports/monthly_summary.h"
 #include "pdf_tools.h"
 #include "report_test_files.h"
+#include "support/access_keys.h"
 #include "ui/print/report_printer.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -186,6 +187,7 @@ TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
       auto* progress = qobject_cast<QProgressDialog*>(window);
       if (!progress || !progress->isVisible() || !shown.isEmpty()) continue;
       shown = progress->labelText() + "|" + progress->findChild<QPushButton*>()->text();
+      ExpectButtonsWithTheirOwnKeys(*progress);
       progress->findChild<QPushButton*>()->click();
     }
   });
@@ -194,7 +196,7 @@ TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
   QDialog window;
   ReportPrinter(context, &window)
       .ExportPdf(LedgerPrint(ledger, std::nullopt, {u"帳簿", u"", u""}), LedgerPath("long.pdf"));
-  EXPECT_EQ(shown, "印刷しています...|キャンセル");
+  EXPECT_EQ(shown, "印刷しています...|キャンセル(&C)");
   EXPECT_EQ(ReadWholeFile(folder / "long.pdf"), "old\r\n");
   EXPECT_TRUE(prompts.messages.empty());
 }

@@ -61,20 +61,20 @@ TEST_F(SettingDialogTest, WindowLaysOutItsControlsInTwips) {
   EXPECT_EQ(window.geometry().topLeft(), QPoint(315, 291));  // 4725, 4365 twips
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  ExpectLayout(window, {{"chkAutoOpen", 120, 120, 3495, 255},
-                        {"chkCheckSave", 120, 480, 2415, 255},
-                        {"chkNonMsg", 120, 840, 2655, 255},
-                        {"chkSaveSize", 120, 1200, 2535, 255},
-                        {"chkBackup", 120, 1560, 3255, 255},
-                        {"cmdOK", 2760, 2040, 975, 375},
-                        {"cmdCancel", 3840, 2040, 1095, 375}});
-  EXPECT_EQ(Box("chkAutoOpen").text(), "最後に開いたファイルを次回起動時に開く");
-  EXPECT_EQ(Box("chkCheckSave").text(), "終了時に保存確認をしない");
-  EXPECT_EQ(Box("chkNonMsg").text(), "エラーメッセージを表示しない");
-  EXPECT_EQ(Box("chkSaveSize").text(), "ウィンドウの大きさを記憶する");
-  EXPECT_EQ(Box("chkBackup").text(), "保存時にバックアップを作成する");
-  EXPECT_EQ(Button("cmdOK").text(), "OK");
-  EXPECT_EQ(Button("cmdCancel").text(), "キャンセル");
+  ExpectLayout(window, {{"chkAutoOpen", 120, 120, 4845, 255},
+                        {"chkCheckSave", 120, 480, 4845, 255},
+                        {"chkNonMsg", 120, 840, 4845, 255},
+                        {"chkSaveSize", 120, 1200, 4845, 255},
+                        {"chkBackup", 120, 1560, 4845, 255},
+                        {"cmdOK", 2565, 2040, 975, 375},
+                        {"cmdCancel", 3645, 2040, 1290, 375}});
+  EXPECT_EQ(Box("chkAutoOpen").text(), "最後に開いたファイルを次回起動時に開く(&A)");
+  EXPECT_EQ(Box("chkCheckSave").text(), "終了時に保存確認をしない(&S)");
+  EXPECT_EQ(Box("chkNonMsg").text(), "エラーメッセージを表示しない(&E)");
+  EXPECT_EQ(Box("chkSaveSize").text(), "ウィンドウの大きさを記憶する(&W)");
+  EXPECT_EQ(Box("chkBackup").text(), "保存時にバックアップを作成する(&B)");
+  EXPECT_EQ(Button("cmdOK").text(), "OK(&O)");
+  EXPECT_EQ(Button("cmdCancel").text(), "キャンセル(&C)");
   EXPECT_TRUE(Button("cmdOK").isDefault());
 }
 

@@ -35,7 +35,7 @@ frmBalance::frmBalance(AppContext& context, const QString& ledgerPath, int closi
   setObjectName(QStringLiteral("frmBalance"));
   setWindowTitle(kCaption);
   setWindowIcon(SettingsIcon());
-  SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 4815, 2295);
+  SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 5010, 2295);
   KeepOpenOnEscape(*this);
 
   const QDate now = context.facts.Now().date();
@@ -49,14 +49,14 @@ frmBalance::frmBalance(AppContext& context, const QString& ledgerPath, int closi
   txtMonth->setText(MonthText(shown));
   AddControl<QLabel>(this, "lblBase", 120, 510, 1095, 255, QStringLiteral("基本残高"));
   txtBase = AddControl<QLineEdit>(this, "txtBase", 1320, 480, 1455, 270);
-  cmdSetBase = AddButton(this, "cmdSetBase", QStringLiteral("設定"), 2880, 450, 1815, 375);
+  cmdSetBase = AddButton(this, "cmdSetBase", QStringLiteral("設定(&S)"), 2880, 450, 2010, 375);
   AddControl<QLabel>(this, "lblNow", 120, 990, 1095, 255, QStringLiteral("今の残高"));
   txtNow = AddControl<QLineEdit>(this, "txtNow", 1320, 960, 1455, 270);
   cmdAdjust =
-      AddButton(this, "cmdAdjust", QStringLiteral("今の残高に合わせる"), 2880, 930, 1815, 375);
+      AddButton(this, "cmdAdjust", QStringLiteral("今の残高に合わせる(&A)"), 2880, 930, 2010, 375);
   cmdAdjust->setEnabled(false);
-  lblComputed = AddControl<QLabel>(this, "lblComputed", 120, 1410, 4575, 255, QString());
-  cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる"), 3600, 1800, 1095, 375);
+  lblComputed = AddControl<QLabel>(this, "lblComputed", 120, 1410, 4770, 255, QString());
+  cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 3795, 1800, 1095, 375);
   cmdClose->setDefault(true);
 
   connect(cmdSetBase, &QPushButton::clicked, this, [this] { cmdSetBase_Click(); });

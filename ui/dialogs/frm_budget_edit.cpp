@@ -48,8 +48,8 @@ frmBudgetEdit::frmBudgetEdit(AppContext& context, std::filesystem::path budgetFi
   grdBudget->horizontalHeader()->setSectionResizeMode(kAmountColumn, QHeaderView::Stretch);
   grdBudget->setEditTriggers(QAbstractItemView::AllEditTriggers);
   lblProblems = MakeProblemsLabel();
-  cmdOK = NamedButton("cmdOK", QStringLiteral("OK"));
-  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
+  cmdOK = NamedButton("cmdOK", QStringLiteral("OK(&O)"));
+  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル(&C)"));
   cmdOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -131,11 +131,11 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   Choose(*cmbDefaultOut, setting_.defaults.out);
   Choose(*cmbDefaultIn, setting_.defaults.in);
   chkSaveRules =
-      NamedControl<QCheckBox>("chkSaveRules", QStringLiteral("変えた区分を規則として保存する"));
-  cmdUnreadable = NamedButton("cmdUnreadable", QStringLiteral("読めない行..."));
+      NamedControl<QCheckBox>("chkSaveRules", QStringLiteral("変えた区分を規則として保存する(&S)"));
+  cmdUnreadable = NamedButton("cmdUnreadable", QStringLiteral("読めない行(&U)..."));
   lblCounts = NamedControl<QLabel>("lblCounts");
-  cmdImport = NamedButton("cmdImport", QStringLiteral("取り込む"));
-  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
+  cmdImport = NamedButton("cmdImport", QStringLiteral("取り込む(&I)"));
+  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル(&C)"));
   cmdImport->setDefault(true);
 
   auto* top = new QGridLayout;

@@ -27,8 +27,8 @@ frmPrintChoice::frmPrintChoice(const QString& caption, QWidget* parent) : QDialo
                           2 * lstKind->frameWidth() + 4);
   label->setBuddy(lstKind);
 
-  QPushButton* cmdOK = NamedButton("cmdOK", QStringLiteral("OK"));
-  QPushButton* cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
+  QPushButton* cmdOK = NamedButton("cmdOK", QStringLiteral("OK(&O)"));
+  QPushButton* cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル(&C)"));
   cmdOK->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -18,7 +18,7 @@ frmReadProgress::frmReadProgress(const QString& statementName, QWidget* parent) 
   lblFile = NamedControl<QLabel>("lblFile", statementName);
   prgRead = NamedControl<QProgressBar>("prgRead");
   prgRead->setRange(0, 1000);
-  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル"));
+  cmdCancel = NamedButton("cmdCancel", QStringLiteral("キャンセル(&C)"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cmdCancel);

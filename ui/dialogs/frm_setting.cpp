@@ -22,19 +22,19 @@ frmSetting::frmSetting(Preferences& preferences, QWidget* parent)
   SetUpDialogWindow(*this, DialogBorder::FixedSingle, 4725, 4365, 5085, 2610);
   KeepOpenOnEscape(*this);
 
-  chkAutoOpen = AddControl<QCheckBox>(this, "chkAutoOpen", 120, 120, 3495, 255,
-                                      QStringLiteral("最後に開いたファイルを次回起動時に開く"));
-  chkCheckSave = AddControl<QCheckBox>(this, "chkCheckSave", 120, 480, 2415, 255,
-                                       QStringLiteral("終了時に保存確認をしない"));
-  chkNonMsg = AddControl<QCheckBox>(this, "chkNonMsg", 120, 840, 2655, 255,
-                                    QStringLiteral("エラーメッセージを表示しない"));
-  chkSaveSize = AddControl<QCheckBox>(this, "chkSaveSize", 120, 1200, 2535, 255,
-                                      QStringLiteral("ウィンドウの大きさを記憶する"));
-  chkBackup = AddControl<QCheckBox>(this, "chkBackup", 120, 1560, 3255, 255,
-                                    QStringLiteral("保存時にバックアップを作成する"));
-  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK"), 2760, 2040, 975, 375);
+  chkAutoOpen = AddControl<QCheckBox>(this, "chkAutoOpen", 120, 120, 4845, 255,
+                                      QStringLiteral("最後に開いたファイルを次回起動時に開く(&A)"));
+  chkCheckSave = AddControl<QCheckBox>(this, "chkCheckSave", 120, 480, 4845, 255,
+                                       QStringLiteral("終了時に保存確認をしない(&S)"));
+  chkNonMsg = AddControl<QCheckBox>(this, "chkNonMsg", 120, 840, 4845, 255,
+                                    QStringLiteral("エラーメッセージを表示しない(&E)"));
+  chkSaveSize = AddControl<QCheckBox>(this, "chkSaveSize", 120, 1200, 4845, 255,
+                                      QStringLiteral("ウィンドウの大きさを記憶する(&W)"));
+  chkBackup = AddControl<QCheckBox>(this, "chkBackup", 120, 1560, 4845, 255,
+                                    QStringLiteral("保存時にバックアップを作成する(&B)"));
+  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK(&O)"), 2565, 2040, 975, 375);
   cmdOK->setDefault(true);
-  cmdCancel = AddButton(this, "cmdCancel", QStringLiteral("キャンセル"), 3840, 2040, 1095, 375);
+  cmdCancel = AddButton(this, "cmdCancel", QStringLiteral("キャンセル(&C)"), 3645, 2040, 1290, 375);
 
   AddControl<QLabel>(this, "lblClosingDay", 120, 2100, 615, 255, QStringLiteral("締め日"));
   cboClosingDay = AddControl<QComboBox>(this, "cboClosingDay", 840, 2040, 1095, 375);

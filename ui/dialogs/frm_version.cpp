@@ -28,7 +28,7 @@ frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* pare
   lblVersion = AddControl<QLabel>(this, "lblVersion", 1680, 360, 1095, 255);
   // "バージョン" is a little wider than its label and reaches into this one.
   lblVersion->setIndent(TwipsToPixels(kVersionIndentTwips));
-  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK"), 2760, 960, 1095, 375);
+  cmdOK = AddButton(this, "cmdOK", QStringLiteral("OK(&O)"), 2760, 960, 1095, 375);
   cmdOK->setDefault(true);
 
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

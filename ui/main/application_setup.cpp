@@ -41,8 +41,8 @@ std::optional<QFont> InstalledFont(const QStringList& installed, const QStringLi
 }
 
 // Dates and amounts fill their list columns exactly in a Japanese font with narrow digits; the
-// long check box captions of the settings dialog fit only in a proportional one. Without any
-// of these fonts, Qt's own fallback has to find the glyphs.
+// long check box captions of the settings dialog were laid out for a proportional one. Without
+// any of these fonts, Qt's own fallback has to find the glyphs.
 void UseJapaneseFonts(QApplication& application) {
   const QStringList installed = QFontDatabase::families();
   if (const auto font =

@@ -16,8 +16,8 @@ PrintProgress::~PrintProgress() { delete dialog_; }
 
 bool PrintProgress::PageDone(int done, int count) {
   if (!dialog_ && started_.elapsed() >= kQuietMs && done < count) {
-    dialog_ = new QProgressDialog(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"),
-                                  0, count, parent_);
+    dialog_ = new QProgressDialog(QStringLiteral("印刷しています..."),
+                                  QStringLiteral("キャンセル(&C)"), 0, count, parent_);
     dialog_->setObjectName(QStringLiteral("prgPrint"));
     dialog_->setWindowTitle(QStringLiteral("印刷"));
     dialog_->setWindowModality(Qt::WindowModal);
