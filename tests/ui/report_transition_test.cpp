@@ -229,9 +229,9 @@ TEST_F(FrmTransitionTest, LayoutAndClose) {
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   ExpectLayout(window, {{"picDisplay", 120, 120, 6255, 3855},
-                        {"cmdZoomIn", 120, 4080, 615, 375},
-                        {"cmdZoomOut", 840, 4080, 615, 375},
-                        {"cmdSelect", 3840, 4080, 1335, 375},
+                        {"cmdZoomIn", 120, 4080, 720, 375},
+                        {"cmdZoomOut", 945, 4080, 720, 375},
+                        {"cmdSelect", 3480, 4080, 1695, 375},
                         {"cmdClose", 5280, 4080, 1095, 375}});
   EXPECT_TRUE(window.findChild<QPushButton*>("cmdClose")->isDefault());
 
@@ -278,9 +278,9 @@ TEST_F(FrmTransitionTest, TheCarryOverBoxStartsTheBarsFromTheMoneyCarriedOver) {
   std::ofstream(folder / "vlmbalance.ini", std::ios::binary) << "200401,50000\r\n";
   CarryOverChains carryOvers;
   window.Open(february, 0, &carryOvers);
-  ExpectLayout(window, {{"chkCarryOver", 1560, 4140, 2175, 255}});
+  ExpectLayout(window, {{"chkCarryOver", 1770, 4140, 1710, 255}});
   auto& box = *window.findChild<QCheckBox*>("chkCarryOver");
-  EXPECT_EQ(box.text(), "繰越から表示");
+  EXPECT_EQ(box.text(), "繰越から表示(&K)");
   EXPECT_FALSE(box.isChecked());
   EXPECT_EQ(window.intZoom, 2);
 

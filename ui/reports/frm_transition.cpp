@@ -32,13 +32,13 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   picDisplay = AddChart(*this, 120, 120, 6255, 3855);
 
   QPushButton* cmdZoomIn =
-      AddButton(this, "cmdZoomIn", QStringLiteral("拡大"), 120, 4080, 615, 375);
+      AddButton(this, "cmdZoomIn", QStringLiteral("拡大(&I)"), 120, 4080, 720, 375);
   QPushButton* cmdZoomOut =
-      AddButton(this, "cmdZoomOut", QStringLiteral("縮小"), 840, 4080, 615, 375);
+      AddButton(this, "cmdZoomOut", QStringLiteral("縮小(&O)"), 945, 4080, 720, 375);
   QPushButton* cmdSelect =
-      AddButton(this, "cmdSelect", QStringLiteral("データの選択"), 3840, 4080, 1335, 375);
+      AddButton(this, "cmdSelect", QStringLiteral("データの選択(&S)..."), 3480, 4080, 1695, 375);
   QPushButton* cmdClose =
-      AddButton(this, "cmdClose", QStringLiteral("閉じる"), 5280, 4080, 1095, 375);
+      AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 5280, 4080, 1095, 375);
   cmdClose->setDefault(true);
   connect(cmdZoomIn, &QPushButton::clicked, this, [this] { cmdZoomIn_Click(); });
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { cmdZoomOut_Click(); });
@@ -46,8 +46,8 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
   AddPrintAction(*this, context_,
                  [this] { return MonthPrintOf(context_, PrintKind::Trend, strFileName, intZoom); });
-  chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1560, 4140, 2175, 255,
-                                       QStringLiteral("繰越から表示"));
+  chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1770, 4140, 1710, 255,
+                                       QStringLiteral("繰越から表示(&K)"));
   connect(chkCarryOver, &QCheckBox::clicked, this, [this] { chkCarryOver_Click(); });
 }
 
