@@ -40,6 +40,8 @@ std::optional<QFont> InstalledFont(const QStringList& installed, const QStringLi
   return std::nullopt;
 }
 
+}  // namespace
+
 // Dates and amounts fill their list columns exactly in a Japanese font with narrow digits; the
 // long check box captions of the settings dialog were laid out for a proportional one. Without
 // any of these fonts, Qt's own fallback has to find the glyphs.
@@ -57,8 +59,6 @@ void UseJapaneseFonts(QApplication& application) {
     application.setFont(*font, "QCheckBox");
   }
 }
-
-}  // namespace
 
 void ApplyProgramLook(QApplication& application) {
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));

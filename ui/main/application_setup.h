@@ -19,6 +19,10 @@ struct AppContext;
 // Japanese font. The manual's pictures of the windows are taken with the same look.
 void ApplyProgramLook(QApplication& application);
 
+// The Japanese fonts of ApplyProgramLook, those of them that are installed: the widths that
+// the windows' captions need are those of these fonts.
+void UseJapaneseFonts(QApplication& application);
+
 // Everything a real run needs around the main window: Qt's Japanese texts, a Japanese font,
 // the program's icon, the real prompts and process facts, the program's state that the windows
 // share, and the main window itself, which runs its start-up when it is made.
