@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialog_test_actions.h"
@@ -17,6 +21,7 @@
 #include "support/access_keys.h"
 #include "support/csv_reader.h"
 #include "support/file_bytes.h"
+#include "support/program_fonts.h"
 #include "support/wait_until.h"
 #include "ui/reports/frm_yearly.h"
 
@@ -156,6 +161,33 @@ TEST_F(FrmYearlyTest, NoMonthColumnCutsItsAmounts) {
     EXPECT_GT(grid.horizontalHeader()->sectionSize(column), needed) << column;
   }
   EXPECT_GT(grid.horizontalHeader()->sectionSize(2), grid.horizontalHeader()->sectionSize(4));
+}
+
+// Ten-digit sums in every month: the window opens as wide as the columns need in the program's
+// fonts, on a screen of 1600 pixels, and keeps the width the user gives it afterwards.
+TEST_F(FrmYearlyTest, TenDigitSumsOpenTheWindowWideEnoughForEveryColumn) {
+  const ProgramFonts fonts;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_GE(screen.width(), 1600);
+  for (const std::u16string_view month :
+       {u"01", u"02", u"03", u"04", u"05", u"06", u"07", u"08", u"09", u"10", u"11", u"12"}) {
+    const std::u16string day = u"2002/" + std::u16string(month) + u"/";
+    WriteLedger(("2002" + QString::fromStdU16String(std::u16string(month))).toStdString() + ".vlm",
+                {day + u"25,001,給料,1999999999", day + u"02,101,家,1999999999"});
+  }
+  auto window = Open(october);
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  ASSERT_EQ(Row(*window, "収入合計").at(11), "1,999,999,999");
+  // Every column, 年計 and 月平均 too, within the table, and no scroll bar under it.
+  EXPECT_TRUE(WaitUntil([&] {
+    return grid.horizontalHeader()->length() <= grid.viewport()->width() &&
+           !grid.horizontalScrollBar()->isVisible();
+  }));
+  EXPECT_TRUE(screen.contains(window->frameGeometry()));
+
+  window->resize(1000, window->height());
+  EXPECT_TRUE(WaitUntil([&] { return grid.horizontalScrollBar()->isVisible(); }));
+  EXPECT_EQ(window->width(), 1000);
 }
 
 TEST_F(FrmYearlyTest, AtItsOpeningSizeEveryRowShowsAndTheChartTakesTheRest) {

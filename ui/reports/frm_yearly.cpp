@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -272,13 +274,14 @@ void frmYearly::FillTable() {
       grdYear->setItem(r, column, item);
     }
   }
-  FitColumns();
+  if (const int lacking = FitColumns(); lacking > 0) Widen(lacking);
 }
 
 // Each column fits its widest figure and heading, and the months share what is left over. The
 // table takes the height of its rows and of a scroll bar when the columns are wider than it;
-// the chart gets the rest, and the window grows to show every row.
-void frmYearly::FitColumns() {
+// the chart gets the rest, and the window grows to show every row. Gives the width the columns
+// lack.
+int frmYearly::FitColumns() {
   QHeaderView& header = *grdYear->horizontalHeader();
   std::array<int, kYearlyColumns> needed{};
   int total = 0;
@@ -306,10 +309,27 @@ void frmYearly::FitColumns() {
   int rows = header.sizeHint().height() + 2 * grdYear->frameWidth();
   for (int r = 0; r < grdYear->rowCount(); ++r) rows += grdYear->verticalHeader()->sectionSize(r);
   if (total > room) rows += grdYear->horizontalScrollBar()->sizeHint().height();
-  if (grdYear->height() == rows) return;
-  grdYear->setFixedHeight(rows);
-  setMinimumHeight(std::max(kLeastHeight, layout()->minimumSize().height()));
-  if (height() < minimumHeight()) resize(width(), minimumHeight());
+  if (grdYear->height() != rows) {
+    grdYear->setFixedHeight(rows);
+    setMinimumHeight(std::max(kLeastHeight, layout()->minimumSize().height()));
+    if (height() < minimumHeight()) resize(width(), minimumHeight());
+  }
+  return total - room;
+}
+
+// Figures wider than the table widen the window by what they lack, on both sides alike, as far
+// as its screen allows; a window narrowed by the user grows again only for new figures.
+void frmYearly::Widen(int lacking) {
+  const QRect area = screen()->availableGeometry();
+  const int frame = frameGeometry().width() - width();
+  const int wider = std::min(width() + lacking, area.width() - frame);
+  if (wider <= width()) return;
+  // A dialog not shown yet is centred on its parent when it is.
+  if (isVisible()) {
+    const int left = x() - (wider - width()) / 2;
+    move(std::clamp(left, area.left(), area.left() + area.width() - wider - frame), y());
+  }
+  resize(wider, height());
 }
 
 void frmYearly::DrawChart() {

@@ -44,7 +44,8 @@ class frmYearly : public QDialog {
   void ShowYear(int generation, const std::shared_ptr<const YearlySummary>& summary);
   void ReadBudgets();
   void FillTable();
-  void FitColumns();
+  int FitColumns();
+  void Widen(int lacking);
   void DrawChart();
   void NameProblems();
 
