@@ -59,9 +59,9 @@ TEST_F(MainWindowFileSafetyTest, SaveAsksBeforeWritingOverAnotherProgramsChange)
     EXPECT_EQ(asked.text, kChanged);
     EXPECT_EQ(asked.title, QStringLiteral("確認"));
     EXPECT_EQ(asked.icon, MessageIcon::Warning);
-    EXPECT_EQ(asked.buttons,
-              (std::vector<QString>{QStringLiteral("読み込み直して変更を重ねる"),
-                                    QStringLiteral("上書き"), QStringLiteral("キャンセル")}));
+    EXPECT_EQ(asked.buttons, (std::vector<QString>{QStringLiteral("読み込み直して変更を重ねる(&R)"),
+                                                   QStringLiteral("上書き(&O)"),
+                                                   QStringLiteral("キャンセル(&C)")}));
     EXPECT_EQ(asked.defaultButton, 0);
     EXPECT_EQ(asked.escapeButton, 2);
     EXPECT_EQ(ReadFile(Ledger()), c.onDisk) << c.answer;

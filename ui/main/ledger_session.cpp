@@ -212,8 +212,8 @@ LedgerSession::ChangedFileAnswer LedgerSession::AskAboutChangedFile() {
                   kept;
   question.title = QStringLiteral("確認");
   question.icon = MessageIcon::Warning;
-  question.buttons = {QStringLiteral("読み込み直して変更を重ねる"), QStringLiteral("上書き"),
-                      QStringLiteral("キャンセル")};
+  question.buttons = {QStringLiteral("読み込み直して変更を重ねる(&R)"),
+                      QStringLiteral("上書き(&O)"), QStringLiteral("キャンセル(&C)")};
   question.defaultButton = static_cast<int>(ChangedFileAnswer::Merge);
   question.escapeButton = static_cast<int>(ChangedFileAnswer::Cancel);
   return static_cast<ChangedFileAnswer>(context_.prompts.Choose(window_, question));
