@@ -5,18 +5,21 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "support/access_keys.h"
 #include "ui/toolkit/qt_prompts.h"
 
 namespace velmora {
 namespace {
 
-// Enter, struck in the message box as soon as it is shown, presses its default button.
+// Enter, struck in the message box as soon as it is shown, presses its default button. Each
+// button of the box has an access key of its own.
 MessageAnswer AnswerWithEnter(MessageButtons buttons, std::optional<MessageAnswer> defaultButton) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&poll] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     poll.stop();
+    testing::ExpectButtonsWithTheirOwnKeys(*box);
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
       QApplication::sendEvent(box, &enter);

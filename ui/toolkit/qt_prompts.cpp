@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -94,6 +95,15 @@ class SuffixOfFilterDialog : public QFileDialog {
   }
 };
 
+// Qt's translation gives はい and いいえ their access keys but leaves OK and キャンセル without
+// one; they get the keys the program's own dialogs give them.
+void GiveAccessKeys(QMessageBox& box) {
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("OK(&O)"));
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) {
+    cancel->setText(QStringLiteral("キャンセル(&C)"));
+  }
+}
+
 QString PlainLines(const QString& text) {
   QString plain = text;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -107,6 +117,7 @@ MessageAnswer QtPrompts::ShowMessage(QWidget* parent, const QString& text, const
                                      std::optional<MessageAnswer> defaultButton) {
   QMessageBox box(ToQtIcon(icon), title, PlainLines(text), ToQtButtons(buttons), parent);
   box.setTextFormat(Qt::PlainText);
+  GiveAccessKeys(box);
   box.setDefaultButton(ToQtButton(defaultButton.value_or(FirstButton(buttons))));
   return ToAnswer(ExecModal(box), buttons);
 }
