@@ -53,6 +53,18 @@ void BM_SummarizeYear(benchmark::State& state) {
 // The wall clock, as the window waits for it.
 BENCHMARK(BM_SummarizeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same year with months closing on the 24th: each file is read for two months, the days up
+// to the 24th for its own and those after for the next.
+void BM_SummarizeYearClosingOnThe24th(benchmark::State& state) {
+  for (auto _ : state) {
+    YearlySummary summary = SummarizeYear(Samples() / "vlmcode.ini", Samples(), kYear, {}, {}, 24);
+    benchmark::DoNotOptimize(summary);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(Samples() / "year.vlm")));
+}
+BENCHMARK(BM_SummarizeYearClosingOnThe24th)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The exit status says whether every month was read.
 int RunOnce(const std::filesystem::path& folder) {
   const YearlySummary summary = SummarizeYear(folder / "vlmcode.ini", folder, kYear);

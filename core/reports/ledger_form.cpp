@@ -8,10 +8,14 @@ namespace velmora {
 int CountMalformedLines(std::string_view ledger) {
   int malformed = 0;
   ForEachLedgerLineOfBytes(ledger, [&](const LedgerLine& line) {
-    if (!line.Bytes().empty() && !line.HasEntryForm()) ++malformed;
+    if (IsMalformedLine(line)) ++malformed;
     return true;
   });
   return malformed;
+}
+
+bool IsMalformedLine(const LedgerLine& line) {
+  return !line.Bytes().empty() && !line.HasEntryForm();
 }
 
 }  // namespace velmora

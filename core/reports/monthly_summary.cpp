@@ -79,6 +79,18 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   return summary;
 }
 
+// The summary of the span's lines, each seen by `watch` first.
+template <typename Watch>
+MonthlySummary SummarizeSpanLines(std::string_view codeFile, const LedgerSpan& ledger,
+                                  Watch&& watch) {
+  MonthlySummary summary = SummarizeLines(codeFile, [&](auto&& visit) {
+    return ForEachLedgerLineOfSpan(
+        ledger, [&](const LedgerLine& line) { return watch(line) && visit(line); });
+  });
+  if (!ledger.Whole()) summary.refusal.reset();
+  return summary;
+}
+
 }  // namespace
 
 MonthlySummary Summarize(const std::filesystem::path& codeFile, const LedgerSpan& ledger) {
@@ -89,10 +101,12 @@ MonthlySummary Summarize(const std::filesystem::path& codeFile, const LedgerSpan
     return failed;
   }
   if (codes.state != SmallFileState::Read) return failed;
-  MonthlySummary summary = SummarizeLines(
-      codes.bytes, [&ledger](auto&& visit) { return ForEachLedgerLineOfSpan(ledger, visit); });
-  if (!ledger.Whole()) summary.refusal.reset();
-  return summary;
+  return SummarizeSpanLines(codes.bytes, ledger, [](const LedgerLine&) { return true; });
+}
+
+MonthlySummary SummarizeSpan(std::string_view codeFile, const LedgerSpan& ledger,
+                             const LineWatch& watch) {
+  return SummarizeSpanLines(codeFile, ledger, watch);
 }
 
 MonthlySummary SummarizeBlocks(std::string_view codeFile, const LedgerBlocks& readBlocks) {

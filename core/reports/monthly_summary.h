@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ledger/ledger_line.h"
 #include "core/reports/ledger_span.h"
 #include "core/reports/line_refusal.h"
 
@@ -41,6 +42,12 @@ struct MonthlySummary {
 
 // Sums the ledger's lines per category of the category code file.
 MonthlySummary Summarize(const std::filesystem::path& codeFile, const LedgerSpan& ledger);
+
+// The same on the code file's bytes once read, for the many spans of a year. `watch` sees each
+// line the span takes before it is summed, and ends the reading when it returns false.
+using LineWatch = std::function<bool(const LedgerLine&)>;
+MonthlySummary SummarizeSpan(std::string_view codeFile, const LedgerSpan& ledger,
+                             const LineWatch& watch);
 
 // The same on a ledger that `readBlocks` hands to the visitor it is given in blocks of whole
 // lines (as LedgerFolder::Read does); `readBlocks` returns false when the ledger could not be

@@ -1,11 +1,13 @@
 #include "core/reports/yearly_summary.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/files/line_file.h"
 #include "core/files/small_file.h"
 #include "core/folder/ledger_folder.h"
 #include "core/reports/ledger_form.h"
+#include "core/reports/ledger_span.h"
 
 namespace velmora {
 namespace {
@@ -101,6 +103,29 @@ SummarizedMonth SummarizeMonth(const std::optional<std::string>& codes, const Le
   return read;
 }
 
+// The month's period for closing day `closingDay`, read as the monthly reports read it, with
+// its lines not of the ledger form counted in the same reading. The month has no file when
+// neither file of its period is there; without its own it is the days of the month before's.
+SummarizedMonth SummarizePeriod(const std::optional<std::string>& codes, const LedgerFolder& folder,
+                                LedgerMonth month, int closingDay, const std::stop_token& stop) {
+  SummarizedMonth read;
+  const LedgerSpan span =
+      LedgerSpan::OfLedger(folder.FileOf(month), closingDay, LedgerSpan::OwnFile::MayBeMissing);
+  const bool anyFile = std::ranges::any_of(span.Parts(), [](const LedgerSpan::Part& part) {
+    std::error_code ignored;
+    return std::filesystem::exists(part.file, ignored);
+  });
+  if (!anyFile) return read;
+  read.status = MonthStatus::Unreadable;
+  if (!codes) return read;
+  read.monthly = SummarizeSpan(*codes, span, [&](const LedgerLine& line) {
+    if (IsMalformedLine(line)) ++read.malformedLines;
+    return !stop.stop_requested();
+  });
+  if (read.monthly.stage != MonthlySummary::Stage::Failed) read.status = MonthStatus::Read;
+  return read;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> YearlySummary::UnreadableFiles() const {
@@ -129,9 +154,10 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead) {
 
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
-                            const YearProgress& progress, std::stop_token stop) {
+                            const YearProgress& progress, std::stop_token stop, int closingDay) {
   YearlySummary summary;
   summary.year = year;
+  summary.closingDay = ValidClosingDay(closingDay);
   SmallFile codeFileRead = ReadSmallFile(codeFile);
   summary.codeFileMissing = codeFileRead.state == SmallFileState::Missing;
   std::optional<std::string> codes;
@@ -140,7 +166,10 @@ YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
   const LedgerFolder months(folder);
   for (int month = 1; month <= kMonthsInYear && !stop.stop_requested(); ++month) {
     const LedgerMonth ledger{year, month};
-    const SummarizedMonth read = SummarizeMonth(codes, months, ledger, stop);
+    const SummarizedMonth read =
+        summary.closingDay == kClosingMonthEnd
+            ? SummarizeMonth(codes, months, ledger, stop)
+            : SummarizePeriod(codes, months, ledger, summary.closingDay, stop);
     YearlyMonth& column = summary.months[static_cast<size_t>(month - 1)];
     if (read.status == MonthStatus::Read) {
       AddMonth(summary, month, months.FileOf(ledger), read.monthly, read.malformedLines);

@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "core/folder/ledger_month.h"
+#include "core/folder/month_period.h"
 #include "core/reports/monthly_summary.h"
 
 namespace velmora {
 
 // How one month of the year was found.
 enum class MonthStatus {
-  NoFile,      // no yyyymm.vlm in the folder
+  NoFile,      // no yyyymm.vlm in the folder, nor, with a closing day, the month before's
   Read,        // summarised as the monthly summary shows it
   Unreadable,  // the file is there but the monthly summary of it fails
 };
 
-// One month's column: exactly the figures of the monthly summary of its file.
+// One month's column: exactly the figures of the monthly summary of its file, or with a closing
+// day of its period, read from the two files it spans.
 struct YearlyMonth {
   MonthStatus status = MonthStatus::NoFile;
   std::filesystem::path file;
@@ -41,6 +43,7 @@ struct YearlyMonth {
 // columns and the year's figures. The year's sums are 64-bit, so they never fail for size.
 struct YearlySummary {
   int year = 0;
+  int closingDay = kClosingMonthEnd;  // the day each month closes on, as read
   bool codeFileMissing = false;
   std::vector<std::u16string> incomeNames;
   std::vector<std::u16string> expenditureNames;
@@ -67,12 +70,15 @@ int64_t MonthlyAverage(int64_t yearFigure, int monthsRead);
 using YearProgress = std::function<void(int monthsDone)>;
 
 // Summarises yyyy01.vlm to yyyy12.vlm of the folder with the category code file, each month
-// read as the monthly summary reads it, through the folder's reading in bounded memory. Once
-// `stop` is requested the reading ends within a block of the file, and the summary is then
-// incomplete.
+// read as the monthly summary reads it, through the folder's reading in bounded memory. With a
+// closing day each month is its period, read from the two files it spans as the monthly
+// reports read it, so that every line of the folder counts in one month; the month before's
+// days may stand in a file of the year before. Once `stop` is requested the reading ends
+// within a block of the file, and the summary is then incomplete.
 YearlySummary SummarizeYear(const std::filesystem::path& codeFile,
                             const std::filesystem::path& folder, int year,
-                            const YearProgress& progress = {}, std::stop_token stop = {});
+                            const YearProgress& progress = {}, std::stop_token stop = {},
+                            int closingDay = kClosingMonthEnd);
 
 // The year from the bytes of the code file and of the twelve months (nothing for a month
 // without a file), as the file reader would summarise them.
