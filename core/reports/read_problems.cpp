@@ -63,6 +63,10 @@ std::u16string LineRefusalText(const LineRefusal& refusal) {
   return DecimalText(refusal.line) + u" 行目: " + reason;
 }
 
+std::u16string UnknownCarryOverText(const std::filesystem::path& file) {
+  return FileName(file) + u" を集計できないため、繰越はわかりません。";
+}
+
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   std::vector<std::u16string> problems;
   if (summary.codeFileMissing) problems.push_back(CodeFileMissingText());
@@ -80,6 +84,17 @@ std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
     problems.push_back(FileName(month->file) + u" に家計簿の形でない行が " +
                        DecimalText(month->malformedLines) +
                        u" 行あります (別の文字コードのファイルかもしれません)。");
+  }
+  // Every balance after the first month that could not be summed is unknown for that month's
+  // file, which may lie in a year before.
+  if (summary.carryOvers) {
+    for (const MonthCarryOver& month : *summary.carryOvers) {
+      for (const CarryOver* carried : {&month.carriedIn, &month.carriedOut}) {
+        if (carried->amount) continue;
+        problems.push_back(UnknownCarryOverText(carried->unreadableFile));
+        return problems;
+      }
+    }
   }
   return problems;
 }

@@ -21,8 +21,12 @@ std::u16string UnreadableLedgerText(const std::filesystem::path& file);
 // "12 行目: 金額を数値として読めません。"
 std::u16string LineRefusalText(const LineRefusal& refusal);
 
-// The code file missing, no ledger of the year in the folder, the files that do not read
-// and the files with lines not of the ledger form.
+// Why a balance carried over is not known: "200112.vlm を集計できないため、繰越はわかりません。"
+std::u16string UnknownCarryOverText(const std::filesystem::path& file);
+
+// The code file missing, no ledger of the year in the folder, the files that do not read,
+// the files with lines not of the ledger form, and the first file that leaves the balances
+// carried over unknown.
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary);
 
 // The budget file not read (nothing; `state` tells why), or the numbers of its lines that do

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/balance/carry_over.h"
 #include "core/folder/ledger_month.h"
 #include "core/folder/month_period.h"
 #include "core/reports/monthly_summary.h"
@@ -55,6 +56,8 @@ struct YearlySummary {
   int64_t expenditureTotal = 0;
   int64_t difference = 0;  // income minus expenditure over the months read
   int monthsRead = 0;
+  // What each month takes over and hands on, when the year is shown with them.
+  std::optional<std::array<MonthCarryOver, kMonthsInYear>> carryOvers;
 
   std::vector<std::filesystem::path> UnreadableFiles() const;
   // The months read that hold lines not of the ledger form.

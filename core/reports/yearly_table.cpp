@@ -1,6 +1,7 @@
 #include "core/reports/yearly_table.h"
 
 #include "core/export/csv_writer.h"
+#include "core/reports/amount_format.h"
 #include "core/text/ascii_text.h"
 
 namespace velmora {
@@ -24,11 +25,37 @@ YearlyTableRow MonthRow(Kind kind, std::u16string label, const YearlySummary& su
   return row;
 }
 
+// A row of the balance each month takes over or hands on, for the months that have a file.
+YearlyTableRow CarryOverRow(Kind kind, std::u16string label, const YearlySummary& summary,
+                            CarryOver MonthCarryOver::*balance) {
+  YearlyTableRow row{kind, std::move(label), {}};
+  for (size_t m = 0; m < kMonthsInYear; ++m) {
+    if (summary.months[m].status == MonthStatus::NoFile) continue;
+    const CarryOver& carried = (*summary.carryOvers)[m].*balance;
+    row.cells[m] = carried.amount;
+    row.unknown[m] = !carried.amount;
+  }
+  return row;
+}
+
 }  // namespace
 
 bool IsTotalRow(YearlyTableRow::Kind kind) {
   return kind == YearlyTableRow::Kind::IncomeTotal ||
          kind == YearlyTableRow::Kind::ExpenditureTotal || kind == YearlyTableRow::Kind::Balance;
+}
+
+std::u16string YearlyCellText(const YearlyTableRow& row, size_t column) {
+  if (row.unknown[column]) return u"—";
+  const std::optional<int64_t>& cell = row.cells[column];
+  if (!cell) return {};
+  // A sum of nothing is left blank as on paper, but nothing on hand is a balance to be read.
+  const bool balance = row.kind == Kind::CarriedIn || row.kind == Kind::MonthEndBalance;
+  return *cell == 0 && balance ? u"0" : FormatAmount(*cell);
+}
+
+bool ShowsNegativeInRed(YearlyTableRow::Kind kind) {
+  return kind == Kind::Balance || kind == Kind::CarriedIn || kind == Kind::MonthEndBalance;
 }
 
 YearlyTable BuildYearlyTable(const YearlySummary& summary, std::optional<int64_t> monthlyBudget) {
@@ -73,6 +100,12 @@ YearlyTable BuildYearlyTable(const YearlySummary& summary, std::optional<int64_t
                                   if (!month.difference) return std::nullopt;
                                   return *month.difference;
                                 }));
+  if (summary.carryOvers) {
+    table.rows.push_back(
+        CarryOverRow(Kind::CarriedIn, u"前月繰越", summary, &MonthCarryOver::carriedIn));
+    table.rows.push_back(
+        CarryOverRow(Kind::MonthEndBalance, u"月末残高", summary, &MonthCarryOver::carriedOut));
+  }
   return table;
 }
 
