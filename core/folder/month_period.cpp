@@ -46,4 +46,11 @@ std::u16string MonthPeriod::Caption() const {
   return caption + u"（" + MonthAndDay(first) + u"〜" + MonthAndDay(last) + u"）";
 }
 
+std::u16string ClosingDayText(int closingDay) {
+  const int closing = ValidClosingDay(closingDay);
+  if (closing == kClosingMonthEnd) return {};
+  return u"締め日 " + DecimalText(closing) + u"日: 各月は前月" + DecimalText(closing + 1) +
+         u"日から当月" + DecimalText(closing) + u"日まで";
+}
+
 }  // namespace velmora

@@ -43,4 +43,8 @@ struct MonthPeriod {
   std::u16string Caption() const;
 };
 
+// What a report of many months says of them: nothing for 末日, else the closing day and the
+// days each month runs, "締め日 24日: 各月は前月25日から当月24日まで".
+std::u16string ClosingDayText(int closingDay);
+
 }  // namespace velmora

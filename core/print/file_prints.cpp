@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/balance/year_carry_over.h"
 #include "core/budgets/budget_file.h"
 #include "core/print/print_titles.h"
 #include "core/print/report_prints.h"
@@ -59,8 +60,10 @@ std::optional<int64_t> MonthlyBudgetOfFiles(const ReportFiles& files) {
 }
 
 PrintDocument YearPrint(const ReportFiles& files, const std::filesystem::path& folder, int year,
-                        std::u16string printedOn) {
-  return YearlyPrint(SummarizeYear(files.codeFile, folder, year), MonthlyBudgetOfFiles(files),
+                        std::u16string printedOn, int closingDay, CarryOverChains* chains) {
+  const YearlySummary summary =
+      SummarizeYearOfFiles({files.codeFile, folder, files.balanceFile, closingDay}, year, chains);
+  return YearlyPrint(summary, MonthlyBudgetOfFiles(files),
                      {YearTitle(year), folder.u16string(), std::move(printedOn)});
 }
 

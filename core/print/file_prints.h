@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/balance/carry_over_chains.h"
+#include "core/folder/month_period.h"
 #include "core/print/print_document.h"
 #include "core/print/print_kind.h"
 
@@ -14,6 +16,8 @@ namespace velmora {
 struct ReportFiles {
   std::filesystem::path codeFile;
   std::filesystem::path budgetFile;
+  // The yearly summary's, for its balances carried over; none for the other reports.
+  std::filesystem::path balanceFile = {};
 };
 
 // The print of a month's report (any kind but the ledger itself, which is printed from the
@@ -28,8 +32,11 @@ std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles&
 // without budgets.
 std::optional<int64_t> MonthlyBudgetOfFiles(const ReportFiles& files);
 
-// The print of the year's ledgers in the folder, headed with the year and the folder.
+// The print of the year's ledgers in the folder, headed with the year and the folder, as the
+// yearly summary's window shows them: its months closing on `closingDay`, and the balances
+// carried over by the chain `chains` keeps when the year is shown with them.
 PrintDocument YearPrint(const ReportFiles& files, const std::filesystem::path& folder, int year,
-                        std::u16string printedOn);
+                        std::u16string printedOn, int closingDay = kClosingMonthEnd,
+                        CarryOverChains* chains = nullptr);
 
 }  // namespace velmora

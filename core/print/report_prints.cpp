@@ -114,15 +114,19 @@ PrintDocument YearlyPrint(const YearlySummary& summary, std::optional<int64_t> m
   }
   for (const YearlyTableRow& yearlyRow : yearly.rows) {
     TableRow row{{yearlyRow.label}, IsTotalRow(yearlyRow.kind), 0};
-    for (const std::optional<int64_t>& cell : yearlyRow.cells) {
-      row.cells.push_back(cell ? FormatAmount(*cell) : std::u16string());
+    for (size_t column = 0; column < kYearlyColumns; ++column) {
+      row.cells.push_back(YearlyCellText(yearlyRow, column));
     }
-    if (yearlyRow.kind == YearlyTableRow::Kind::Balance) {
+    if (ShowsNegativeInRed(yearlyRow.kind)) {
       for (size_t k = 1; k < row.cells.size(); ++k) MarkNegativeFigure(row, k);
     }
     table.rows.push_back(std::move(row));
   }
   PrintDocument document{DefaultPageSize(PrintKind::Yearly), std::move(heading), {}};
+  // The months are the closing day's periods, which the page says before the table.
+  if (const std::u16string periods = ClosingDayText(summary.closingDay); !periods.empty()) {
+    document.blocks.emplace_back(CaptionBlock{periods});
+  }
   document.blocks.emplace_back(std::move(table));
   document.blocks.emplace_back(GapBlock{});
   auto year = std::make_shared<const YearlySummary>(summary);

@@ -84,5 +84,19 @@ TEST(MonthPeriodTest, TheCaptionNamesTheMonthAndItsDays) {
   }
 }
 
+TEST(MonthPeriodTest, TheClosingDayTextSaysWhenEachMonthRuns) {
+  const struct {
+    int closingDay;
+    const char* text;
+  } cases[] = {
+      {0, ""},
+      {31, ""},
+      {24, "締め日 24日: 各月は前月25日から当月24日まで"},
+      {1, "締め日 1日: 各月は前月2日から当月1日まで"},
+      {28, "締め日 28日: 各月は前月29日から当月28日まで"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EncodeUtf8(ClosingDayText(c.closingDay)), c.text);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -73,5 +73,29 @@ TEST(ReportPrintsTest, TheYearIsOneLandscapePageOfTableAndChart) {
                                                "255,000", "255,000", "255,000"}));
 }
 
+TEST(ReportPrintsTest, TheYearPrintsItsClosingDayAndBalancesAsTheWindowShowsThem) {
+  std::array<std::optional<std::string_view>, 12> months;
+  const std::string december =
+      Cp932(u"2026/12/25,001,給料,300000\r\n2026/12/01,101,食費,45000\r\n");
+  months[11] = december;
+  YearlySummary year = SummarizeYearBytes(kCodes, months, 2026);
+  year.closingDay = 24;
+  year.carryOvers.emplace();
+  (*year.carryOvers)[11] = {{-1000, {}}, {std::nullopt, "202612.vlm"}};
+  const PrintDocument document = YearlyPrint(year, std::nullopt, {u"2026年　年間集計", u"", u""});
+  const CountingMeasure measure;
+  const PageLayout layout(document, measure);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const std::vector<std::string> texts = BodyTexts(document);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "締め日 24日: 各月は前月25日から当月24日まで");
+  EXPECT_EQ(texts[1], "区分");
+  const std::vector<std::string> balances(texts.end() - 30, texts.end());
+  EXPECT_EQ(balances,
+            (std::vector<std::string>{
+                "前月繰越", "", "", "", "", "", "", "", "", "", "", "", "-1,000", "", "",
+                "月末残高", "", "", "", "", "", "", "", "", "", "", "", "—",      "", ""}));
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/encoding/utf8.h"
+#include "core/print/file_prints.h"
+#include "core/print/page_layout.h"
 #include "core/reports/read_problems.h"
 #include "core/reports/yearly_table.h"
+#include "print_measure.h"
 #include "report_lines.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -124,6 +128,22 @@ TEST_F(YearCarryOverTest, NothingOnHandReadsZeroAndAShortfallIsRed) {
   EXPECT_TRUE(ShowsNegativeInRed(carriedIn.kind));
   EXPECT_TRUE(ShowsNegativeInRed(monthEnd.kind));
   EXPECT_FALSE(ShowsNegativeInRed(YearlyTableRow::Kind::IncomeTotal));
+}
+
+TEST_F(YearCarryOverTest, TheYearPrintsTheMonthsAndBalancesOfTheWindow) {
+  const ReportFiles files{folder_ / "vlmcode.ini", folder_ / "vlmbudget.ini",
+                          folder_ / "vlmbalance.ini"};
+  const PrintDocument document = YearPrint(files, folder_.path(), 2002, u"", 24, &chains_);
+  const testing::CountingMeasure measure;
+  const std::vector<std::string> texts = testing::PageTexts(PageLayout(document, measure).Page(0));
+  const auto caption =
+      std::find(texts.begin(), texts.end(), "締め日 24日: 各月は前月25日から当月24日まで");
+  ASSERT_NE(caption, texts.end());
+  EXPECT_EQ(*(caption + 1), "区分");
+  const std::vector<std::string> carriedIn(texts.end() - 30, texts.end() - 15);
+  EXPECT_EQ(carriedIn,
+            (std::vector<std::string>{"前月繰越", "-4,000", "193,000", "135,000", "385,000", "—",
+                                      "", "", "", "", "—", "—", "", "", ""}));
 }
 
 }  // namespace

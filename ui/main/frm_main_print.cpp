@@ -29,7 +29,8 @@ void frmMain::RunPrintCommand(PrintWay way) {
 
   const QString path = strSaveFilePath();
   const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
-  const ReportFiles files{CategoryCodeFile(context_.facts), context_.facts.Files().BudgetFile()};
+  const ReportFiles files{CategoryCodeFile(context_.facts), context_.facts.Files().BudgetFile(),
+                          context_.facts.Files().BalanceFile()};
   std::optional<PrintDocument> document;
   QString pdfName = PathToQString(MonthPdfName(ToPath(path)));
   if (*kind == PrintKind::Ledger) {
@@ -52,7 +53,8 @@ void frmMain::RunPrintCommand(PrintWay way) {
   } else if (*kind == PrintKind::Yearly) {
     const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ToPath(path));
     const int year = month ? month->year : context_.facts.Now().date().year();
-    document = YearPrint(files, ToPath(folder), year, PrintedOn(context_.facts));
+    document = YearPrint(files, ToPath(folder), year, PrintedOn(context_.facts),
+                         state_.preferences.closingDay, &carryOvers_);
     pdfName = PathToQString(YearPdfName(year));
   } else {
     document = MonthPrintOf(context_, *kind, path, kOpeningZoom, files.budgetFile);
