@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/balance/carry_over_chains.h"
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
 #include "support/access_keys.h"
@@ -404,6 +405,68 @@ TEST_F(FrmYearlyTest, CsvOutputWritesTheTableThatAReaderGetsBack) {
           {"予算", "20000", "20000", "", "", "", "", "", "", "", "20000", "", "", "60000", "20000"},
           {"収支", "247000", "-58000", "", "", "", "", "", "", "", "250000", "", "", "439000",
            "146333"}}));
+}
+
+// The main window's way of opening the year: its closing day and its chain of balances.
+class FrmYearlyCarryOverTest : public FrmYearlyTest {
+ protected:
+  std::unique_ptr<frmYearly> OpenClosingOn(int closingDay) {
+    auto window = std::make_unique<frmYearly>(context, october, folder / "vlmbudget.ini",
+                                              closingDay, &chains);
+    window->show();
+    WaitUntilRead(*window);
+    return window;
+  }
+
+  CarryOverChains chains;
+};
+
+TEST_F(FrmYearlyCarryOverTest, TheMonthsOfTheClosingDayCarryTheBalance) {
+  WriteBytes(folder / "vlmbalance.ini", "200201,100000\r\n");
+  auto window = OpenClosingOn(24);
+  auto& period = Control<QLabel>(*window, "lblPeriod");
+  EXPECT_TRUE(period.isVisible());
+  EXPECT_EQ(period.text(), "締め日 24日: 各月は前月25日から当月24日まで");
+  EXPECT_EQ(Labels(*window),
+            (std::vector<std::string>{"給料", "食費", "光熱費", "収入合計", "支出合計", "収支",
+                                      "前月繰越", "月末残高"}));
+  // December's salary of the 25th is January's, and April's file does not read, so May, whose
+  // days after April's 24th read, and every month after it have no balance known.
+  EXPECT_EQ(Row(*window, "収支"),
+            (std::vector<std::string>{"197,000", "-58,000", "250,000", "", "", "", "", "", "", "",
+                                      "250,000", "", "639,000", "106,500"}));
+  EXPECT_EQ(Row(*window, "前月繰越"),
+            (std::vector<std::string>{"100,000", "297,000", "239,000", "489,000", "—", "", "", "",
+                                      "", "—", "—", "", "", ""}));
+  EXPECT_EQ(Row(*window, "月末残高"),
+            (std::vector<std::string>{"297,000", "239,000", "489,000", "—", "—", "", "", "", "",
+                                      "—", "—", "", "", ""}));
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  EXPECT_EQ(grid.item(7, 3)->toolTip(), "200204.vlm を集計できないため、繰越はわかりません。");
+  EXPECT_EQ(grid.item(7, 2)->toolTip(), "");
+  EXPECT_EQ(Problems(*window),
+            "200204.vlm を読めませんでした。この月は集計に含めていません。\n"
+            "200204.vlm を集計できないため、繰越はわかりません。");
+  // The whole table stays in sight.
+  EXPECT_EQ(grid.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(FrmYearlyCarryOverTest, AHouseholdWithNeitherSeesTheYearAsBefore) {
+  auto window = OpenClosingOn(0);
+  EXPECT_FALSE(Control<QLabel>(*window, "lblPeriod").isVisible());
+  EXPECT_EQ(Labels(*window),
+            (std::vector<std::string>{"給料", "食費", "光熱費", "収入合計", "支出合計", "収支"}));
+
+  // A balance file alone brings the rows, over the calendar months.
+  WriteBytes(folder / "vlmbalance.ini", "200112,-300000\r\n");
+  window = OpenClosingOn(0);
+  EXPECT_FALSE(Control<QLabel>(*window, "lblPeriod").isVisible());
+  EXPECT_EQ(Row(*window, "前月繰越"),
+            (std::vector<std::string>{"-104,000", "143,000", "", "85,000", "", "", "", "", "", "—",
+                                      "", "", "", ""}));
+  auto& grid = Control<QTableWidget>(*window, "grdYear");
+  EXPECT_EQ(grid.item(6, 0)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_NE(grid.item(6, 1)->foreground().color(), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void frmMain::mnuPercentage_Click() {
 }
 
 void frmMain::mnuYearly_Click() {
-  frmYearly window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(), this);
+  frmYearly window(context_, strSaveFilePath(), context_.facts.Files().BudgetFile(),
+                   state_.preferences.closingDay, &carryOvers_, this);
   context_.prompts.ShowModal(window);
 }
 

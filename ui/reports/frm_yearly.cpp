@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/balance/year_carry_over.h"
 #include "core/budgets/budget_file.h"
 #include "core/folder/ledger_month.h"
 #include "core/print/print_titles.h"
 #include "core/print/report_prints.h"
-#include "core/reports/amount_format.h"
 #include "core/reports/budget_report.h"
 #include "core/reports/read_problems.h"
 #include "core/reports/yearly_chart.h"
@@ -73,13 +73,24 @@ QString MonthHeadingTip(MonthStatus status) {
   return {};
 }
 
+// Why a balance of the table is not known: the file its month's chain could not sum.
+QString UnknownCarryOverTip(const YearlySummary& summary, YearlyTableRow::Kind kind, int month) {
+  const MonthCarryOver& carried = (*summary.carryOvers)[static_cast<size_t>(month)];
+  const CarryOver& balance =
+      kind == YearlyTableRow::Kind::CarriedIn ? carried.carriedIn : carried.carriedOut;
+  return ToQString(UnknownCarryOverText(balance.unreadableFile));
+}
+
 }  // namespace
 
 frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
-                     std::filesystem::path budgetFile, QWidget* parent)
+                     std::filesystem::path budgetFile, int closingDay, CarryOverChains* carryOvers,
+                     QWidget* parent)
     : QDialog(parent),
       context_(context),
       budgetFile_(std::move(budgetFile)),
+      closingDay_(closingDay),
+      carryOvers_(carryOvers),
       cdlFolder(context.prompts, this),
       cdlSave(context.prompts, this) {
   setObjectName(QStringLiteral("frmYearly"));
@@ -107,6 +118,10 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
   top->addSpacing(16);
   top->addWidget(cmdFolder);
   top->addWidget(lblFolder, 1);
+
+  lblPeriod = NamedControl<QLabel>("lblPeriod");
+  lblPeriod->setText(ToQString(ClosingDayText(closingDay_)));
+  lblPeriod->setVisible(!lblPeriod->text().isEmpty());
 
   grdYear = NamedControl<QTableWidget>("grdYear");
   grdYear->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -140,6 +155,7 @@ frmYearly::frmYearly(AppContext& context, const QString& strSaveFilePath,
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  layout->addWidget(lblPeriod);
   layout->addWidget(grdYear);
   layout->addWidget(lblProblems);
   layout->addWidget(picDisplay, 1);
@@ -191,12 +207,12 @@ void frmYearly::ReadYear() {
   QTimer::singleShot(kProgressDelayMs, this, [this, generation] {
     if (reading_ && generation == generation_) prgReading->show();
   });
-  const std::filesystem::path codeFile = CategoryCodeFile(context_.facts);
-  const std::filesystem::path folder = ToPath(folder_);
+  const YearFiles files{CategoryCodeFile(context_.facts), ToPath(folder_),
+                        context_.facts.Files().BalanceFile(), closingDay_};
   // A year asked for while another is read stops that reading: only the latest is shown.
-  reader_.Start([this, generation, codeFile, folder, year](std::stop_token stop) {
-    auto summary = std::make_shared<const YearlySummary>(SummarizeYear(
-        codeFile, folder, year,
+  reader_.Start([this, generation, files, year, chains = carryOvers_](std::stop_token stop) {
+    auto summary = std::make_shared<const YearlySummary>(SummarizeYearOfFiles(
+        files, year, chains,
         [this, generation](int monthsDone) {
           QMetaObject::invokeMethod(
               this, [this, generation, monthsDone] { ShowProgress(generation, monthsDone); },
@@ -264,13 +280,15 @@ void frmYearly::FillTable() {
     label->setFont(font);
     grdYear->setVerticalHeaderItem(r, label);
     for (int column = 0; column < kYearlyColumns; ++column) {
-      const std::optional<int64_t>& cell = row.cells[static_cast<size_t>(column)];
-      auto* item = new QTableWidgetItem(cell ? ToQString(FormatAmount(*cell)) : QString());
+      const auto at = static_cast<size_t>(column);
+      const std::optional<int64_t>& cell = row.cells[at];
+      auto* item = new QTableWidgetItem(ToQString(YearlyCellText(row, at)));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       item->setFont(font);
-      if (row.kind == YearlyTableRow::Kind::Balance && cell && *cell < 0) {
+      if (ShowsNegativeInRed(row.kind) && cell && *cell < 0) {
         item->setForeground(kNegativeBalance);
       }
+      if (row.unknown[at]) item->setToolTip(UnknownCarryOverTip(summary_, row.kind, column));
       grdYear->setItem(r, column, item);
     }
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folder/month_period.h"
 #include "core/reports/yearly_summary.h"
 #include "core/tasks/background_worker.h"
 #include "ui/toolkit/app_context.h"
@@ -22,6 +23,7 @@ class QTableWidget;
 
 namespace velmora {
 
+class CarryOverChains;
 class DrawingSurface;
 
 // "年間集計": the monthly summaries of the twelve ledger files of one year side by side, with
@@ -31,8 +33,12 @@ class DrawingSurface;
 class frmYearly : public QDialog {
  public:
   // Shows the year and folder of strSaveFilePath when it names a yyyymm.vlm file, else
-  // today's year and that file's folder (no folder without a current ledger).
+  // today's year and that file's folder (no folder without a current ledger). Its months close
+  // on `closingDay`, which a line above the table then states; with `carryOvers` the year
+  // shows each month's 前月繰越 and 月末残高 once the household keeps a balance file or a
+  // closing day.
   frmYearly(AppContext& context, const QString& strSaveFilePath, std::filesystem::path budgetFile,
+            int closingDay = kClosingMonthEnd, CarryOverChains* carryOvers = nullptr,
             QWidget* parent = nullptr);
 
  protected:
@@ -54,6 +60,8 @@ class frmYearly : public QDialog {
 
   AppContext& context_;
   std::filesystem::path budgetFile_;
+  int closingDay_;
+  CarryOverChains* carryOvers_;
   QString folder_;
   FileDialog cdlFolder;
   FileDialog cdlSave;
@@ -70,6 +78,7 @@ class frmYearly : public QDialog {
   QPushButton* cmdNextYear;
   QPushButton* cmdFolder;
   QLabel* lblFolder;
+  QLabel* lblPeriod;  // the closing day's months; hidden for 末日
   QTableWidget* grdYear;
   QLabel* lblProblems;
   DrawingSurface* picDisplay;
