@@ -3,26 +3,18 @@
 #include <optional>
 
 #include "core/categories/report_categories.h"
-#include "core/encoding/char_prefix.h"
 #include "core/files/line_file.h"
 #include "core/files/small_file.h"
 #include "core/ledger/ledger_block_cutter.h"
 #include "core/reports/category_index.h"
 #include "core/reports/checked_sum.h"
-#include "core/reports/ledger_code_key.h"
 #include "core/reports/ledger_file_lines.h"
 #include "core/reports/ledger_span_lines.h"
 #include "core/reports/report_numbers.h"
+#include "core/reports/summary_line.h"
 
 namespace velmora {
 namespace {
-
-// The kind for the totals: the 12th character of the line, a double-byte character counting
-// as one; nearly every line has only single-byte characters before it.
-bool TwelfthCharIsOne(std::string_view line) {
-  if (CharPrefix::StartsWithAscii(line, 12)) return line[11] == '1';
-  return CharPrefix(line, 12).Mid(12, 1) == u"1";
-}
 
 // The summary of the lines that `forEachLine` hands to a visitor, which returns false once
 // the summary has failed: the rest of the file cannot change that. `forEachLine` returns false
@@ -44,20 +36,17 @@ MonthlySummary SummarizeLines(std::string_view codeFile, ForEachLine&& forEachLi
   int64_t lineNumber = 0;
   const bool read = forEachLine([&](const LedgerLine& line) {
     ++lineNumber;
-    const std::span<const uint32_t> matches = index.Matches(LedgerCodeKey(line));
-    if (matches.empty()) return true;
-    const int64_t amount = ReadLineAmount(line);
-    if (amount == kNoNumber) {
+    const SummaryLine counted = ReadSummaryLine(index, line);
+    if (!counted.counted) return true;
+    if (counted.amount == kNoNumber) {
       summary.refusal = LineRefusal{lineNumber, LineProblem::Amount};
       failed = true;
       return false;
     }
-    // The kind for the totals comes from the line itself, not from the category it matched.
-    const int64_t spent = AmountIf(TwelfthCharIsOne(line.Bytes()), amount);
-    expenditure += spent;
-    income += amount - spent;
-    int64_t& sum = sums[matches.front()];
-    sum += amount;
+    expenditure += counted.spent;
+    income += counted.amount - counted.spent;
+    int64_t& sum = sums[counted.category];
+    sum += counted.amount;
     failed = !WithinInt32(income, expenditure, sum);
     if (failed) summary.refusal = LineRefusal{lineNumber, LineProblem::SumOutOfRange};
     return !failed;
