@@ -1,20 +1,13 @@
 #include "core/balance/running_balance.h"
 
-#include <optional>
-
-#include "core/text/number_conversion.h"
+#include "core/ledger/ledger_line.h"
+#include "core/reports/report_numbers.h"
+#include "core/reports/summary_line.h"
 
 namespace velmora {
-namespace {
 
-int64_t SignedAmount(const EntryFieldBytes& fields) {
-  if (fields.code.empty() || (fields.code[0] != '0' && fields.code[0] != '1')) return 0;
-  const std::optional<int32_t> amount = ReadAmount(fields.amount);
-  if (!amount) return 0;
-  return fields.code[0] == '0' ? *amount : -int64_t{*amount};
-}
-
-}  // namespace
+RunningBalance::RunningBalance(const std::vector<ReportCategory>& categories)
+    : categories_(categories) {}
 
 void RunningBalance::ChangedFrom(size_t index) {
   if (index < sums_.size()) sums_.resize(index);
@@ -23,10 +16,18 @@ void RunningBalance::ChangedFrom(size_t index) {
 int64_t RunningBalance::Through(const Ledger& ledger, size_t index) {
   int64_t sum = sums_.empty() ? 0 : sums_.back();
   while (sums_.size() <= index) {
-    sum += SignedAmount(ledger.FieldBytes(sums_.size()));
+    const SummaryLine line =
+        ReadSummaryLine(categories_, LedgerLine(ledger.LineBytes(sums_.size())));
+    if (line.amount != kNoNumber) sum += line.Difference();
     sums_.push_back(sum);
   }
   return sums_[index];
+}
+
+std::optional<int64_t> RunningBalance::OnHandAfter(std::optional<int64_t> carriedIn,
+                                                   const Ledger& ledger, size_t index) {
+  if (!carriedIn) return std::nullopt;
+  return *carriedIn + Through(ledger, index);
 }
 
 }  // namespace velmora

@@ -2,28 +2,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "core/categories/report_categories.h"
 #include "core/ledger/ledger.h"
+#include "core/reports/category_index.h"
 
 namespace velmora {
 
-// What the entries of a ledger add up to, entry by entry in the ledger's order: income codes
-// (first digit 0) add their amount, expenditure codes (first digit 1) take it away, as the
-// monthly summary's 収支 counts them; an amount that does not read adds nothing.
+// What the entries of a ledger add up to, entry by entry in the ledger's order, each counted
+// exactly as the monthly summary counts its line over the code file's categories
+// (summary_line.h): an entry whose code is in no category adds nothing, so that the last
+// entry's sum is the month's 収支 and the list ends on the 次月繰越 that 集計 shows. An amount
+// that does not read adds nothing either; the summary refuses such a month, and its 次月繰越 is
+// not known.
 //
 // The sums are kept once worked out and read on only as far as asked, so that a list shows
 // the rows in view without reading a million entries at each paint; a change tells from
 // which entry on they no longer hold.
 class RunningBalance {
  public:
+  explicit RunningBalance(const std::vector<ReportCategory>& categories = {});
+
   // The entries from `index` on changed, came in or went.
   void ChangedFrom(size_t index);
 
   // The sum of the entries 0 to `index` of `ledger`, which changed only as told.
   int64_t Through(const Ledger& ledger, size_t index);
 
+  // The money on hand after entry `index` (残高): what the month took over plus the sum through
+  // the entry; nothing while what it took over is not known.
+  std::optional<int64_t> OnHandAfter(std::optional<int64_t> carriedIn, const Ledger& ledger,
+                                     size_t index);
+
  private:
+  CategoryIndex categories_;
   std::vector<int64_t> sums_;  // of the entries up to each, as far as read
 };
 

@@ -10,14 +10,15 @@
 
 namespace velmora {
 
-std::string EntriesCsv(const Ledger& ledger, std::optional<int64_t> carriedIn) {
+std::string EntriesCsv(const Ledger& ledger, std::optional<int64_t> carriedIn,
+                       const std::vector<ReportCategory>& categories) {
   CsvWriter csv;
   csv.AddRow({u"日付", u"区分コード", u"区分名", u"内訳", u"金額", u"残高"});
-  RunningBalance balance;
+  RunningBalance balance(categories);
   for (size_t k = 0; k < ledger.size(); ++k) {
+    const std::optional<int64_t> onHand = balance.OnHandAfter(carriedIn, ledger, k);
     csv.AddRow({ledger.Date(k), ledger.Code(k), ledger.Name(k), ledger.Description(k),
-                CsvAmount(ledger.Amount(k)),
-                carriedIn ? DecimalText(*carriedIn + balance.Through(ledger, k)) : u""});
+                CsvAmount(ledger.Amount(k)), onHand ? DecimalText(*onHand) : u""});
   }
   return csv.Bytes();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/categories/report_categories.h"
 #include "core/export/csv_writer.h"
 #include "core/export/entries_csv.h"
 #include "core/ledger/ledger.h"
@@ -55,7 +56,8 @@ TEST(EntriesCsvTest, WritesEveryEntryBackAsItsFields) {
       testing::Cp932Lines({u"2002/10/25,001,十月分,250000", u"2002/10/03,101,パン, 牛乳,1,500",
                            u"2002/10/04,101,\"特売\",abc", u"2002/10/05,999,,12.5"}),
       table);
-  const std::string csv = EntriesCsv(ledger, 1000);
+  const std::string csv =
+      EntriesCsv(ledger, 1000, ReadReportCategories("001,pay\r\n101,food\r\n").value());
   ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   const testing::CsvTable read = testing::ReadCsv(std::string_view(csv).substr(3));
   ASSERT_TRUE(read.ok);
@@ -71,7 +73,7 @@ TEST(EntriesCsvTest, WritesEveryEntryBackAsItsFields) {
 TEST(EntriesCsvTest, LeavesTheBalanceEmptyWhenTheCarryOverIsNotKnown) {
   const Ledger ledger = Ledger::Parse(
       testing::Cp932Lines({u"2002/10/25,001,十月分,250000", u"2002/10/26,101,パン,300"}), {});
-  const std::string csv = EntriesCsv(ledger, std::nullopt);
+  const std::string csv = EntriesCsv(ledger, std::nullopt, {});
   const testing::CsvTable read = testing::ReadCsv(std::string_view(csv).substr(3));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.rows, (std::vector<std::vector<std::string>>{

@@ -6,10 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/categories/report_categories.h"
+
 namespace velmora {
 namespace {
 
 Ledger LedgerOf(std::string_view bytes) { return Ledger::Parse(bytes, CategoryTable{}); }
+
+// Pay and a bonus, food; no category of 2.
+RunningBalance Household() {
+  return RunningBalance(ReadReportCategories("001,pay\r\n002,bonus\r\n101,food\r\n").value());
+}
 
 std::vector<int64_t> AllSums(RunningBalance& balance, const Ledger& ledger) {
   std::vector<int64_t> sums;
@@ -32,23 +39,26 @@ TEST(RunningBalanceTest, AddsIncomeAndTakesAwayExpenditureInListOrder) {
       {"an amount that does not read adds nothing",
        "2026/01/10,001,x,100\r\n2026/01/11,101,y,abc\r\n2026/01/12,101,z,\r\n",
        {100, 100, 100}},
-      {"a code of neither kind adds nothing",
-       "2026/01/10,201,x,999\r\n2026/01/11,,y,5\r\n",
-       {0, 0}},
+      {"a code in no category adds nothing, whatever its first digit",
+       "2026/01/10,201,x,999\r\n2026/01/11,,y,5\r\n2026/01/12,109,z,40\r\n",
+       {0, 0, 0}},
+      {"the kind is the line's twelfth character, as the summary reads it",
+       "2026/1/10,101,x,50\r\n",
+       {50}},
       {"amounts read as the summary reads them",
        "2026/01/10,001,x,1,000\r\n2026/01/11,101,y,-30\r\n",
        {1000, 1030}},
   };
   for (const Case& c : cases) {
     const Ledger ledger = LedgerOf(c.bytes);
-    RunningBalance balance;
+    RunningBalance balance = Household();
     EXPECT_EQ(AllSums(balance, ledger), c.sums) << c.name;
   }
 }
 
 TEST(RunningBalanceTest, ReadsAgainFromAChangedEntryOn) {
   Ledger ledger = LedgerOf("2026/01/01,001,a,100\r\n2026/01/02,101,b,30\r\n");
-  RunningBalance balance;
+  RunningBalance balance = Household();
   EXPECT_EQ(AllSums(balance, ledger), (std::vector<int64_t>{100, 70}));
 
   ledger.Insert(1, "2026/01/01,001,c,5", u"");
@@ -62,7 +72,7 @@ TEST(RunningBalanceTest, ReadsAgainFromAChangedEntryOn) {
 
 TEST(RunningBalanceTest, ReadsOnlyAsFarAsAsked) {
   Ledger ledger = LedgerOf("2026/01/01,001,a,100\r\n2026/01/02,101,b,30\r\n");
-  RunningBalance balance;
+  RunningBalance balance = Household();
   EXPECT_EQ(balance.Through(ledger, 0), 100);
   // An entry past the one asked changes without being told: the sum asked still holds.
   ledger.Insert(1, "2026/01/02,001,c,7", u"");

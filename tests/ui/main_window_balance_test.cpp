@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QColor>
+#include <QDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "main_window_session.h"
@@ -46,6 +49,24 @@ TEST_F(MainWindowBalanceTest, FollowsAnAddedEntryFromItsPlaceOn) {
   Add("2002/10/01", 0, "f", "5000");
   EXPECT_EQ(Balances(), (QStringList{"-300", "4,700", "4,900", "4,900"}));
   EXPECT_EQ(List().model()->index(1, 5).data(Qt::ForegroundRole), QVariant());
+}
+
+// A code in no category is left out by 集計, so the list leaves it out too: the last row
+// stands at the 次月繰越 that 集計 shows.
+TEST_F(MainWindowBalanceTest, TheLastRowEndsOnTheCarryOverThatTheSummaryHandsOn) {
+  WriteFile(folder / "200210.vlm",
+            "2002/10/01,101,c,1000\r\n2002/10/02,001,d,200\r\n2002/10/03,103,e,5000\r\n");
+  Start(Path("200210.vlm"));
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
+  QString carriedOut;
+  prompts.HandleNextModal([&carriedOut](QDialog& summary) {
+    auto* box = summary.findChild<QLineEdit*>("txtCarriedOut");
+    EXPECT_TRUE(WaitUntil([box] { return !box->text().isEmpty(); }));
+    carriedOut = box->text();
+    summary.close();
+  });
+  Get<QAction>("mnuSum").trigger();
+  EXPECT_EQ(carriedOut, "-100");
 }
 
 TEST_F(MainWindowBalanceTest, ALedgerThatNamesNoMonthStartsFromNothing) {

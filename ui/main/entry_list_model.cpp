@@ -36,6 +36,13 @@ void EntryListModel::SetCarriedIn(std::optional<CarryOver> carriedIn) {
   }
 }
 
+void EntryListModel::CountBy(const std::vector<ReportCategory>& categories) {
+  balance_ = RunningBalance(categories);
+  if (rowCount() > 0) {
+    emit dataChanged(index(0, kBalance), index(rowCount() - 1, kBalance));
+  }
+}
+
 void EntryListModel::BeginInsert(size_t at) {
   balance_.ChangedFrom(at);
   inserting_ = static_cast<int>(at);
@@ -97,10 +104,11 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
 QVariant EntryListModel::BalanceData(size_t row, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ForegroundRole) return {};
   if (!carriedIn_) return {};
-  if (!carriedIn_->amount) return role == Qt::DisplayRole ? QStringLiteral("—") : QVariant();
-  const int64_t balance = *carriedIn_->amount + balance_.Through(document_.ledger(), row);
-  if (role == Qt::ForegroundRole) return balance < 0 ? QVariant(QColor(255, 0, 0)) : QVariant();
-  return ToQString(GroupedAmount(DecimalText(balance)));
+  const std::optional<int64_t> balance =
+      balance_.OnHandAfter(carriedIn_->amount, document_.ledger(), row);
+  if (!balance) return role == Qt::DisplayRole ? QStringLiteral("—") : QVariant();
+  if (role == Qt::ForegroundRole) return *balance < 0 ? QVariant(QColor(255, 0, 0)) : QVariant();
+  return ToQString(GroupedAmount(DecimalText(*balance)));
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -27,6 +27,9 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   // What the ledger's month takes over (前月繰越), from which 残高 runs: nothing while it is
   // worked out, when the column stays blank; "—" when a month before could not be summed.
   void SetCarriedIn(std::optional<CarryOver> carriedIn);
+  // The categories of the code file, by which 残高 counts each entry as the monthly summary
+  // counts its line; none at first.
+  void CountBy(const std::vector<ReportCategory>& categories);
   // The amount 残高 runs from; nothing while it is not known.
   std::optional<int64_t> CarriedIn() const {
     return carriedIn_ ? carriedIn_->amount : std::nullopt;

@@ -11,7 +11,7 @@
 namespace velmora {
 
 std::string frmMain::EntriesAsCsv() const {
-  return EntriesCsv(document_.ledger(), entries_->CarriedIn());
+  return EntriesCsv(document_.ledger(), entries_->CarriedIn(), state_.reportCategories);
 }
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.

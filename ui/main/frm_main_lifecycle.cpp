@@ -9,11 +9,13 @@
 
 #include "core/categories/category_file.h"
 #include "core/categories/category_table.h"
+#include "core/categories/report_categories.h"
 #include "core/categories/standard_categories.h"
 #include "core/files/small_file.h"
 #include "core/program/program_files.h"
 #include "core/settings/placement_fit.h"
 #include "ui/codes/frm_code_edit.h"
+#include "ui/main/entry_list_model.h"
 #include "ui/main/frame_margins.h"
 #include "ui/main/frm_main.h"
 #include "ui/toolkit/input_warnings.h"
@@ -81,6 +83,8 @@ void frmMain::LoadCode() {
     context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                  MessageButtons::Ok);
   }
+  state_.reportCategories = LoadReportCategories(context_.facts.Files().CategoryFile());
+  entries_->CountBy(state_.reportCategories);
   QStringList codes;
   QStringList names;
   for (const Category& category : state_.categories.categories) {
