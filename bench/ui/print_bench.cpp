@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/categories/category_table.h"
+#include "core/categories/report_categories.h"
 #include "core/folder/ledger_month.h"
 #include "core/ledger/ledger.h"
 #include "core/print/file_prints.h"
@@ -52,7 +53,7 @@ QString PdfPath(const char* name) { return PathToQString(Folder() / name); }
 
 PrintDocument LedgerDocument(const std::string& codes, const std::string& bytes,
                              const Ledger& ledger) {
-  return LedgerPrint(ledger, SummarizeBytes(codes, bytes),
+  return LedgerPrint(ledger, 0, ReadReportCategories(codes).value(), SummarizeBytes(codes, bytes),
                      {u"2026年12月　帳簿", u"202612.vlm", u"印刷日 2027/01/03"});
 }
 

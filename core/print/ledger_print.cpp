@@ -2,13 +2,16 @@
 
 #include <utility>
 
+#include "core/balance/running_balance.h"
 #include "core/reports/amount_format.h"
+#include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 
 namespace velmora {
 namespace {
 
 constexpr size_t kAmountColumn = 4;
+constexpr size_t kBalanceColumn = 5;
 
 std::u16string TotalText(int64_t amount) { return amount == 0 ? u"0" : FormatAmount(amount); }
 
@@ -31,23 +34,30 @@ TableBlock TotalsBlock(const MonthlySummary& summary) {
   return block;
 }
 
-PrintDocument LedgerPrint(const Ledger& ledger, const std::optional<MonthlySummary>& totals,
-                          PageHeading heading) {
+PrintDocument LedgerPrint(const Ledger& ledger, std::optional<int64_t> carriedIn,
+                          const std::vector<ReportCategory>& categories,
+                          const std::optional<MonthlySummary>& totals, PageHeading heading) {
+  // 残高 takes its width from 内訳, which still holds about twenty characters a line.
   TableBlock table{{{u"日付", 64, TextAlign::Left},
                     {u"区分", 32, TextAlign::Left},
                     {u"区分名", 76, TextAlign::Left},
                     {u"内訳", 0, TextAlign::Left},
-                    {u"金額", 76, TextAlign::Right}},
+                    {u"金額", 76, TextAlign::Right},
+                    {u"残高", 76, TextAlign::Right}},
                    {},
                    TextStyle::Body,
                    true};
   table.rows.reserve(ledger.size());
+  RunningBalance balance(categories);
   for (size_t k = 0; k < ledger.size(); ++k) {
-    TableRow row{{ledger.Date(k), ledger.Code(k), ledger.Name(k), ledger.Description(k),
-                  GroupedAmount(ledger.Amount(k))},
-                 false,
-                 0};
+    const std::optional<int64_t> onHand = balance.OnHandAfter(carriedIn, ledger, k);
+    TableRow row{
+        {ledger.Date(k), ledger.Code(k), ledger.Name(k), ledger.Description(k),
+         GroupedAmount(ledger.Amount(k)), onHand ? GroupedAmount(DecimalText(*onHand)) : u"—"},
+        false,
+        0};
     MarkNegativeFigure(row, kAmountColumn);
+    MarkNegativeFigure(row, kBalanceColumn);
     table.rows.push_back(std::move(row));
   }
   PrintDocument document{kA4Portrait, std::move(heading), {}};

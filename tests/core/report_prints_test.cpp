@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/categories/category_table.h"
+#include "core/categories/report_categories.h"
 #include "core/print/ledger_print.h"
 #include "core/print/page_layout.h"
 #include "print_measure.h"
@@ -30,15 +34,37 @@ TEST(LedgerPrintTest, EntriesStandInListOrderWithTheMonthsTotalsBelow) {
       u"2026/12/25,001,12月分,285000\r\n2026/12/01,101,スーパー,3480\r\n"
       u"2026/12/27,102,家賃,-1200\r\n");
   const Ledger entries = Ledger::Parse(ledger, ParseCategoryTable(kCodes));
-  const PrintDocument document = LedgerPrint(entries, SummarizeBytes(kCodes, ledger), kHeading);
+  const PrintDocument document = LedgerPrint(entries, 1000, ReadReportCategories(kCodes).value(),
+                                             SummarizeBytes(kCodes, ledger), kHeading);
   EXPECT_EQ(document.size, kA4Portrait);
-  EXPECT_EQ(
-      BodyTexts(document),
-      (std::vector<std::string>{
-          "日付",    "区分",       "区分名",  "内訳",       "金額",   "2026/12/25", "001",
-          "給料",    "12月分",     "285,000", "2026/12/01", "101",    "食費",       "スーパー",
-          "3,480",   "2026/12/27", "102",     "住居",       "家賃",   "-1,200",     "収入合計",
-          "285,000", "支出合計",   "2,280",   "収入-支出",  "282,720"}));
+  EXPECT_EQ(BodyTexts(document),
+            (std::vector<std::string>{
+                "日付",       "区分",    "区分名",   "内訳",     "金額",      "残高",
+                "2026/12/25", "001",     "給料",     "12月分",   "285,000",   "286,000",
+                "2026/12/01", "101",     "食費",     "スーパー", "3,480",     "282,520",
+                "2026/12/27", "102",     "住居",     "家賃",     "-1,200",    "283,720",
+                "収入合計",   "285,000", "支出合計", "2,280",    "収入-支出", "282,720"}));
+}
+
+// 残高 as the list shows it: red below zero, a code in no category left out as 集計 leaves it
+// out, "—" on every row while what the month takes over is not known.
+TEST(LedgerPrintTest, TheBalanceIsRedBelowZeroAndADashWhileTheCarryOverIsNotKnown) {
+  const Ledger entries =
+      Ledger::Parse(Cp932(u"2026/12/01,101,スーパー,3480\r\n2026/12/02,103,本,900\r\n"),
+                    ParseCategoryTable(kCodes));
+  const std::vector<ReportCategory> categories = ReadReportCategories(kCodes).value();
+  const auto balances = [&](std::optional<int64_t> carriedIn) {
+    const PrintDocument document =
+        LedgerPrint(entries, carriedIn, categories, std::nullopt, kHeading);
+    std::vector<std::pair<std::u16string, bool>> cells;
+    for (const TableRow& row : std::get<TableBlock>(document.blocks.front()).rows) {
+      cells.emplace_back(row.cells.back(), (row.redCells >> 5 & 1) != 0);
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::pair<std::u16string, bool>>;
+  EXPECT_EQ(balances(3000), (Cells{{u"-480", true}, {u"-480", true}}));
+  EXPECT_EQ(balances(std::nullopt), (Cells{{u"—", false}, {u"—", false}}));
 }
 
 TEST(ReportPrintsTest, TheSummaryListsBothKindsWithTotalsAndTheDifference) {

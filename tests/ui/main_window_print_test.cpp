@@ -11,6 +11,7 @@
 
 #include "main_window_session.h"
 #include "pdf_tools.h"
+#include "support/wait_until.h"
 #include "ui/toolkit/prompts.h"
 
 namespace velmora::testing {
@@ -59,6 +60,8 @@ TEST_F(MainWindowPrintTest, TheChoiceListsWhatCanBePrintedAndCancelLeavesIt) {
 TEST_F(MainWindowPrintTest, TheLedgersPdfHoldsTheListUnsavedEntriesIncluded) {
   Start(PathOf("200210.vlm"));
   Add("2002/10/06", 2, "バス", "220");
+  // 残高 is printed as the list shows it, once the list has what the month takes over.
+  ASSERT_TRUE(WaitUntil([this] { return Balances().first() == "-1,280"; }));
   Choose(0);
   prompts.AnswerNextFileDialog(PathOf("out.pdf"));
   Run("mnuExportPdf");
@@ -68,10 +71,11 @@ TEST_F(MainWindowPrintTest, TheLedgersPdfHoldsTheListUnsavedEntriesIncluded) {
   EXPECT_EQ(prompts.fileDialogs[0].filter, "PDFファイル(*.pdf)|*.pdf|すべてのファイル(*.*)|*.*");
   EXPECT_EQ(prompts.fileDialogs[0].flags, kFileDialogOverwritePrompt);
   const QStringList lines = SimplifiedLines(PdfText(PathOf("out.pdf")));
-  for (const char* line : {"2002年10月 帳簿 印刷日 2002/10/05", "200210.vlm",
-                           "日付 区分 区分名 内訳 金額", "2002/10/01 101 食費 パンと牛乳 1,280",
-                           "2002/10/05 001 給料 十月分 250,000", "2002/10/06 102 交通費 バス 220",
-                           "収入合計 250,000", "支出合計 1,500", "収入-支出 248,500", "1 / 1"}) {
+  for (const char* line :
+       {"2002年10月 帳簿 印刷日 2002/10/05", "200210.vlm", "日付 区分 区分名 内訳 金額 残高",
+        "2002/10/01 101 食費 パンと牛乳 1,280 -1,280", "2002/10/05 001 給料 十月分 250,000 248,720",
+        "2002/10/06 102 交通費 バス 220 248,500", "収入合計 250,000", "支出合計 1,500",
+        "収入-支出 248,500", "1 / 1"}) {
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n"
                                                          << lines.join('\n').toStdString();
   }
@@ -143,7 +147,7 @@ TEST_F(MainWindowPrintTest, ThePrintDialogKnowsThePagesAndPrintsTheRangeChosen) 
   ASSERT_EQ(pages.size(), 2);
   EXPECT_EQ(SimplifiedLines(pages[0]).last(), "2 / 7");
   EXPECT_EQ(SimplifiedLines(pages[1]).last(), "3 / 7");
-  EXPECT_EQ(SimplifiedLines(pages[0])[2], "日付 区分 区分名 内訳 金額");
+  EXPECT_EQ(SimplifiedLines(pages[0])[2], "日付 区分 区分名 内訳 金額 残高");
 }
 
 TEST_F(MainWindowPrintTest, ACancelledPrintDialogPrintsNothing) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/categories/category_table.h"
+#include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
 #include "core/ledger/ledger.h"
 #include "core/print/file_prints.h"
@@ -99,18 +100,22 @@ TEST_F(PrintPdfTest, TheLedgerListsItsEntriesWithLongDescriptionsWrappedAndTheTo
   const std::optional<std::string> codes = ReadWholeFile(files.codeFile);
   ASSERT_TRUE(bytes && codes);
   const Ledger ledger = Ledger::Parse(*bytes, ParseCategoryTable(*codes));
-  const QString pdf = Export(LedgerPrint(ledger, SummarizeBytes(*codes, *bytes),
-                                         {MonthTitle(PrintKind::Ledger, ToPath(december)),
-                                          u"202612.vlm", u"印刷日 2027/01/03"}),
-                             "ledger.pdf");
+  // November handed on 50,000: the balance goes below zero with the rent and up with the bonus.
+  const QString pdf = Export(
+      LedgerPrint(
+          ledger, 50000, ReadReportCategories(*codes).value(), SummarizeBytes(*codes, *bytes),
+          {MonthTitle(PrintKind::Ledger, ToPath(december)), u"202612.vlm", u"印刷日 2027/01/03"}),
+      "ledger.pdf");
   ExpectPages(pdf, 1, "595 x 842 pts (A4)");
   const QString text = PdfText(pdf);
-  ExpectLines(
-      text, {"2026年12月 帳簿 印刷日 2027/01/03", "日付 区分 区分名 内訳 金額",
-             "2026/12/01 102 住居費 12月分家賃 85,000", "2026/12/10 002 賞与 冬のボーナス 420,000",
-             "2026/12/12 104 日用品 ドラッグストアでティッシュと洗剤と歯ブラシとシャンプーと 3,120",
-             "ハンドソープをまとめ買い", "2026/12/25 001 給料 12月分給料 285,000",
-             "収入合計 705,000", "支出合計 120,810", "収入-支出 584,190", "1 / 1"});
+  ExpectLines(text, {"2026年12月 帳簿 印刷日 2027/01/03", "日付 区分 区分名 内訳 金額 残高",
+                     "2026/12/01 102 住居費 12月分家賃 85,000 -35,000",
+                     "2026/12/10 002 賞与 冬のボーナス 420,000 371,070",
+                     "2026/12/12 104 日用品 ドラッグストアでティッシュと洗剤と歯ブ 3,120 367,950",
+                     "ラシとシャンプーとハンドソープをまとめ", "買い",
+                     "2026/12/25 001 給料 12月分給料 285,000 652,950",
+                     "2026/12/28 101 食費 年末の買い出し 18,760 634,190", "収入合計 705,000",
+                     "支出合計 120,810", "収入-支出 584,190", "1 / 1"});
 }
 
 TEST_F(PrintPdfTest, ALongLedgerHasItsHeadingAndHeadingRowOnEveryPage) {
@@ -118,7 +123,8 @@ TEST_F(PrintPdfTest, ALongLedgerHasItsHeadingAndHeadingRowOnEveryPage) {
   for (int k = 0; k < 300; ++k) bytes += "2026/12/15,101,snack " + std::to_string(k) + ",100\r\n";
   const Ledger ledger = Ledger::Parse(bytes, ParseCategoryTable("101,food\r\n"));
   const QString pdf =
-      Export(LedgerPrint(ledger, SummarizeBytes("101,food\r\n", bytes),
+      Export(LedgerPrint(ledger, 0, ReadReportCategories("101,food\r\n").value(),
+                         SummarizeBytes("101,food\r\n", bytes),
                          {u"2026年12月　帳簿", u"202612.vlm", u"印刷日 2027/01/03"}),
              "long.pdf");
   // pdftotext ends each page with a form feed.
@@ -130,12 +136,12 @@ TEST_F(PrintPdfTest, ALongLedgerHasItsHeadingAndHeadingRowOnEveryPage) {
     EXPECT_EQ(lines.last(), QStringLiteral("%1 / 7").arg(page + 1));
     // Every page of entries begins with the heading row; the last holds only the totals.
     if (page < 6) {
-      EXPECT_EQ(lines[2], "日付 区分 区分名 内訳 金額") << page;
+      EXPECT_EQ(lines[2], "日付 区分 区分名 内訳 金額 残高") << page;
       EXPECT_TRUE(lines[3].startsWith("2026/12/15 101 food snack")) << page;
     }
   }
-  EXPECT_TRUE(
-      SimplifiedLines(pages[5]).contains(QStringLiteral("2026/12/15 101 food snack 299 100")));
+  EXPECT_TRUE(SimplifiedLines(pages[5]).contains(
+      QStringLiteral("2026/12/15 101 food snack 299 100 -30,000")));
   EXPECT_EQ(SimplifiedLines(pages[6]).mid(2, 3),
             (QStringList{"収入合計 0", "支出合計 30,000", "収入-支出 -30,000"}));
   ExpectPages(pdf, 7, "595 x 842 pts (A4)");
@@ -195,7 +201,8 @@ TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
   prompts.AnswerNextFileDialog(LedgerPath("long.pdf"));
   QDialog window;
   ReportPrinter(context, &window)
-      .ExportPdf(LedgerPrint(ledger, std::nullopt, {u"帳簿", u"", u""}), LedgerPath("long.pdf"));
+      .ExportPdf(LedgerPrint(ledger, 0, {}, std::nullopt, {u"帳簿", u"", u""}),
+                 LedgerPath("long.pdf"));
   EXPECT_EQ(shown, "印刷しています...|キャンセル(&C)");
   EXPECT_EQ(ReadWholeFile(folder / "long.pdf"), "old\r\n");
   EXPECT_TRUE(prompts.messages.empty());

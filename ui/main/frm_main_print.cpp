@@ -10,6 +10,7 @@
 #include "core/print/print_titles.h"
 #include "core/reports/monthly_summary.h"
 #include "ui/dialogs/frm_print_choice.h"
+#include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/print/print_action.h"
 #include "ui/print/report_printer.h"
@@ -44,9 +45,10 @@ void frmMain::RunPrintCommand(PrintWay way) {
     const std::optional<std::string> codes = ReadWholeFile(files.codeFile);
     const std::optional<MonthlySummary> totals =
         codes ? std::optional(SummarizeBytes(*codes, entries)) : std::nullopt;
-    document = LedgerPrint(document_.ledger(), totals,
-                           {MonthTitle(PrintKind::Ledger, ToPath(path)),
-                            ToPath(path).filename().u16string(), PrintedOn(context_.facts)});
+    document =
+        LedgerPrint(document_.ledger(), entries_->CarriedIn(), state_.reportCategories, totals,
+                    {MonthTitle(PrintKind::Ledger, ToPath(path)),
+                     ToPath(path).filename().u16string(), PrintedOn(context_.facts)});
   } else if (path.isEmpty()) {
     ReportNothingToPrint(context_.prompts, this);
     return;
