@@ -16,31 +16,31 @@
 namespace velmora {
 
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
-                                              const std::filesystem::path& ledgerFile, int zoom,
+                                              const LedgerSpan& ledger, int zoom,
                                               std::u16string printedOn) {
-  PageHeading heading{MonthTitle(kind, ledgerFile), ledgerFile.filename().u16string(),
+  PageHeading heading{MonthTitle(kind, ledger), ledger.LedgerFile().filename().u16string(),
                       std::move(printedOn)};
   switch (kind) {
     case PrintKind::Summary: {
-      const MonthlySummary summary = Summarize(files.codeFile, ledgerFile);
+      const MonthlySummary summary = Summarize(files.codeFile, ledger);
       using Stage = MonthlySummary::Stage;
       if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) break;
       return SummaryPrint(summary, std::move(heading));
     }
     case PrintKind::Trend:
-      if (const std::optional<DailySums> sums = ReadDailySums(ledgerFile)) {
+      if (const std::optional<DailySums> sums = ReadDailySums(ledger)) {
         return TrendPrint(*sums, zoom, std::move(heading));
       }
       break;
     case PrintKind::Shares:
-      if (const auto shares = ComputeShares(files.codeFile, ledgerFile)) {
+      if (const auto shares = ComputeShares(files.codeFile, ledger)) {
         return SharesPrint(*shares, std::move(heading));
       }
       break;
     case PrintKind::Budget: {
       const std::optional<BudgetFile> budgets = ReadBudgetFile(files.budgetFile);
       const BudgetReport report = CompareWithBudgets(
-          files.codeFile, ledgerFile, budgets ? budgets->budgets : std::vector<Budget>{});
+          files.codeFile, ledger, budgets ? budgets->budgets : std::vector<Budget>{});
       if (report.stage != BudgetReport::Stage::Complete) break;
       return BudgetPrint(report, std::move(heading));
     }

@@ -9,6 +9,7 @@
 #include "core/folder/month_period.h"
 #include "core/print/print_document.h"
 #include "core/print/print_kind.h"
+#include "core/reports/ledger_span.h"
 
 namespace velmora {
 
@@ -21,11 +22,12 @@ struct ReportFiles {
 };
 
 // The print of a month's report (any kind but the ledger itself, which is printed from the
-// entries in memory) from the ledger file, headed with the month and the file's name; the
-// trend at `zoom`. Nothing when the report cannot be made from the files: the ledger cannot
-// be read or does not read, or the code file is missing.
+// entries in memory) from the ledger's lines as its window reads them, the file whole or the
+// month's period, headed with the month or its period and the ledger file's name; the trend at
+// `zoom`. Nothing when the report cannot be made from the files: the ledger cannot be read or
+// does not read, or the code file is missing.
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
-                                              const std::filesystem::path& ledgerFile, int zoom,
+                                              const LedgerSpan& ledger, int zoom,
                                               std::u16string printedOn);
 
 // The monthly budget over the code file's categories, as the yearly summary shows it; nothing

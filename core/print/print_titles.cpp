@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/folder/ledger_month.h"
+#include "core/folder/month_period.h"
 #include "core/text/ascii_text.h"
 
 namespace velmora {
@@ -12,11 +13,11 @@ std::u16string TwoDigits(int value) { return (value < 10 ? u"0" : u"") + Decimal
 
 }  // namespace
 
-std::u16string MonthTitle(PrintKind kind, const std::filesystem::path& ledgerFile) {
-  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledgerFile);
+std::u16string MonthTitle(PrintKind kind, const LedgerSpan& ledger) {
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger.LedgerFile());
   if (!month) return PrintKindName(kind);
-  return DecimalText(month->year) + u"年" + DecimalText(month->month) + u"月\u3000" +
-         PrintKindName(kind);
+  const MonthPeriod period = ledger.Period().value_or(MonthPeriod::Of(*month, kClosingMonthEnd));
+  return period.Caption() + u"\u3000" + PrintKindName(kind);
 }
 
 std::u16string YearTitle(int year) {

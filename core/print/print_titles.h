@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/print/print_kind.h"
+#include "core/reports/ledger_span.h"
 
 namespace velmora {
 
-// The title of a month's page: "2026年12月　帳簿" for a ledger file named 202612.vlm, the
-// kind's name alone for a file of another name.
-std::u16string MonthTitle(PrintKind kind, const std::filesystem::path& ledgerFile);
+// The title of a month's page: "2026年12月　帳簿" for a ledger file named 202612.vlm read
+// whole, "2026年12月（11/25〜12/24）　月集計" for that month's period with closing day 24, as
+// the report windows' titles name it; the kind's name alone for a file of another name.
+std::u16string MonthTitle(PrintKind kind, const LedgerSpan& ledger);
 
 // "2026年　年間集計".
 std::u16string YearTitle(int year);

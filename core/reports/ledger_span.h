@@ -41,6 +41,8 @@ class LedgerSpan {
 
   // The parts in the order their days run.
   const std::vector<Part>& Parts() const { return parts_; }
+  // The ledger the span was made of: the file read whole, or the month's own of a period.
+  const std::filesystem::path& LedgerFile() const { return parts_.back().file; }
   // The period, when the span is one.
   const std::optional<MonthPeriod>& Period() const { return period_; }
   bool Whole() const { return whole_; }

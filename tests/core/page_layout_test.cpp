@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/folder/month_period.h"
 #include "core/print/print_titles.h"
+#include "core/reports/ledger_span.h"
 #include "print_measure.h"
 
 namespace velmora::testing {
@@ -149,6 +152,24 @@ TEST(PrintTitlesTest, MonthsAndYearsAreNamedAsThePagesAndFilesShowThem) {
   EXPECT_EQ(MonthPdfName("/home/k/202612.vlm"), "202612.pdf");
   EXPECT_EQ(MonthPdfName(""), std::filesystem::path(u"帳簿.pdf"));
   EXPECT_EQ(YearPdfName(2026), std::filesystem::path(u"2026年間集計.pdf"));
+}
+
+TEST(PrintTitlesTest, AMonthsPeriodIsNamedAsTheReportWindowsTitlesNameIt) {
+  const struct {
+    const char* file;
+    int closingDay;
+    std::u16string_view title;
+  } cases[] = {
+      {"/home/k/202612.vlm", 24, u"2026年12月（11/25〜12/24）　月集計"},
+      {"/home/k/202612.vlm", kClosingMonthEnd, u"2026年12月　月集計"},
+      // February 2025 has no day after the 28th.
+      {"/home/k/202503.vlm", 28, u"2025年3月（3/1〜3/28）　月集計"},
+      {"/home/k/december.vlm", 24, u"月集計"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonthTitle(PrintKind::Summary, LedgerSpan::OfLedger(c.file, c.closingDay)), c.title)
+        << c.file << " " << c.closingDay;
+  }
 }
 
 }  // namespace

@@ -81,6 +81,26 @@ TEST_F(MainWindowPrintTest, TheLedgersPdfHoldsTheListUnsavedEntriesIncluded) {
   }
 }
 
+// With 締め日 24 the month's reports print October's period, as their windows show it; the
+// ledger is its file, the calendar month.
+TEST_F(MainWindowPrintTest, AClosingDaysReportsPrintTheMonthsPeriod) {
+  WriteFile(SettingsFile(), "[Setting]\r\nClosingDay=24\r\n");
+  WriteFile(folder / "200209.vlm", Cp932(u"2002/09/25,001,九月分,240000\r\n"));
+  Start(PathOf("200210.vlm"));
+  Choose(1);
+  prompts.AnswerNextFileDialog(PathOf("summary.pdf"));
+  Run("mnuExportPdf");
+  const QStringList lines = SimplifiedLines(PdfText(PathOf("summary.pdf")));
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "2002年10月（9/25〜10/24） 月集計 印刷日 2002/10/05");
+  EXPECT_TRUE(lines.contains("収入-支出 488,720")) << lines.join('\n').toStdString();
+  Choose(0);
+  prompts.AnswerNextFileDialog(PathOf("ledger.pdf"));
+  Run("mnuExportPdf");
+  EXPECT_EQ(SimplifiedLines(PdfText(PathOf("ledger.pdf"))).first(),
+            "2002年10月 帳簿 印刷日 2002/10/05");
+}
+
 TEST_F(MainWindowPrintTest, TheYearIsOfferedUnderItsOwnNameAcrossThePage) {
   Start(PathOf("200210.vlm"));
   Choose(5);

@@ -17,6 +17,7 @@
 #include "core/print/file_prints.h"
 #include "core/print/ledger_print.h"
 #include "core/print/print_titles.h"
+#include "core/reports/ledger_span.h"
 #include "core/reports/monthly_summary.h"
 #include "pdf_tools.h"
 #include "report_test_files.h"
@@ -166,6 +167,39 @@ TEST_F(PrintPdfTest, TheChartsArePrintedWithTheirWindowsLabels) {
   ExpectPages(shares, 1, "595 x 842 pts (A4)");
   ExpectLines(PdfText(shares),
               {"給料 40%", "賞与 60%", "食費 19%", "住居費 70%", "光熱費 8%", "日用品 3%"});
+}
+
+// With 締め日 24, December runs from 11/25 to 12/24: November's pay and shopping after the 24th
+// come in, December's pay and year-end shopping go to January.
+TEST_F(PrintPdfTest, AClosingDaysReportsPrintTheMonthsPeriodFromBothFiles) {
+  WriteLedger("202611.vlm", {u"2026/11/20,101,スーパー,3000", u"2026/11/25,001,11月分給料,280000",
+                             u"2026/11/28,101,スーパー,5000"});
+  WriteLines(files.budgetFile, {u"101,30000", u"102,85000", u"103,8000"});
+  const auto print = [this](PrintKind kind, const char* name) {
+    std::optional<PrintDocument> document = MonthReportPrint(
+        kind, files, LedgerSpan::OfLedger(ToPath(december), 24), 10, u"印刷日 2027/01/03");
+    EXPECT_TRUE(document) << name;
+    return SimplifiedLines(PdfText(Export(document.value_or(PrintDocument{}), name)));
+  };
+  const QStringList summary = print(PrintKind::Summary, "summary.pdf");
+  EXPECT_EQ(summary.mid(0, 2),
+            (QStringList{"2026年12月（11/25〜12/24） 月集計 印刷日 2027/01/03", "202612.vlm"}));
+  ExpectLines(summary.join('\n'), {"給料 280,000", "賞与 420,000", "食費 9,280", "合計 107,050",
+                                   "収入合計 700,000", "支出合計 107,050", "収入-支出 592,950"});
+
+  const QStringList budget = print(PrintKind::Budget, "budget.pdf");
+  EXPECT_EQ(budget.first(), "2026年12月（11/25〜12/24） 予算と実績 印刷日 2027/01/03");
+  ExpectLines(budget.join('\n'),
+              {"食費 30,000 9,280 20,720 30%", "合計 123,000 103,930 19,070 84%"});
+
+  const QStringList shares = print(PrintKind::Shares, "shares.pdf");
+  EXPECT_EQ(shares.first(), "2026年12月（11/25〜12/24） 構成比 印刷日 2027/01/03");
+  ExpectLines(shares.join('\n'), {"給料 40%", "賞与 60%", "食費 9%", "住居費 79%"});
+
+  const QStringList trend = print(PrintKind::Trend, "trend.pdf");
+  EXPECT_EQ(trend.first(), "2026年12月（11/25〜12/24） 残高推移 印刷日 2027/01/03");
+  ExpectLines(trend.join('\n'), {"0 25 26 27 28 29 30 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 "
+                                 "19 20 21 22 23 24"});
 }
 
 TEST_F(PrintPdfTest, TheYearIsOneLandscapePageOfItsTableAndChart) {

@@ -89,6 +89,29 @@ TEST_F(ReportPrintTest, TheChartsAndTheBudgetsPrintTheirFile) {
   EXPECT_TRUE(budgets.contains("食費 30,000 3,500 26,500 11%"));
 }
 
+// With 締め日 24, October runs from 9/25: September's pay comes in, October's 10/25 line does not.
+TEST_F(ReportPrintTest, AClosingDaysWindowsPrintTheMonthsPeriodTheyShow) {
+  WriteLedger("200209.vlm", {u"2002/09/20,101,スーパー,9000", u"2002/09/25,001,九月分,240000"});
+  WriteLedger("200210.vlm", {u"2002/10/05,101,スーパー,3500", u"2002/10/25,001,十月分,250000"});
+  frmSum summary(context, october, 24);
+  const QStringList summed = PrintedLines([&] { PrintItem(summary).trigger(); });
+  ASSERT_FALSE(summed.isEmpty());
+  EXPECT_EQ(summed.first(), "2002年10月（9/25〜10/24） 月集計 印刷日 2002/10/20");
+  EXPECT_TRUE(summed.contains("収入-支出 236,500")) << summed.join('\n').toStdString();
+  frmTransition transition(context);
+  transition.Open(october, 24);
+  EXPECT_EQ(PrintedLines([&] { PrintItem(transition).trigger(); }).first(),
+            "2002年10月（9/25〜10/24） 残高推移 印刷日 2002/10/20");
+  frmPercentage percentage(context, october, 24);
+  const QStringList shares = PrintedLines([&] { PrintItem(percentage).trigger(); });
+  EXPECT_EQ(shares.first(), "2002年10月（9/25〜10/24） 構成比 印刷日 2002/10/20");
+  WriteLines(folder / "vlmbudget.ini", {u"101,30000"});
+  frmBudgetReport budget(context, october, folder / "vlmbudget.ini", 24);
+  const QStringList budgets = PrintedLines([&] { PrintItem(budget).trigger(); });
+  EXPECT_EQ(budgets.first(), "2002年10月（9/25〜10/24） 予算と実績 印刷日 2002/10/20");
+  EXPECT_TRUE(budgets.contains("食費 30,000 3,500 26,500 11%"));
+}
+
 TEST_F(ReportPrintTest, TheYearPrintsOnceItHasBeenRead) {
   frmYearly window(context, october, folder / "vlmbudget.ini");
   auto* table = window.findChild<QTableWidget*>("grdYear");

@@ -32,11 +32,11 @@ void AddPrintAction(QDialog& window, AppContext& context,
 }
 
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
-                                          const QString& ledgerPath, int zoom,
+                                          const QString& ledgerPath, int closingDay, int zoom,
                                           const std::filesystem::path& budgetFile) {
   if (ledgerPath.isEmpty()) return std::nullopt;
-  return MonthReportPrint(kind, {CategoryCodeFile(context.facts), budgetFile}, ToPath(ledgerPath),
-                          zoom, PrintedOn(context.facts));
+  return MonthReportPrint(kind, {CategoryCodeFile(context.facts), budgetFile},
+                          ReportSpan(ledgerPath, closingDay), zoom, PrintedOn(context.facts));
 }
 
 std::u16string PrintedOn(const ProcessFacts& facts) {

@@ -22,10 +22,12 @@ inline constexpr int kOpeningZoom = 10;
 void AddPrintAction(QDialog& window, AppContext& context,
                     std::function<std::optional<PrintDocument>()> make);
 
-// The print of the month's report of `kind` of the ledger file a window shows, the trend at
-// `zoom`; nothing when there is no file or it does not read.
+// The print of the month's report of `kind` of the ledger file a window shows, over the
+// month's period for `closingDay` as the window reads it, the trend at `zoom`; nothing when
+// there is no file or it does not read.
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
-                                          const QString& ledgerPath, int zoom = kOpeningZoom,
+                                          const QString& ledgerPath, int closingDay,
+                                          int zoom = kOpeningZoom,
                                           const std::filesystem::path& budgetFile = {});
 
 // The heading's day printed: today's.

@@ -42,8 +42,9 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 
   new WindowGrowth(*this, {{picDisplay, 0, 0, 1, 1}, {cmdSelect, 1, 1}, {cmdClose, 1, 1}});
 
-  AddPrintAction(*this, context_,
-                 [this] { return MonthPrintOf(context_, PrintKind::Shares, shownPath_); });
+  AddPrintAction(*this, context_, [this] {
+    return MonthPrintOf(context_, PrintKind::Shares, shownPath_, closingDay_);
+  });
 
   SetChartCorners(*picDisplay, kSharesChartCorners);
   if (!strSaveFilePath.isEmpty()) DrawPercentage(strSaveFilePath);

@@ -125,8 +125,9 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
-  AddPrintAction(*this, context_,
-                 [this] { return MonthPrintOf(context_, PrintKind::Summary, shownPath_); });
+  AddPrintAction(*this, context_, [this] {
+    return MonthPrintOf(context_, PrintKind::Summary, shownPath_, closingDay_);
+  });
 
   // The money carried over, in a row of its own below the three boxes, lined up with them.
   QLabel* lblCarriedIn =

@@ -44,8 +44,9 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { cmdZoomOut_Click(); });
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-  AddPrintAction(*this, context_,
-                 [this] { return MonthPrintOf(context_, PrintKind::Trend, strFileName, intZoom); });
+  AddPrintAction(*this, context_, [this] {
+    return MonthPrintOf(context_, PrintKind::Trend, strFileName, closingDay_, intZoom);
+  });
   chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1770, 4140, 1710, 255,
                                        QStringLiteral("繰越から表示(&K)"));
   connect(chkCarryOver, &QCheckBox::clicked, this, [this] { chkCarryOver_Click(); });
