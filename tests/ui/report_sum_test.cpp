@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -398,6 +399,30 @@ TEST_F(FrmSumTest, TheRowBelowTheBoxesShowsTheMoneyCarriedOver) {
   EXPECT_EQ(Box(unknown, "txtCarriedOut"), "—");
   EXPECT_EQ(unknown.findChild<QLineEdit*>("txtCarriedIn")->toolTip(),
             "200209.vlm を集計できないため、繰越はわかりません。");
+}
+
+// The file that leaves the carry-over unknown is named in red beside the buttons, in the room
+// the window already has; a month summed again without it hides the line.
+TEST_F(FrmSumTest, AnUnknownCarryOverNamesTheFileThatCannotBeSummedInTheWindow) {
+  WriteLedger("200209.vlm", {u"2002/09/25,001,九月分,25万"});
+  CarryOverChains carryOvers;
+  frmSum window(context, october, 0, &carryOvers);
+  window.show();
+  auto* line = window.findChild<QLabel*>("lblCarryOverUnknown");
+  ASSERT_TRUE(line);
+  ASSERT_TRUE(WaitUntil([&] { return line->isVisible(); }));
+  EXPECT_EQ(line->text(), "200209.vlm を集計できません");
+  EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+  ExpectLayout(window, {{"lblCarryOverUnknown", 120, 3660, 2580, 255},
+                        {"cmdSelect", 2760, 3600, 1695, 375}});
+  EXPECT_EQ(window.size(), QSize(402, 273));
+  EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+
+  WriteLedger("200209.vlm", {u"2002/09/25,001,九月分,250000"});
+  window.Summarize(october);
+  ASSERT_TRUE(WaitUntil([&] { return !Box(window, "txtCarriedOut").empty(); }));
+  EXPECT_EQ(Box(window, "txtCarriedIn"), "250,000");
+  EXPECT_FALSE(line->isVisible());
 }
 
 }  // namespace

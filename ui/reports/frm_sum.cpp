@@ -136,6 +136,11 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   QLabel* lblCarriedOut =
       AddControl<QLabel>(this, "lblCarriedOut", 3360, 3270, 855, 255, QStringLiteral("次月繰越"));
   txtCarriedOut = AddAmountBox(*this, "txtCarriedOut", 4320, 3240);
+  // Beside the buttons, in red, the month that leaves the carry-over unknown, so that the user
+  // sees which file to mend without pointing at a box.
+  lblCarryOverUnknown = AddControl<QLabel>(this, "lblCarryOverUnknown", 120, 3660, 2580, 255);
+  lblCarryOverUnknown->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+  lblCarryOverUnknown->hide();
 
   // The two lists share what the window grows by; the totals and buttons keep to its corner.
   new WindowGrowth(*this, {{Frame6, 0, 0, 1, 1},
@@ -155,6 +160,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
                            {txtCarriedIn, 0.5, 1},
                            {lblCarriedOut, 1, 1},
                            {txtCarriedOut, 1, 1},
+                           {lblCarryOverUnknown, 0, 1, 1},
                            {cmdSelect, 1, 1},
                            {cmdClose, 1, 1}});
 
@@ -222,6 +228,7 @@ void frmSum::ShowCarryOver(const QString& path) {
     box->clear();
     box->setToolTip(QString());
   }
+  lblCarryOverUnknown->hide();
   const std::filesystem::path ledger = ToPath(path);
   const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger);
   if (!carryOvers_ || !month) return;
@@ -239,6 +246,13 @@ void frmSum::ShowCarryOver(const QString& path) {
           if (generation != generation_) return;
           SetCarryOverBox(*txtCarriedIn, around->carriedIn);
           SetCarryOverBox(*txtCarriedOut, around->carriedOut);
+          // 次月繰越 is unknown whenever 前月繰越 is, and names the same file then.
+          if (!around->carriedOut.amount) {
+            lblCarryOverUnknown->setText(
+                PathToQString(around->carriedOut.unreadableFile.filename()) +
+                QStringLiteral(" を集計できません"));
+            lblCarryOverUnknown->show();
+          }
         },
         Qt::QueuedConnection);
   });

@@ -8,6 +8,7 @@
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace velmora {
@@ -52,6 +53,7 @@ class frmSum : public QDialog {
   QString shownPath_;
   QLineEdit* txtCarriedIn;
   QLineEdit* txtCarriedOut;
+  QLabel* lblCarryOverUnknown;  // names the file that could not be summed; hidden until then
   // Last, so that it stops and joins before the boxes it reports to go.
   BackgroundWorker carryOverWorker_;
 };
