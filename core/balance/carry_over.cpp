@@ -19,9 +19,17 @@ std::optional<CarryOverChain::FileState> CarryOverChain::StateOf(
   return FileState{status->device, status->inode, status->size, status->modifiedNanoseconds};
 }
 
+LedgerSpan CarryOverChain::PeriodOf(LedgerMonth month) const {
+  return LedgerSpan::OfLedger(LedgerFolder(folder_).FileOf(month), closingDay_,
+                              LedgerSpan::OwnFile::MayBeMissing);
+}
+
 std::optional<int64_t> CarryOverChain::DifferenceOf(LedgerMonth month) {
-  const LedgerSpan span = LedgerSpan::OfLedger(LedgerFolder(folder_).FileOf(month), closingDay_,
-                                               LedgerSpan::OwnFile::MayBeMissing);
+  return CachedDifference(periods_, month, PeriodOf(month));
+}
+
+std::optional<int64_t> CarryOverChain::CachedDifference(Cache& cache, LedgerMonth month,
+                                                        const LedgerSpan& span) {
   std::vector<std::optional<FileState>> files{StateOf(codeFile_)};
   bool anyLedger = false;
   for (const LedgerSpan::Part& part : span.Parts()) {
@@ -29,13 +37,13 @@ std::optional<int64_t> CarryOverChain::DifferenceOf(LedgerMonth month) {
     anyLedger |= files.back().has_value();
   }
   if (!anyLedger) return 0;
-  const auto cached = cache_.find(month);
-  if (cached != cache_.end() && cached->second.files == files) return cached->second.difference;
+  const auto cached = cache.find(month);
+  if (cached != cache.end() && cached->second.files == files) return cached->second.difference;
 
   std::optional<int64_t> difference;
   const MonthlySummary summary = Summarize(codeFile_, span);
   if (summary.stage == MonthlySummary::Stage::Complete) difference = summary.difference;
-  cache_[month] = {std::move(files), difference};
+  cache[month] = {std::move(files), difference};
   return difference;
 }
 
@@ -44,6 +52,20 @@ std::optional<CarryOver> CarryOverChain::Before(LedgerMonth month,
                                                 const std::stop_token& stop) {
   const std::lock_guard lock(mutex_);
   return BeforeLocked(month, checkpoints, stop);
+}
+
+std::optional<CarryOver> CarryOverChain::AtOwnFileStart(
+    LedgerMonth month, const std::vector<BalanceCheckpoint>& checkpoints,
+    const std::stop_token& stop) {
+  const std::lock_guard lock(mutex_);
+  std::optional<CarryOver> carried = BeforeLocked(month, checkpoints, stop);
+  if (!carried || !carried->amount) return carried;
+  const std::optional<LedgerSpan> daysBefore = PeriodOf(month).DaysBeforeOwnFile();
+  if (!daysBefore) return carried;
+  const std::optional<int64_t> difference = CachedDifference(daysBefore_, month, *daysBefore);
+  if (!difference) return CarryOver{std::nullopt, daysBefore->LedgerFile()};
+  carried->amount = *carried->amount + *difference;
+  return carried;
 }
 
 std::optional<MonthCarryOver> CarryOverChain::Around(

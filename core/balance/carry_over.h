@@ -11,6 +11,7 @@
 #include "core/balance/balance_file.h"
 #include "core/files/file_fingerprint.h"
 #include "core/folder/ledger_month.h"
+#include "core/reports/ledger_span.h"
 
 namespace velmora {
 
@@ -35,7 +36,8 @@ struct MonthCarryOver {
 // corrections of those months. A month without a file counts 0. With no 基本残高 the chain
 // starts at 0 with the folder's earliest ledger.
 //
-// Each month's 収支 is kept with the size, modification time and identity of the files it was
+// Each month's 収支, and that of the days its period takes from the month before's file, is kept
+// with the size, modification time and identity of the files it was
 // read from and of the category code file, so that asking again (the next opening of a month)
 // reads only the files that changed. The main window keeps one chain for the folder it shows,
 // which the workers of its windows ask one at a time.
@@ -47,6 +49,14 @@ class CarryOverChain {
   std::optional<CarryOver> Before(LedgerMonth month,
                                   const std::vector<BalanceCheckpoint>& checkpoints,
                                   const std::stop_token& stop = {});
+
+  // The money on hand where the month's own file begins, from which the main list's 残高 runs:
+  // 前月繰越, and with a closing day the 収支 of the days the period takes from the month
+  // before's file, since the file holds the calendar month (with 24, October's list starts
+  // after 9/30). Not known when those days cannot be summed; nothing once `stop` is requested.
+  std::optional<CarryOver> AtOwnFileStart(LedgerMonth month,
+                                          const std::vector<BalanceCheckpoint>& checkpoints,
+                                          const std::stop_token& stop = {});
 
   // 前月繰越 and 次月繰越 of `month`; nothing once `stop` is requested.
   std::optional<MonthCarryOver> Around(LedgerMonth month,
@@ -77,8 +87,13 @@ class CarryOverChain {
     std::optional<int64_t> difference;            // nothing when it could not be summed
   };
 
+  using Cache = std::map<LedgerMonth, MonthDifference>;
+
+  LedgerSpan PeriodOf(LedgerMonth month) const;
   // The 収支 of the month's period; nothing when it cannot be summed.
   std::optional<int64_t> DifferenceOf(LedgerMonth month);
+  // The 収支 of the month's lines in `span`, kept in `cache` by the files' state.
+  std::optional<int64_t> CachedDifference(Cache& cache, LedgerMonth month, const LedgerSpan& span);
   std::optional<CarryOver> BeforeLocked(LedgerMonth month,
                                         const std::vector<BalanceCheckpoint>& checkpoints,
                                         const std::stop_token& stop);
@@ -86,8 +101,9 @@ class CarryOverChain {
   std::filesystem::path codeFile_;
   std::filesystem::path folder_;
   int closingDay_;
-  std::mutex mutex_;  // over the cache
-  std::map<LedgerMonth, MonthDifference> cache_;
+  std::mutex mutex_;  // over the caches
+  Cache periods_;
+  Cache daysBefore_;  // of the days each period takes from the month before's file
 };
 
 }  // namespace velmora

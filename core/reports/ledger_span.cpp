@@ -22,4 +22,9 @@ LedgerSpan LedgerSpan::OfLedger(const std::filesystem::path& ledgerFile, int clo
   return LedgerSpan(std::move(parts), period);
 }
 
+std::optional<LedgerSpan> LedgerSpan::DaysBeforeOwnFile() const {
+  if (whole_ || parts_.size() < 2) return std::nullopt;
+  return LedgerSpan({parts_.front()}, *period_);
+}
+
 }  // namespace velmora

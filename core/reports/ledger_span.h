@@ -43,6 +43,9 @@ class LedgerSpan {
   const std::vector<Part>& Parts() const { return parts_; }
   // The ledger the span was made of: the file read whole, or the month's own of a period.
   const std::filesystem::path& LedgerFile() const { return parts_.back().file; }
+  // The days of a period that lie in the month before's file, as a span of their own: with 24,
+  // October's 9/25 to 9/30. Nothing for a file read whole and for a month with none before it.
+  std::optional<LedgerSpan> DaysBeforeOwnFile() const;
   // The period, when the span is one.
   const std::optional<MonthPeriod>& Period() const { return period_; }
   bool Whole() const { return whole_; }

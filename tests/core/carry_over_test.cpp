@@ -83,6 +83,42 @@ TEST_F(CarryOverTest, FollowsTheMonthsOfTheClosingDay) {
   EXPECT_EQ(Before({2026, 4}, {}, 24), 380000);
 }
 
+// A month's file holds the calendar month, so the list of its entries starts from what was on
+// hand after the month before's last day: without a balance the same for every closing day. With
+// 24, February's 前月繰越 lacks January's salary of the 25th, which the list starts after.
+TEST_F(CarryOverTest, TheOwnFileStartsAfterTheDaysThePeriodTakesFromTheMonthBefore) {
+  const std::vector<BalanceCheckpoint> february{{{2026, 2}, 10000, std::nullopt}};
+  const struct {
+    const char* name;
+    LedgerMonth month;
+    int closingDay;
+    const std::vector<BalanceCheckpoint>& points;
+    int64_t expected;
+  } cases[] = {
+      {"末日: 前月繰越 itself", {2026, 2}, 0, {}, 200000},
+      {"24: January's last days come in", {2026, 2}, 24, {}, 200000},
+      {"24: February's", {2026, 3}, 24, {}, 380000},
+      {"24: after a month without a file", {2026, 5}, 24, {}, 379000},
+      {"24: after a balance at the period's start", {2026, 2}, 24, february, 260000},
+  };
+  for (const auto& c : cases) {
+    CarryOverChain chain(folder_ / "vlmcode.ini", folder_.path(), c.closingDay);
+    const std::optional<CarryOver> start = chain.AtOwnFileStart(c.month, c.points);
+    ASSERT_TRUE(start) << c.name;
+    EXPECT_EQ(start->amount, c.expected) << c.name;
+  }
+
+  // Days after the 24th that cannot be summed leave the start unknown, not 前月繰越.
+  WriteBytes(folder_ / "202601.vlm",
+             Cp932Lines({u"2026/01/10,101,スーパー,50000", u"2026/01/28,101,スーパー,5万"}));
+  CarryOverChain chain(folder_ / "vlmcode.ini", folder_.path(), 24);
+  EXPECT_EQ(chain.Before({2026, 2}, {})->amount, -50000);
+  const std::optional<CarryOver> start = chain.AtOwnFileStart({2026, 2}, {});
+  ASSERT_TRUE(start);
+  EXPECT_FALSE(start->amount);
+  EXPECT_EQ(start->unreadableFile, folder_ / "202601.vlm");
+}
+
 TEST_F(CarryOverTest, AMonthThatCannotBeSummedLeavesEveryLaterOneUnknown) {
   WriteBytes(folder_ / "202602.vlm", Cp932Lines({u"2026/02/10,101,スーパー,7万"}));
   CarryOverChain chain(folder_ / "vlmcode.ini", folder_.path(), 0);
@@ -114,6 +150,23 @@ TEST_F(CarryOverTest, ReadsAgainOnlyAFileWhoseSizeOrTimeChanged) {
   const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "202601.vlm").c_str(), later, 0), 0);
   EXPECT_EQ(chain.Before({2026, 3}, {})->amount, 370000);
+}
+
+TEST_F(CarryOverTest, TheDaysBeforeTheOwnFileAreReadAgainOnlyWhenTheirFileChanged) {
+  CarryOverChain chain(folder_ / "vlmcode.ini", folder_.path(), 24);
+  ASSERT_EQ(chain.AtOwnFileStart({2026, 2}, {})->amount, 200000);
+  struct stat before {};
+  ASSERT_EQ(stat((folder_ / "202601.vlm").c_str(), &before), 0);
+  std::string bytes = testing::ReadBytes(folder_ / "202601.vlm");
+  bytes.replace(bytes.find("250000"), 6, "240000");
+  WriteBytes(folder_ / "202601.vlm", bytes);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "202601.vlm").c_str(), times, 0), 0);
+  EXPECT_EQ(chain.AtOwnFileStart({2026, 2}, {})->amount, 200000);
+
+  const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder_ / "202601.vlm").c_str(), later, 0), 0);
+  EXPECT_EQ(chain.AtOwnFileStart({2026, 2}, {})->amount, 190000);
 }
 
 TEST_F(CarryOverTest, StopsWhenAsked) {

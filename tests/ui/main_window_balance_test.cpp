@@ -69,6 +69,15 @@ TEST_F(MainWindowBalanceTest, TheLastRowEndsOnTheCarryOverThatTheSummaryHandsOn)
   EXPECT_EQ(carriedOut, "-100");
 }
 
+// With 締め日 24 October's period takes over 1,000 (September's to the 24th), but its file
+// begins after September's 28th: the list runs from what was on hand then, as with 末日.
+TEST_F(MainWindowBalanceTest, AClosingDayStartsTheListAfterTheMonthBeforesLastDay) {
+  WriteFile(SettingsFile(), "[Setting]\r\nClosingDay=24\r\n");
+  WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/28,101,b,300\r\n");
+  Start(Path("200210.vlm"));
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
+}
+
 TEST_F(MainWindowBalanceTest, ALedgerThatNamesNoMonthStartsFromNothing) {
   WriteFile(folder / "household.vlm", "2002/10/01,001,a,2500\r\n2002/10/02,101,b,700\r\n");
   Start(Path("household.vlm"));

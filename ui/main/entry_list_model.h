@@ -24,7 +24,8 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   // money on hand after the entry (残高).
   static const std::vector<ReportColumn>& Columns();
 
-  // What the ledger's month takes over (前月繰越), from which 残高 runs: nothing while it is
+  // The money on hand where the ledger's file begins, from which 残高 runs: 前月繰越, and with
+  // a closing day the days its period takes from the month before's file. Nothing while it is
   // worked out, when the column stays blank; "—" when a month before could not be summed.
   void SetCarriedIn(std::optional<CarryOver> carriedIn);
   // The categories of the code file, by which 残高 counts each entry as the monthly summary

@@ -26,7 +26,7 @@ void frmMain::AskCarryOver() {
       carryOvers_.For(CategoryCodeFile(context_.facts), carryOverAskedFor_.parent_path(),
                       state_.preferences.closingDay);
   carryOverWorker_.Start([this, ask, chain, checkpoints, month](std::stop_token stop) {
-    std::optional<CarryOver> carriedIn = chain->Before(*month, checkpoints, stop);
+    std::optional<CarryOver> carriedIn = chain->AtOwnFileStart(*month, checkpoints, stop);
     if (!carriedIn) return;
     QMetaObject::invokeMethod(
         this,
