@@ -102,10 +102,7 @@ BalanceFile ParseBalanceFile(std::string_view bytes) {
 }
 
 std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file) {
-  const SmallFile read = ReadSmallFile(file);
-  if (read.state == SmallFileState::Missing) return BalanceFile{};
-  if (read.state != SmallFileState::Read) return std::nullopt;
-  return ParseBalanceFile(read.bytes);
+  return ReadParsedSmallFile<BalanceFile>(file, ParseBalanceFile);
 }
 
 std::string FormatBalanceFile(const BalanceFile& old, const BalanceCheckpoint& checkpoint) {

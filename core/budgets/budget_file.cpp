@@ -62,11 +62,7 @@ BudgetFile ParseBudgetFile(std::string_view bytes) {
 }
 
 std::optional<BudgetFile> ReadBudgetFile(const std::filesystem::path& file, SmallFileState* state) {
-  const SmallFile read = ReadSmallFile(file);
-  if (state) *state = read.state;
-  if (read.state == SmallFileState::Missing) return BudgetFile{};
-  if (read.state != SmallFileState::Read) return std::nullopt;
-  return ParseBudgetFile(read.bytes);
+  return ReadParsedSmallFile<BudgetFile>(file, ParseBudgetFile, state);
 }
 
 std::optional<std::string> FormatBudgetFile(const BudgetFile& old,

@@ -27,6 +27,18 @@ struct SmallFile {
 // The whole file, or why it was not read.
 SmallFile ReadSmallFile(const std::filesystem::path& file);
 
+// A small file read into a `File` by `parse` (a function of its bytes): a missing file is the
+// empty `File{}`; nothing for one that exists and is not read. `state`, when given, says which.
+template <class File, class Parse>
+std::optional<File> ReadParsedSmallFile(const std::filesystem::path& file, Parse parse,
+                                        SmallFileState* state = nullptr) {
+  const SmallFile read = ReadSmallFile(file);
+  if (state) *state = read.state;
+  if (read.state == SmallFileState::Missing) return File{};
+  if (read.state != SmallFileState::Read) return std::nullopt;
+  return parse(read.bytes);
+}
+
 // The bytes of a file about to be written back with a change: none for a missing file; nothing
 // for one that exists and is not read, which is never to be written over.
 std::optional<std::string> ReadSmallFileForChange(const std::filesystem::path& file);

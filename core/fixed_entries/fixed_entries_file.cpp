@@ -11,15 +11,14 @@ namespace velmora {
 
 std::optional<std::vector<FixedEntryLine>> ReadFixedEntriesFile(const std::filesystem::path& file,
                                                                 SmallFileState* state) {
-  const SmallFile read = ReadSmallFile(file);
-  if (state) *state = read.state;
-  if (read.state == SmallFileState::Missing) return std::vector<FixedEntryLine>();
-  if (read.state != SmallFileState::Read) return std::nullopt;
-  std::vector<FixedEntryLine> lines;
-  ForEachLine(read.bytes, [&lines](std::string_view line) {
-    lines.push_back(FixedEntryLine::Read(DecodeCp932(line)));
-  });
-  return lines;
+  const auto parse = [](std::string_view bytes) {
+    std::vector<FixedEntryLine> lines;
+    ForEachLine(bytes, [&lines](std::string_view line) {
+      lines.push_back(FixedEntryLine::Read(DecodeCp932(line)));
+    });
+    return lines;
+  };
+  return ReadParsedSmallFile<std::vector<FixedEntryLine>>(file, parse, state);
 }
 
 SaveOutcome WriteFixedEntriesFile(const std::filesystem::path& file,

@@ -58,11 +58,7 @@ std::vector<ImportRule> ParseImportRules(std::string_view cp932Bytes) {
 
 std::optional<ImportRulesFile> ReadImportRulesFile(const std::filesystem::path& file,
                                                    SmallFileState* state) {
-  const SmallFile read = ReadSmallFile(file);
-  if (state) *state = read.state;
-  if (read.state == SmallFileState::Missing) return ImportRulesFile{};
-  if (read.state != SmallFileState::Read) return std::nullopt;
-  return ParseImportRulesFile(read.bytes);
+  return ReadParsedSmallFile<ImportRulesFile>(file, ParseImportRulesFile, state);
 }
 
 std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
