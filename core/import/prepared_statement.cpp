@@ -39,12 +39,13 @@ ImportSetting ReadImportSetting(const ProgramFiles& files, const LedgerFolder& f
                                 LedgerMonth thisMonth, LedgerMonth yearReference,
                                 const CategoryTable& table) {
   ImportSetting setting;
-  setting.rules = ParseImportRules(ReadWholeFile(files.CategoryRulesFile()).value_or(std::string()));
+  setting.rules =
+      ParseImportRules(ReadWholeFile(files.CategoryRulesFile()).value_or(std::string()));
   setting.history = ReadCategoryHistory(folder, thisMonth);
   setting.yearReference = yearReference;
   setting.defaults = OfferedDefaults(
-      table, FindRememberedDefaults(
-                 ReadWholeFile(files.ImportLayoutsFile()).value_or(std::string())));
+      table,
+      FindRememberedDefaults(ReadWholeFile(files.ImportLayoutsFile()).value_or(std::string())));
   return setting;
 }
 

@@ -72,15 +72,14 @@ TEST(ReadImportSetting, TakesTheRulesTheHistoryAndTheOfferedDefaults) {
 
   // The defaults remembered from the last import are offered again.
   WriteBytes(folder / "vlmimport.ini", Cp932(u"既定の支払=105\r\n"));
-  EXPECT_EQ(ReadImportSetting(ProgramFiles(folder.path()), LedgerFolder(folder.path()),
-                              {2026, 10}, {2026, 11}, kTable)
+  EXPECT_EQ(ReadImportSetting(ProgramFiles(folder.path()), LedgerFolder(folder.path()), {2026, 10},
+                              {2026, 11}, kTable)
                 .defaults.out,
             u"105");
 
   testing::TempFolder empty;
-  const ImportSetting none = ReadImportSetting(ProgramFiles(empty.path()),
-                                               LedgerFolder(empty.path()), {2026, 10}, {2026, 11},
-                                               kTable);
+  const ImportSetting none = ReadImportSetting(
+      ProgramFiles(empty.path()), LedgerFolder(empty.path()), {2026, 10}, {2026, 11}, kTable);
   EXPECT_TRUE(none.rules.empty());
 }
 

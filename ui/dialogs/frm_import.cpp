@@ -60,8 +60,8 @@ std::string ReadFileOrNothing(const std::filesystem::path& file) {
 frmImport::frmImport(AppContext& context, const QString& statementName, NamedEntries ofx,
                      const ImportPlace& place, QWidget* parent)
     : frmImport(context, statementName, std::string(),
-                ReadImportSetting(context.facts.Files(), place.targets.folder(),
-                                  place.thisMonth, place.yearReference, place.table),
+                ReadImportSetting(context.facts.Files(), place.targets.folder(), place.thisMonth,
+                                  place.yearReference, place.table),
                 place, parent) {
   cmbEncoding->setEnabled(false);
   lblLayout->setText(QStringLiteral("OFX"));
@@ -74,8 +74,8 @@ frmImport::frmImport(AppContext& context, const QString& statementName, NamedEnt
 frmImport::frmImport(AppContext& context, const QString& statementName, std::string bytes,
                      const ImportPlace& place, QWidget* parent)
     : frmImport(context, statementName, std::move(bytes),
-                ReadImportSetting(context.facts.Files(), place.targets.folder(),
-                                  place.thisMonth, place.yearReference, place.table),
+                ReadImportSetting(context.facts.Files(), place.targets.folder(), place.thisMonth,
+                                  place.yearReference, place.table),
                 place, parent) {
   ReadStatement();
   FitToRows();

@@ -68,8 +68,8 @@ std::optional<LargeStatement> ReadLargeStatement(AppContext& context, QWidget* p
       return report(total == 0 ? kReadShare : static_cast<int>(done * size_t{kReadShare} / total));
     });
     if (read.file.problem != StatementFileProblem::None || LooksLikeOfx(read.file.bytes)) return;
-    read.setting = ReadImportSetting(files, place.targets.folder(),
-                                     place.thisMonth, place.yearReference, place.table);
+    read.setting = ReadImportSetting(files, place.targets.folder(), place.thisMonth,
+                                     place.yearReference, place.table);
     if (!report(kReadShare)) return;
     read.prepared = PrepareStatement(read.file.bytes, StatementEncoding::Automatic,
                                      ReadWholeFile(files.ImportLayoutsFile()).value_or(""),
