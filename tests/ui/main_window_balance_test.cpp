@@ -10,6 +10,8 @@
 namespace velmora {
 namespace {
 
+using testing::Control;
+using testing::Cp932;
 using testing::kCategoryFile;
 using testing::MainWindowSession;
 using testing::Row;
@@ -88,6 +90,21 @@ TEST_F(MainWindowBalanceTest, AMonthBeforeThatCannotBeSummedLeavesTheBalanceUnkn
   WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/02,101,b,x\r\n");
   Start(Path("200210.vlm"));
   EXPECT_TRUE(BalancesBecome({"—", "—", "—"})) << Balances().join(u' ').toStdString();
+}
+
+TEST_F(MainWindowBalanceTest, AnImportIntoTheMonthBeforeChangesWhatItCarriesOver) {
+  WriteFile(folder / "card.csv",
+            Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n2002/09/15,書店,500\r\n"));
+  Start(Path("200210.vlm"));
+  ASSERT_TRUE(BalancesBecome({"-300", "-100", "-100"}));
+  prompts.AnswerNextFileDialog(Path("card.csv"));
+  prompts.HandleNextModal(
+      [](QDialog& window) { Control<QPushButton>(window, "cmdImport").click(); });
+  prompts.AnswerNextMessage(MessageAnswer::Yes);
+  Get<QAction>("mnuImport").trigger();
+  ASSERT_EQ(ReadFile(folder / "200209.vlm"), "2002/09/01,001,a,1000\r\n2002/09/02,101,b,300\r\n" +
+                                                 Cp932(u"2002/09/15,101,書店,500\r\n"));
+  EXPECT_TRUE(BalancesBecome({"-800", "-600", "-600"})) << Balances().join(u' ').toStdString();
 }
 
 }  // namespace

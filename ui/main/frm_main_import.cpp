@@ -185,6 +185,8 @@ void frmMain::ImportStatement(const QString& file) {
                    .arg(name)
              : QStringLiteral("%1 に追加できませんでした。").arg(name));
   }
+  // A month before the open one now sums differently, so the balance it carries over does too.
+  if (!routing.others.empty()) AskCarryOver();
 }
 
 }  // namespace velmora
