@@ -19,6 +19,23 @@ std::u16string HeaderKey(const CsvRow& header) {
   return key;
 }
 
+bool IsDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
+
+// Card companies name the statement's months in its header ("1月支払金額", "2月繰越残高"), so
+// next month's statement of the same issuer differs from this one in those numbers alone:
+// headers that differ only in their numbers are one header.
+std::u16string HeaderShape(std::u16string_view key) {
+  std::u16string shape;
+  for (size_t at = 0; at < key.size(); ++at) {
+    if (!IsDigit(key[at])) {
+      shape.push_back(key[at]);
+    } else if (at == 0 || !IsDigit(key[at - 1])) {
+      shape.push_back(u'0');
+    }
+  }
+  return shape;
+}
+
 std::optional<std::vector<ColumnRole>> ReadRoles(std::u16string_view names) {
   std::vector<ColumnRole> roles;
   while (true) {
@@ -70,11 +87,11 @@ std::u16string_view RoleName(ColumnRole role) {
 
 std::optional<std::vector<ColumnRole>> FindRememberedRoles(std::string_view fileBytes,
                                                            const CsvRow& header) {
-  const std::u16string key = HeaderKey(header);
+  const std::u16string shape = HeaderShape(HeaderKey(header));
   std::optional<std::vector<ColumnRole>> found;
   ForEachLine(fileBytes, [&](std::string_view line) {
     auto read = ReadLine(line);
-    if (read && read->second == key && read->first.size() == header.size()) {
+    if (read && HeaderShape(read->second) == shape && read->first.size() == header.size()) {
       found = std::move(read->first);
     }
   });
@@ -91,10 +108,11 @@ std::optional<std::string> RememberRoles(std::string_view fileBytes, const CsvRo
   }
   std::optional<std::string> encoded = EncodeCp932(line + u"=" + key);
   if (!encoded) return std::nullopt;
+  const std::u16string shape = HeaderShape(key);
   std::string bytes;
   ForEachLine(fileBytes, [&](std::string_view kept) {
     const auto read = ReadLine(kept);
-    if (read && read->second == key) return;
+    if (read && HeaderShape(read->second) == shape) return;
     bytes.append(kept).append("\r\n");
   });
   return bytes + *encoded + "\r\n";

@@ -17,8 +17,8 @@ std::u16string_view RoleName(ColumnRole role);
 // The layouts file keeps, one CP932 line a header, the roles the user chose for the statements
 // with that header: "日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,備考", a comma inside a
 // header cell written "，" and a line break inside one a blank. The header comes last, since
-// only it may hold "=". The file's other lines (the default categories, default_memory.h) are
-// kept as they are.
+// only it may hold "=". Headers that differ only in their numbers are one header. The file's
+// other lines (the default categories, default_memory.h) are kept as they are.
 
 // The roles remembered for the header; nothing when the file has none of its width.
 std::optional<std::vector<ColumnRole>> FindRememberedRoles(std::string_view fileBytes,

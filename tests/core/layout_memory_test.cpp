@@ -42,5 +42,26 @@ TEST(LayoutMemory, KeepsTheRolesOfEachHeaderOnItsLine) {
   EXPECT_EQ(FindRememberedRoles(*broken, twoLines), (std::vector{R::Date, R::Amount}));
 }
 
+TEST(LayoutMemory, KnowsNextMonthsHeaderOfTheSameCard) {
+  const CsvRow october = {u"ご利用日", u"ご利用店名", u"ご利用金額", u"11月支払金額",
+                          u"12月繰越残高"};
+  const CsvRow november = {u"ご利用日", u"ご利用店名", u"ご利用金額", u"12月支払金額",
+                           u"１月繰越残高"};
+  const std::optional<std::string> first =
+      RememberRoles("", october, {R::Date, R::Text, R::Ignore, R::Amount, R::Ignore});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(FindRememberedRoles(*first, november),
+            (std::vector{R::Date, R::Text, R::Ignore, R::Amount, R::Ignore}));
+  EXPECT_EQ(FindRememberedRoles(*first, {u"ご利用日", u"ご利用店名", u"ご利用金額", u"12月支払金額",
+                                         u"1月支払手数料"}),
+            std::nullopt);
+
+  const std::optional<std::string> second =
+      RememberRoles(*first, november, {R::Date, R::Text, R::Amount, R::Ignore, R::Ignore});
+  ASSERT_TRUE(second);
+  EXPECT_EQ(*second, Cp932(u"日付,内訳,金額,無視,無視="
+                           u"ご利用日,ご利用店名,ご利用金額,12月支払金額,１月繰越残高\r\n"));
+}
+
 }  // namespace
 }  // namespace velmora
