@@ -101,8 +101,9 @@ BalanceFile ParseBalanceFile(std::string_view bytes) {
   return file;
 }
 
-std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file) {
-  return ReadParsedSmallFile<BalanceFile>(file, ParseBalanceFile);
+std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file,
+                                           SmallFileState* state) {
+  return ReadParsedSmallFile<BalanceFile>(file, ParseBalanceFile, state);
 }
 
 std::string FormatBalanceFile(const BalanceFile& old, const BalanceCheckpoint& checkpoint) {

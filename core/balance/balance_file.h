@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/small_file.h"
 #include "core/folder/month_period.h"
 
 namespace velmora {
@@ -36,8 +37,10 @@ struct BalanceFile {
 BalanceFile ParseBalanceFile(std::string_view bytes);
 
 // A missing file is a file without checkpoints; nothing when it exists but cannot be read or
-// is too large to be one (as the small-file reader decides), so that it is never written over.
-std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file);
+// is too large to be one (as the small-file reader decides), so that it is never written over;
+// `state` then tells which.
+std::optional<BalanceFile> ReadBalanceFile(const std::filesystem::path& file,
+                                           SmallFileState* state = nullptr);
 
 // The file's bytes with `checkpoint` in it: a 基本残高 takes the place of the month's earlier
 // one, where it stood, or is appended; a correction is appended. Every line that does not read

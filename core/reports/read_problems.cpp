@@ -111,4 +111,10 @@ std::vector<std::u16string> DescribeRulesProblems(const std::optional<ImportRule
                                    file ? &file->unreadLines : nullptr, state);
 }
 
+std::vector<std::u16string> DescribeBalanceProblems(const std::optional<BalanceFile>& file,
+                                                    SmallFileState state) {
+  return DescribeSmallFileProblems(u"残高ファイル", kBalanceFileName,
+                                   file ? &file->unreadLines : nullptr, state);
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/balance/balance_file.h"
 #include "core/budgets/budget_file.h"
 #include "core/import/import_rules.h"
 #include "core/reports/line_refusal.h"
@@ -37,5 +38,9 @@ std::vector<std::u16string> DescribeBudgetProblems(
 // The same of the import rules file.
 std::vector<std::u16string> DescribeRulesProblems(
     const std::optional<ImportRulesFile>& file, SmallFileState state = SmallFileState::Unreadable);
+
+// The same of the balance file.
+std::vector<std::u16string> DescribeBalanceProblems(
+    const std::optional<BalanceFile>& file, SmallFileState state = SmallFileState::Unreadable);
 
 }  // namespace velmora

@@ -228,13 +228,16 @@ TEST(ReadProblemsTest, NamesWhatTheYearCouldNotRead) {
                 u"200204.vlm を読めませんでした。この月は集計に含めていません。"}));
 }
 
-TEST(ReadProblemsTest, NamesTheBudgetLinesThatDoNotRead) {
+TEST(ReadProblemsTest, NamesTheBudgetAndBalanceLinesThatDoNotRead) {
   EXPECT_EQ(DescribeBudgetProblems(std::nullopt),
             (std::vector<std::u16string>{u"予算ファイル vlmbudget.ini を読めませんでした。"}));
   EXPECT_EQ(DescribeBudgetProblems(ParseBudgetFile("101,5\r\n")), std::vector<std::u16string>{});
   EXPECT_EQ(DescribeBudgetProblems(ParseBudgetFile("101,5\r\nabc\r\n\r\n102,x\r\n")),
             (std::vector<std::u16string>{
                 u"予算ファイル vlmbudget.ini の 2, 4 行目を読めないため無視しました。"}));
+  EXPECT_EQ(DescribeBalanceProblems(ParseBalanceFile("200209,10000\r\n2002/10,5\r\n")),
+            (std::vector<std::u16string>{
+                u"残高ファイル vlmbalance.ini の 2 行目を読めないため無視しました。"}));
 }
 
 TEST(MonthlyAverageTest, RoundsHalvesAwayFromZero) {

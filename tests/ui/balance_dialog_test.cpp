@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <string>
 
 #include "core/balance/carry_over_chains.h"
@@ -53,6 +54,8 @@ TEST_F(BalanceDialogTest, LaysOutItsControlsInTwips) {
                         {"cmdAdjust", 2880, 930, 2010, 375},
                         {"lblComputed", 120, 1410, 4770, 255},
                         {"cmdClose", 3795, 1800, 1095, 375}});
+  EXPECT_EQ(window.size(), QSize(334, 153));  // 5010 x 2295 twips
+  EXPECT_FALSE(Control<QLabel>(window, "lblProblems").isVisibleTo(&window));
   EXPECT_EQ(Box(window, "txtMonth").text(), "2002/10");
   EXPECT_EQ(Button(window, "cmdAdjust").text(), "今の残高に合わせる(&A)");
 }
@@ -82,6 +85,28 @@ TEST_F(BalanceDialogTest, ABalanceIsSetForTheChosenMonth) {
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, "月は 2026/12 のように入力してください。");
   EXPECT_EQ(ReadBytes(folder / "vlmbalance.ini"), "200209,10000\r\n200210,300000\r\n");
+}
+
+// A month mistyped with a letter O and a correction on a day that does not exist: both are
+// named, the window grows for the sentence, and a new 基本残高 leaves both lines standing.
+TEST_F(BalanceDialogTest, LinesThatDoNotReadAreNamedAndKept) {
+  const std::string typed =
+      ReadBytes(std::filesystem::path(VELMORA_FIXTURES_DIR) / "balance" / "with_typos.ini");
+  WriteBytes(folder / "vlmbalance.ini", typed);
+  frmBalance window(context, october, 0, carryOvers);
+  const QLabel& problems = Control<QLabel>(window, "lblProblems");
+  EXPECT_TRUE(problems.isVisibleTo(&window));
+  EXPECT_EQ(problems.text(),
+            "残高ファイル vlmbalance.ini の 2, 4 行目を読めないため無視しました。");
+  ExpectLayout(window,
+               {{"lblProblems", 120, 1800, 4770, 510}, {"cmdClose", 3795, 2400, 1095, 375}});
+  EXPECT_EQ(window.size(), QSize(334, 193));  // 5010 x 2895 twips
+
+  Box(window, "txtBase").setText(QStringLiteral("300000"));
+  Button(window, "cmdSetBase").click();
+  EXPECT_EQ(ReadBytes(folder / "vlmbalance.ini"), typed + "200210,300000\r\n");
+  ASSERT_TRUE(WaitUntil([&] { return Computed(window) == "計算上の残高: 540,800"; }));
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include "core/balance/balance_input.h"
 #include "core/balance/carry_over_chains.h"
 #include "core/program/program_files.h"
+#include "core/reports/read_problems.h"
 #include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 #include "ui/dialogs/window_icons.h"
+#include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/prompts.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/twips.h"
 
 namespace velmora {
 namespace {
@@ -59,10 +62,29 @@ frmBalance::frmBalance(AppContext& context, const QString& ledgerPath, int closi
   cmdClose = AddButton(this, "cmdClose", QStringLiteral("閉じる(&C)"), 3795, 1800, 1095, 375);
   cmdClose->setDefault(true);
 
+  ShowFileProblems();
+
   connect(cmdSetBase, &QPushButton::clicked, this, [this] { cmdSetBase_Click(); });
   connect(cmdAdjust, &QPushButton::clicked, this, [this] { cmdAdjust_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
   ComputeToday();
+}
+
+// The lines of the balance file that do not read stay in it as they are, ignored; the user is
+// told which, in red above 閉じる, the window growing by the two lines the sentence wraps to.
+// Without them the window keeps its layout.
+void frmBalance::ShowFileProblems() {
+  SmallFileState state = SmallFileState::Read;
+  const std::optional<BalanceFile> balances =
+      ReadBalanceFile(context_.facts.Files().BalanceFile(), &state);
+  const std::vector<std::u16string> problems = DescribeBalanceProblems(balances, state);
+  lblProblems = MakeProblemsLabel();
+  lblProblems->setParent(this);
+  if (problems.empty()) return;
+  PlaceInTwips(*lblProblems, 120, 1800, 4770, 510);
+  ShowProblems(*lblProblems, problems);
+  PlaceInTwips(*cmdClose, 3795, 2400, 1095, 375);
+  FixInnerSizeInTwips(*this, 5010, 2895);
 }
 
 // What the ledgers give for today's month so far: its 前月繰越 plus its own 収支 and

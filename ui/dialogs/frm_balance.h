@@ -21,13 +21,15 @@ class CarryOverChains;
 // 合わせる", which keeps the difference between what the user holds today and the balance the
 // ledgers give as a correction at today's date, so that no invented entry enters a ledger.
 // Both are written to the balance file at once. The balance the ledgers give is computed on
-// the window's worker from the months of the open ledger's folder.
+// the window's worker from the months of the open ledger's folder. Lines of the balance file
+// that do not read are named in red, and kept as they stand whenever the file is written.
 class frmBalance : public QDialog {
  public:
   frmBalance(AppContext& context, const QString& ledgerPath, int closingDay,
              CarryOverChains& carryOvers, QWidget* parent = nullptr);
 
  private:
+  void ShowFileProblems();
   void ComputeToday();
   void cmdSetBase_Click();
   void cmdAdjust_Click();
@@ -48,6 +50,7 @@ class frmBalance : public QDialog {
   QLineEdit* txtNow;
   QPushButton* cmdAdjust;
   QLabel* lblComputed;
+  QLabel* lblProblems;  // the balance file's lines that do not read; hidden when none
   QPushButton* cmdClose;
   // Last, so that it stops and joins before the controls it reports to go.
   BackgroundWorker worker_;
