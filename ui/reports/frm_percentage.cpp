@@ -1,6 +1,7 @@
 #include "ui/reports/frm_percentage.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/reports/shares_chart.h"
 #include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
+#include "ui/reports/period_line.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
@@ -40,7 +42,12 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
-  new WindowGrowth(*this, {{picDisplay, 0, 0, 1, 1}, {cmdSelect, 1, 1}, {cmdClose, 1, 1}});
+  periodLine_.emplace(*this);
+  periodLine_->Fit(closingDay_);
+  new WindowGrowth(*this, {{&periodLine_->label(), 0, 0, 1},
+                           {picDisplay, 0, 0, 1, 1},
+                           {cmdSelect, 1, 1},
+                           {cmdClose, 1, 1}});
 
   AddPrintAction(*this, context_, [this] {
     return MonthPrintOf(context_, PrintKind::Shares, shownPath_, closingDay_);
@@ -53,6 +60,7 @@ frmPercentage::frmPercentage(AppContext& context, const QString& strSaveFilePath
 void frmPercentage::DrawPercentage(const QString& path) {
   picDisplay->Cls();
   setWindowTitle(ReportTitle(kCaption, path, closingDay_));
+  periodLine_->Show(path);
   shownPath_ = path;
   std::optional<LineRefusal> refusal;
   const std::optional<std::vector<CategoryShare>> shares =
@@ -96,6 +104,7 @@ void frmPercentage::cmdSelect_Click() {
   shares_.clear();
   picDisplay->Cls();
   setWindowTitle(kCaption);
+  periodLine_->Show(QString());
   shownPath_.clear();
   ReportUnreadableLedger(context_.prompts, this);
 }

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/reports/category_shares.h"
+#include "ui/reports/period_line.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -18,7 +20,8 @@ class DrawingSurface;
 class frmPercentage : public QDialog {
  public:
   // Charts strSaveFilePath at once unless it is empty.
-  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`.
+  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`, which a line
+  // above the chart states unless the day is 末日.
   frmPercentage(AppContext& context, const QString& strSaveFilePath, int closingDay = 0,
                 QWidget* parent = nullptr);
 
@@ -39,6 +42,7 @@ class frmPercentage : public QDialog {
   std::vector<CategoryShare> shares_;
   // The file last drawn, which the print command prints.
   QString shownPath_;
+  std::optional<PeriodLine> periodLine_;
 };
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 #include "ui/print/print_action.h"
+#include "ui/reports/period_line.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
@@ -142,8 +143,11 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   lblCarryOverUnknown->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
   lblCarryOverUnknown->hide();
 
+  periodLine_.emplace(*this);
+  periodLine_->Fit(closingDay_);
   // The two lists share what the window grows by; the totals and buttons keep to its corner.
-  new WindowGrowth(*this, {{Frame6, 0, 0, 1, 1},
+  new WindowGrowth(*this, {{&periodLine_->label(), 0, 0, 1},
+                           {Frame6, 0, 0, 1, 1},
                            {Label3, 1, 1},
                            {txtTotal, 1, 1},
                            {Frame1, 0, 0, 0.5, 1},
@@ -173,6 +177,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
 void frmSum::Summarize(const QString& path) {
   ClearLists();
   setWindowTitle(ReportTitle(kCaption, path, closingDay_));
+  periodLine_->Show(path);
   shownPath_ = path;
   ShowCarryOver(path);
   const MonthlySummary summary =
@@ -205,6 +210,7 @@ void frmSum::cmdSelect_Click() {
   ClearLists();
   ClearBoxes();
   setWindowTitle(kCaption);
+  periodLine_->Show(QString());
   shownPath_.clear();
   ReportUnreadableLedger(context_.prompts, this);
 }

@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/tasks/background_worker.h"
+#include "ui/reports/period_line.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -24,7 +26,8 @@ class ReportListView;
 class frmSum : public QDialog {
  public:
   // Summarises strSaveFilePath at once unless it is empty.
-  // A ledger named yyyymm.vlm is summed over its month's period for `closingDay`, and with
+  // A ledger named yyyymm.vlm is summed over its month's period for `closingDay`, which a line
+  // above the boxes states unless the day is 末日; with
   // `carryOvers` the row below the boxes shows its 前月繰越 and 次月繰越 once the window's
   // worker has them.
   frmSum(AppContext& context, const QString& strSaveFilePath, int closingDay = 0,
@@ -54,6 +57,7 @@ class frmSum : public QDialog {
   QLineEdit* txtCarriedIn;
   QLineEdit* txtCarriedOut;
   QLabel* lblCarryOverUnknown;  // names the file that could not be summed; hidden until then
+  std::optional<PeriodLine> periodLine_;
   // Last, so that it stops and joins before the boxes it reports to go.
   BackgroundWorker carryOverWorker_;
 };

@@ -10,6 +10,7 @@
 #include "core/reports/trend_chart.h"
 #include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
+#include "ui/reports/period_line.h"
 #include "ui/reports/report_icon.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/add_button.h"
@@ -50,6 +51,7 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1770, 4140, 1710, 255,
                                        QStringLiteral("繰越から表示(&K)"));
   connect(chkCarryOver, &QCheckBox::clicked, this, [this] { chkCarryOver_Click(); });
+  periodLine_.emplace(*this);
 }
 
 // Every opening starts like a newly loaded window: a blank surface, and a dialog that has not
@@ -57,6 +59,7 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
 void frmTransition::Open(const QString& strSaveFilePath, int closingDay,
                          CarryOverChains* carryOvers) {
   closingDay_ = closingDay;
+  periodLine_->Fit(closingDay_);
   carryOvers_ = carryOvers;
   carriedIn_.reset();
   ++generation_;
@@ -67,6 +70,7 @@ void frmTransition::Open(const QString& strSaveFilePath, int closingDay,
   intZoom = 10;
   SetZoomScale();
   setWindowTitle(ReportTitle(kCaption, strSaveFilePath, closingDay_));
+  periodLine_->Show(strSaveFilePath);
   if (strSaveFilePath.isEmpty()) return;
   strFileName = strSaveFilePath;
   // The month opens at the smallest zoom that shows its highest and lowest balance; 拡大 and
@@ -174,10 +178,12 @@ void frmTransition::cmdSelect_Click() {
   if (!LedgerFileOpens(strFileName)) {
     picDisplay->Cls();
     setWindowTitle(kCaption);
+    periodLine_->Show(QString());
     ReportUnreadableLedger(context_.prompts, this);
     return;
   }
   setWindowTitle(ReportTitle(kCaption, strFileName, closingDay_));
+  periodLine_->Show(strFileName);
   ShowTransition();
   if (chkCarryOver->isChecked()) AskCarryOver();
 }

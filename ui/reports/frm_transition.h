@@ -7,6 +7,7 @@
 
 #include "core/reports/line_refusal.h"
 #include "core/tasks/background_worker.h"
+#include "ui/reports/period_line.h"
 #include "ui/toolkit/app_context.h"
 #include "ui/toolkit/file_dialog.h"
 
@@ -27,7 +28,8 @@ class frmTransition : public QDialog {
   explicit frmTransition(AppContext& context, QWidget* parent = nullptr);
 
   // The opening before each showing: charts strSaveFilePath when it is not empty.
-  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`; with
+  // A ledger named yyyymm.vlm is drawn over its month's period for `closingDay`, which a line
+  // above the chart states unless the day is 末日; with
   // `carryOvers`, "繰越から表示" starts its bars from the month's 前月繰越.
   void Open(const QString& strSaveFilePath, int closingDay = 0,
             CarryOverChains* carryOvers = nullptr);
@@ -57,6 +59,7 @@ class frmTransition : public QDialog {
   FileDialog cdlOpen;
   DrawingSurface* picDisplay;
   QCheckBox* chkCarryOver;
+  std::optional<PeriodLine> periodLine_;
   CarryOverChains* carryOvers_ = nullptr;
   std::optional<int64_t> carriedIn_;  // of strFileName's month, once known
   int generation_ = 0;                // of the latest 前月繰越 asked for

@@ -71,14 +71,20 @@ QString ReportTitle(const QString& caption, const QString& ledgerPath, int closi
   if (ledgerPath.isEmpty()) return caption;
   // The period names the month its file is named by, so the title stays short enough to read
   // whole in the window's title bar.
-  const std::optional<MonthPeriod> period = ReportSpan(ledgerPath, closingDay).Period();
+  const QString period = PeriodCaption(ledgerPath, closingDay);
   return caption + QStringLiteral(" - ") +
-         (period ? ToQString(period->Caption()) : QFileInfo(ledgerPath).fileName());
+         (period.isEmpty() ? QFileInfo(ledgerPath).fileName() : period);
+}
+
+QString PeriodCaption(const QString& ledgerPath, int closingDay) {
+  if (ledgerPath.isEmpty()) return QString();
+  const std::optional<MonthPeriod> period = ReportSpan(ledgerPath, closingDay).Period();
+  return period ? ToQString(period->Caption()) : QString();
 }
 
 QString PeriodText(const QString& ledgerPath, int closingDay) {
-  const std::optional<MonthPeriod> period = ReportSpan(ledgerPath, closingDay).Period();
-  return period ? QStringLiteral(" ") + ToQString(period->Caption()) : QString();
+  const QString period = PeriodCaption(ledgerPath, closingDay);
+  return period.isEmpty() ? QString() : QStringLiteral(" ") + period;
 }
 
 LedgerSpan ReportSpan(const QString& ledgerPath, int closingDay) {

@@ -50,6 +50,9 @@ QString ReportTitle(const QString& caption, const QString& ledgerPath,
 
 // The lines a report reads of the ledger: the month's period for the closing day.
 LedgerSpan ReportSpan(const QString& ledgerPath, int closingDay);
+// The month's period as the reports name it ("2026年12月（11/25〜12/24）"); empty when the
+// report reads the file whole, and for no file.
+QString PeriodCaption(const QString& ledgerPath, int closingDay);
 // The period that follows the file's name where a report names its ledger
 // (" 2026年12月（11/25〜12/24）"); empty when the report reads the file whole.
 QString PeriodText(const QString& ledgerPath, int closingDay);
