@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
+#include "ui/reports/frm_budget_report.h"
 #include "ui/reports/frm_percentage.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/reports/frm_transition.h"
@@ -106,6 +108,20 @@ TEST_F(ReportPeriodLineTest, AFileReadWholeLeavesTheLineEmpty) {
   EXPECT_EQ(window.windowTitle(), "月集計 - family.vlm");
   EXPECT_EQ(Line(window).text(), "");
   EXPECT_EQ(window.size(), QSize(402, 297));
+}
+
+// 予算と実績 is laid out by layouts and has always named its file in a line; the title now
+// states the period too, and stays the caption alone with 末日.
+TEST_F(ReportPeriodLineTest, TheBudgetReportsTitleStatesThePeriod) {
+  const std::filesystem::path budgets = folder / "vlmbudget.ini";
+  WriteLines(budgets, {u"101,30000"});
+  frmBudgetReport window(context, october, budgets, 24);
+  EXPECT_EQ(window.windowTitle(), "予算と実績 - 2002年10月（9/25〜10/24）");
+  EXPECT_EQ(Control<QLabel>(window, "lblFile").text(), "200210.vlm 2002年10月（9/25〜10/24）");
+  frmBudgetReport monthEnd(context, october, budgets, 0);
+  EXPECT_EQ(monthEnd.windowTitle(), "予算と実績");
+  EXPECT_EQ(Control<QLabel>(monthEnd, "lblFile").text(), "200210.vlm");
+  EXPECT_EQ(monthEnd.size(), window.size());
 }
 
 }  // namespace

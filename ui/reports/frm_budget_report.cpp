@@ -25,6 +25,7 @@ namespace {
 
 enum Column { kName, kBudget, kActual, kRemaining, kUsed, kColumnCount };
 
+const QString kCaption = QStringLiteral("予算と実績");
 const QColor kOverspent(255, 0, 0);
 const QString kBarWithin = QStringLiteral(
     "QProgressBar { text-align: center; } QProgressBar::chunk { background: rgb(70, 130, 200); }");
@@ -64,7 +65,7 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
       budgetFile_(std::move(budgetFile)),
       cdlOpen(context.prompts, this) {
   setObjectName(QStringLiteral("frmBudgetReport"));
-  setWindowTitle(QStringLiteral("予算と実績"));
+  setWindowTitle(kCaption);
   setWindowIcon(ReportIcon(ReportKind::Shares));
   setSizeGripEnabled(true);
   setMinimumSize(560, 340);
@@ -107,6 +108,9 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
 
 void frmBudgetReport::ShowLedger(const QString& path) {
   lblFile->setText(QFileInfo(path).fileName() + PeriodText(path, closingDay_));
+  // With 末日 the title stays the caption alone, as the window has always been named.
+  const QString period = PeriodCaption(path, closingDay_);
+  setWindowTitle(period.isEmpty() ? kCaption : kCaption + QStringLiteral(" - ") + period);
   shownPath_ = path;
   grdBudget->setRowCount(0);
   SmallFileState state = SmallFileState::Read;

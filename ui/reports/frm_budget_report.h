@@ -17,7 +17,8 @@ namespace velmora {
 class frmBudgetReport : public QDialog {
  public:
   // Shows strSaveFilePath at once unless it is empty.
-  // A ledger named yyyymm.vlm is compared over its month's period for `closingDay`.
+  // A ledger named yyyymm.vlm is compared over its month's period for `closingDay`, which the
+  // title and the line above the table state unless the day is 末日.
   frmBudgetReport(AppContext& context, const QString& strSaveFilePath,
                   std::filesystem::path budgetFile, int closingDay = 0, QWidget* parent = nullptr);
 
