@@ -99,14 +99,14 @@ TEST_F(ReportPeriodLineTest, TheTrendWindowFitsEachOpeningsClosingDay) {
   ExpectLayout(window, {{"picDisplay", 120, 120, 6255, 3855}, {"cmdClose", 5280, 4080, 1095, 375}});
 }
 
-// A file not named by its month is read whole: the line is left empty and the title names it.
-TEST_F(ReportPeriodLineTest, AFileReadWholeLeavesTheLineEmpty) {
+// A file not named by its month is read whole: the line says so and the title names it.
+TEST_F(ReportPeriodLineTest, AFileReadWholeIsSaidToBeReadWhole) {
   const QString other = WriteLedger("family.vlm", {u"2002/10/05,101,スーパー,3500"});
   frmSum window(context, october, 24);
   prompts.AnswerNextFileDialog(other);
   Control<QPushButton>(window, "cmdSelect").click();
   EXPECT_EQ(window.windowTitle(), "月集計 - family.vlm");
-  EXPECT_EQ(Line(window).text(), "");
+  EXPECT_EQ(Line(window).text(), "期間：ファイル全体");
   EXPECT_EQ(window.size(), QSize(402, 297));
 }
 

@@ -34,8 +34,15 @@ void PeriodLine::Fit(int closingDay) {
 }
 
 void PeriodLine::Show(const QString& ledgerPath) {
+  if (ledgerPath.isEmpty()) {
+    label_->clear();
+    return;
+  }
+  // A ledger not named by its month has no period: it is read whole, which the line says
+  // rather than standing empty above the figures.
   const QString period = PeriodCaption(ledgerPath, closingDay_);
-  label_->setText(period.isEmpty() ? QString() : QStringLiteral("期間：") + period);
+  label_->setText(QStringLiteral("期間：") +
+                  (period.isEmpty() ? QStringLiteral("ファイル全体") : period));
 }
 
 void PeriodLine::MoveBy(int pixels) {

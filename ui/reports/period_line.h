@@ -20,8 +20,8 @@ class PeriodLine {
 
   // Makes room for the line for this closing day, or gives it back.
   void Fit(int closingDay);
-  // States the period of the ledger for the closing day Fit was given; the line stays empty
-  // for a ledger read whole, and for none.
+  // States the period of the ledger for the closing day Fit was given, or that a ledger not
+  // named by its month is read whole; the line stays empty for none.
   void Show(const QString& ledgerPath);
 
   QLabel& label() { return *label_; }
