@@ -335,6 +335,31 @@ TEST_F(ImportWindowTest, ARowsCategoryIsKeptAsARuleFromItsMenu) {
   });
 }
 
+TEST_F(ImportWindowTest, TheColumnsFitTheirWidestCellsBeyondTheFirstRows) {
+  // Hundreds of small rides, then the year's largest payment and a refund to another ledger.
+  std::string statement = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
+  for (int ride = 0; ride < 400; ++ride) statement += Cp932(u"2002/10/30,ＪＲ東日本,180\r\n");
+  statement += Cp932(u"2002/10/31,家具　やまだ,\"1,234,567\"\r\n2002/11/02,書店,-98765\r\n");
+  WriteFile(folder / "long.csv", statement);
+  WriteFile(folder / "vlmcode.ini", kCategoryFile + Cp932(u"105,家具・家電・インテリア\r\n"));
+  WriteFile(folder / "vlmrules.ini", Cp932(u"家具,105\r\n"));
+  Start(Path("200210.vlm"));
+  ImportFromMenu("long.csv", [&](QDialog& window) {
+    const auto& rows = Control<QTableView>(window, "grdRows");
+    const QFontMetrics metrics = rows.fontMetrics();
+    const std::vector<std::pair<int, QString>> widest = {
+        {ImportRowsModel::kAmount, "1,234,567"},
+        {ImportRowsModel::kAmount, "-98,765"},
+        {ImportRowsModel::kCategory, "家具・家電・インテリア"},
+        {ImportRowsModel::kTarget, "200211.vlm"},
+    };
+    for (const auto& [column, text] : widest) {
+      EXPECT_GT(rows.columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+    window.reject();
+  });
+}
+
 TEST_F(ImportWindowTest, TheLeastSizeShowsEveryControl) {
   ImportFromMenu("card.csv", [&](QDialog& window) {
     window.resize(window.minimumSize());

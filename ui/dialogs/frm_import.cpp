@@ -190,16 +190,21 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
 }
 
 void frmImport::FitToRows() {
-  // The widths follow the first rows: measuring ten thousand would hold up the window. The
-  // description and the reason share the room left, so their texts need no measuring.
+  // Each column as wide as its widest cell, found among a few rows: measuring ten thousand
+  // would hold up the window. The description and the reason share the room left, so their
+  // texts need no measuring.
   QHeaderView* header = grdRows->horizontalHeader();
-  header->setResizeContentsPrecision(200);
+  const int grid = grdRows->showGrid() ? 1 : 0;
   for (int column = 0; column < ImportRowsModel::kColumns; ++column) {
     if (column == ImportRowsModel::kText || column == ImportRowsModel::kReason) {
       header->setSectionResizeMode(column, QHeaderView::Stretch);
-    } else {
-      grdRows->resizeColumnToContents(column);
+      continue;
     }
+    int width = header->sectionSizeHint(column);
+    for (const int row : model_->WidestRows(column)) {
+      width = std::max(width, grdRows->sizeHintForIndex(model_->index(row, column)).width() + grid);
+    }
+    header->resizeSection(column, width);
   }
   setMinimumSize(minimumSizeHint());
   resize(std::max(minimumWidth(), 860), std::max(minimumHeight(), 540));

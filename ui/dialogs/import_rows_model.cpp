@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 
 #include "core/import/ledger_text.h"
 #include "core/import/statement_date.h"
@@ -43,6 +44,40 @@ void ImportRowsModel::ChooseCategory(int row, const std::u16string& code) {
   chosen.code = code;
   chosen.source = CategorySource::Chosen;
   emit dataChanged(index(row, 0), index(row, kColumns - 1));
+}
+
+std::vector<int> ImportRowsModel::WidestRows(int column) const {
+  if (rows_.empty()) return {};
+  // The first row of each distinct text, told by `same`.
+  const auto firstOfEach = [this](auto same) {
+    std::vector<int> first;
+    for (size_t row = 0; row < rows_.size(); ++row) {
+      if (std::none_of(first.begin(), first.end(),
+                       [&](int earlier) { return same(static_cast<size_t>(earlier), row); })) {
+        first.push_back(static_cast<int>(row));
+      }
+    }
+    return first;
+  };
+  switch (column) {
+    case kAmount: {
+      // Digits are alike in width: the largest amount and the least, with its sign.
+      const auto [least, largest] = std::minmax_element(
+          rows_.begin(), rows_.end(),
+          [](const ImportRow& a, const ImportRow& b) { return a.entry.amount < b.entry.amount; });
+      return {static_cast<int>(least - rows_.begin()), static_cast<int>(largest - rows_.begin())};
+    }
+    case kCategory:
+      return firstOfEach([this](size_t a, size_t b) { return rows_[a].code == rows_[b].code; });
+    case kTarget:
+      return firstOfEach([this](size_t a, size_t b) { return targets_[a] == targets_[b]; });
+    case kText:
+    case kReason:
+      // Free text, as wide as the statement made it.
+      return {};
+    default:
+      return {0};
+  }
 }
 
 int ImportRowsModel::rowCount(const QModelIndex& parent) const {

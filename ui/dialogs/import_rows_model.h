@@ -27,6 +27,10 @@ class ImportRowsModel : public QAbstractTableModel {
   void ChangeDefaults(const DefaultCodes& defaults);
   // The category of the row at `row` chosen by the user.
   void ChooseCategory(int row, const std::u16string& code);
+  // The rows among whose cells of `column` is the widest of all rows: every date has one form,
+  // an amount's width grows with its digits and sign, and a category's or ledger's name is
+  // one of a few. The window measures these instead of thousands of rows.
+  std::vector<int> WidestRows(int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
