@@ -1,5 +1,6 @@
 #include "core/import/statement_entries.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/folder/month_of_ledger.h"
@@ -42,6 +43,8 @@ StatementReading ReadStatementEntries(const std::vector<CsvRow>& rows,
   StatementReading reading;
   const size_t first = layout.headerRow ? *layout.headerRow + 1 : 0;
   std::optional<StatementDate> latest;
+  // Nearly every row after the header is an entry.
+  reading.entries.reserve(rows.size() - std::min(first, rows.size()));
   for (size_t at = first; at < rows.size(); ++at) {
     const CsvRow& row = rows[at];
     std::optional<StatementDate> date;
