@@ -1,7 +1,8 @@
 // The import window on a card statement of 10,000 rows: from the chosen file to the painted
 // preview, beside its yardstick, twice what iconv takes to convert the same file from CP932 to
 // UTF-8 (a whole process, as the user's own tools would run) plus the least that Qt needs to
-// show a table of 10,000 rows built when shown.
+// show a table of 10,000 rows built when shown. The window's close, which frees its rows, comes
+// later, when the user is done with it; it is timed apart.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,14 +52,20 @@ class PlainRows : public QAbstractTableModel {
   }
 };
 
-void ShowAPlainTable() {
+struct PlainTable {
   PlainRows model;
   QTableView view;
-  view.setModel(&model);
-  view.resize(860, 540);
-  view.show();
-  view.viewport()->repaint();
+};
+
+// The table painted; it goes with its owner.
+std::unique_ptr<PlainTable> ShowAPlainTable() {
+  auto table = std::make_unique<PlainTable>();
+  table->view.setModel(&table->model);
+  table->view.resize(860, 540);
+  table->view.show();
+  table->view.viewport()->repaint();
   QApplication::processEvents();
+  return table;
 }
 
 // The statement file and what the window is shown with, in the benchmarks' folder.
@@ -71,14 +79,16 @@ class CardStatement {
 
   const std::filesystem::path& file() const { return file_; }
 
-  // The file read and its preview painted, as the main window does once the file is chosen.
-  void ShowItsImportWindow() {
+  // The file read and its preview painted, as the main window does once the file is chosen;
+  // the window closes with its owner.
+  std::unique_ptr<frmImport> ShowItsImportWindow() {
     const ImportPlace place{table_, targets_, {2026, 12}, {2026, 12}};
-    frmImport window(sample_.context, QStringLiteral("card.csv"), ReadStatementFile(file_).bytes,
-                     place);
-    window.show();
-    window.repaint();
+    auto window = std::make_unique<frmImport>(sample_.context, QStringLiteral("card.csv"),
+                                              ReadStatementFile(file_).bytes, place);
+    window->show();
+    window->repaint();
     QApplication::processEvents();
+    return window;
   }
 
  private:
@@ -99,8 +109,8 @@ void ShowTheImportWindowOnACardStatement(benchmark::State& state) {
 BENCHMARK(ShowTheImportWindowOnACardStatement)->Unit(benchmark::kMillisecond);
 
 // The window, iconv and the plain table by turns, so that a drift of the machine's speed
-// touches all three alike; the counters give each in milliseconds, the yardstick (twice iconv
-// plus the table) and the window's ratio to it.
+// touches all three alike; the counters give each in milliseconds up to its painting, the
+// yardstick (twice iconv plus the table) and the window's ratio to it, and the window's close.
 void ShowTheImportWindowBesideIconv(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   std::filesystem::create_directories(Folder());
@@ -108,24 +118,30 @@ void ShowTheImportWindowBesideIconv(benchmark::State& state) {
   const std::string iconv =
       "iconv -f CP932 -t UTF-8 '" + statement.file().string() + "' > /dev/null";
   Clock::duration window{};
+  Clock::duration closing{};
   Clock::duration converting{};
   Clock::duration table{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    statement.ShowItsImportWindow();
-    const Clock::time_point shown = Clock::now();
+    std::unique_ptr<frmImport> shown = statement.ShowItsImportWindow();
+    const Clock::time_point painted = Clock::now();
+    shown.reset();
+    const Clock::time_point closed = Clock::now();
     if (std::system(iconv.c_str()) != 0) state.SkipWithError("iconv failed");
     const Clock::time_point converted = Clock::now();
-    ShowAPlainTable();
+    std::unique_ptr<PlainTable> plain = ShowAPlainTable();
     table += Clock::now() - converted;
-    converting += converted - shown;
-    window += shown - start;
+    plain.reset();
+    converting += converted - closed;
+    closing += closed - painted;
+    window += painted - start;
   }
   const auto milliseconds = [&state](Clock::duration total) {
     return std::chrono::duration<double, std::milli>(total).count() /
            static_cast<double>(state.iterations());
   };
   state.counters["window_ms"] = milliseconds(window);
+  state.counters["close_ms"] = milliseconds(closing);
   state.counters["iconv_ms"] = milliseconds(converting);
   state.counters["table_ms"] = milliseconds(table);
   state.counters["yardstick_ms"] = milliseconds(2 * converting + table);
