@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTableView>
 #include <QUrl>
 
@@ -49,6 +50,19 @@ class ImportWindowTest : public MainWindowSession {
     for (; large.size() < kReadWithProgress + (1 << 20); ++rows) large += row;
     WriteFile(folder / "large.csv", large);
     return rows;
+  }
+
+  // A progress window of a large statement's read, left to run to its end, where its bar is
+  // full: the window that follows has nothing left to read.
+  static void ReadThrough(QDialog& progress) {
+    EXPECT_EQ(progress.objectName(), "frmReadProgress");
+    EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
+    EXPECT_EQ(Control<QProgressBar>(progress, "prgRead").value(), 1000);
+  }
+  // The same, cancelled at once.
+  static void CancelRead(QDialog& progress) {
+    Control<QPushButton>(progress, "cmdCancel").click();
+    EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Rejected; }));
   }
 
   // Chooses the statement in the file dialog of the menu item and hands the window to
@@ -297,6 +311,58 @@ TEST_F(ImportWindowTest, ALargeStatementsReadIsCancelled) {
   EXPECT_EQ(prompts.modalWindows, std::vector<QString>{"frmReadProgress"});
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(Descriptions(), QStringList{"給料"});
+}
+
+TEST_F(ImportWindowTest, ALargeStatementIsReadAgainOffTheWindowThread) {
+  const size_t rows = WriteLargeStatement();
+  prompts.AnswerNextFileDialog(Path("large.csv"));
+  prompts.HandleNextModal(ReadThrough);
+  prompts.HandleNextModal([&](QDialog& window) {
+    // With its amounts ignored, no row reads as an entry.
+    prompts.HandleNextModal(ReadThrough);
+    auto& amount = Control<QComboBox>(window, "cmbRole2");
+    amount.setCurrentIndex(amount.findText("無視"));
+    EXPECT_EQ(Model(window).rowCount(), 0);
+    EXPECT_EQ(Control<QLabel>(window, "lblCounts").text(),
+              QStringLiteral("取り込む 0 件 / 重複 0 件 / 除外 0 件 / 読めない行 %1 件").arg(rows));
+    // Decoded again, the statement's header gives its roles again.
+    prompts.HandleNextModal(ReadThrough);
+    auto& encoding = Control<QComboBox>(window, "cmbEncoding");
+    encoding.setCurrentIndex(encoding.findText("シフトJIS (CP932)"));
+    EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
+    EXPECT_EQ(Control<QComboBox>(window, "cmbRole2").currentText(), "金額");
+    window.reject();
+  });
+  Get<QAction>("mnuImport").trigger();
+  EXPECT_EQ(prompts.modalWindows, (std::vector<QString>{"frmReadProgress", "frmImport",
+                                                        "frmReadProgress", "frmReadProgress"}));
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
+TEST_F(ImportWindowTest, ACancelledReadAgainLeavesTheRowsAndTheChoicesShown) {
+  const size_t rows = WriteLargeStatement();
+  prompts.AnswerNextFileDialog(Path("large.csv"));
+  prompts.HandleNextModal(ReadThrough);
+  prompts.HandleNextModal([&](QDialog& window) {
+    auto& amount = Control<QComboBox>(window, "cmbRole2");
+    auto& encoding = Control<QComboBox>(window, "cmbEncoding");
+    prompts.HandleNextModal(CancelRead);
+    amount.setCurrentIndex(amount.findText("無視"));
+    prompts.HandleNextModal(CancelRead);
+    encoding.setCurrentIndex(encoding.findText("UTF-16"));
+    EXPECT_EQ(amount.currentText(), "金額");
+    EXPECT_EQ(encoding.currentText(), "自動");
+    EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
+    // The rows read next follow the roles shown: the amounts still count.
+    prompts.HandleNextModal(ReadThrough);
+    auto& text = Control<QComboBox>(window, "cmbRole1");
+    text.setCurrentIndex(text.findText("無視"));
+    EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
+    EXPECT_EQ(Model(window).index(0, ImportRowsModel::kText).data().toString(), "");
+    window.reject();
+  });
+  Get<QAction>("mnuImport").trigger();
+  EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 
 TEST_F(ImportWindowTest, APipeIsRefusedWithoutWaitingForIt) {

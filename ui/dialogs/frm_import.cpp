@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <array>
@@ -22,6 +23,7 @@
 #include "core/import/layout_memory.h"
 #include "core/import/statement_file.h"
 #include "ui/dialogs/category_delegate.h"
+#include "ui/dialogs/frm_read_progress.h"
 #include "ui/dialogs/frm_rules_edit.h"
 #include "ui/dialogs/import_rows_model.h"
 #include "ui/toolkit/add_button.h"
@@ -53,6 +55,11 @@ std::u16string Chosen(const QComboBox& box) { return ToU16String(box.currentData
 
 std::string ReadFileOrNothing(const std::filesystem::path& file) {
   return ReadWholeFile(file).value_or(std::string());
+}
+
+int RoleIndex(ColumnRole role) {
+  return static_cast<int>(std::find(kColumnRoles.begin(), kColumnRoles.end(), role) -
+                          kColumnRoles.begin());
 }
 
 }  // namespace
@@ -166,7 +173,12 @@ frmImport::frmImport(AppContext& context, const QString& statementName, std::str
   layout->addLayout(defaults);
   layout->addLayout(buttons);
 
-  connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] { ReadStatement(); });
+  connect(cmbEncoding, &QComboBox::currentIndexChanged, this, [this] {
+    if (ReadStatement()) return;
+    // Cancelled: the rows shown are still those of the encoding before.
+    const QSignalBlocker quiet(cmbEncoding);
+    cmbEncoding->setCurrentIndex(shownEncoding_);
+  });
   for (QComboBox* box : {cmbDefaultOut, cmbDefaultIn}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
       setting_.defaults = {Chosen(*cmbDefaultOut), Chosen(*cmbDefaultIn)};
@@ -216,11 +228,34 @@ bool frmImport::HasEntries() const { return !model_->rows().empty(); }
 
 const std::vector<ImportRow>& frmImport::Rows() const { return model_->rows(); }
 
-void frmImport::ReadStatement() {
-  const StatementEncoding encoding = kEncodings[static_cast<size_t>(cmbEncoding->currentIndex())];
-  ShowStatement(PrepareStatement(bytes_, encoding,
-                                 ReadFileOrNothing(context_.facts.Files().ImportLayoutsFile()),
-                                 setting_, place_.targets, place_.table));
+bool frmImport::Rebuild(const std::function<void()>& rebuild) {
+  if (bytes_.size() <= kReadWithProgress) {
+    rebuild();
+    return true;
+  }
+  frmReadProgress progress(lblFile->text(), this);
+  progress.Start([&rebuild](const frmReadProgress::Progress& report) {
+    rebuild();
+    report(1000);
+  });
+  context_.prompts.ShowModal(progress);
+  return progress.Done();
+}
+
+bool frmImport::ReadStatement() {
+  const int chosen = cmbEncoding->currentIndex();
+  const StatementEncoding encoding = kEncodings[static_cast<size_t>(chosen)];
+  const std::string layouts = ReadFileOrNothing(context_.facts.Files().ImportLayoutsFile());
+  std::optional<PreparedStatement> prepared;
+  if (!Rebuild([&] {
+        prepared =
+            PrepareStatement(bytes_, encoding, layouts, setting_, place_.targets, place_.table);
+      })) {
+    return false;
+  }
+  shownEncoding_ = chosen;
+  ShowStatement(std::move(*prepared));
+  return true;
 }
 
 void frmImport::ShowStatement(PreparedStatement prepared) {
@@ -257,13 +292,16 @@ void frmImport::ShowRoles() {
     auto* box = new QComboBox;
     box->setObjectName(QStringLiteral("cmbRole%1").arg(column));
     for (const ColumnRole role : kColumnRoles) box->addItem(ToQString(RoleName(role)));
-    box->setCurrentIndex(static_cast<int>(
-        std::find(kColumnRoles.begin(), kColumnRoles.end(), layout_.roles[column]) -
-        kColumnRoles.begin()));
+    box->setCurrentIndex(RoleIndex(layout_.roles[column]));
     grid->addWidget(box, 1, at);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, column](int chosen) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, column](int chosen) {
+      const ColumnRole before = layout_.roles[column];
       layout_.roles[column] = kColumnRoles[static_cast<size_t>(chosen)];
-      Preview();
+      if (Preview()) return;
+      // Cancelled: the rows shown are still those of the role before.
+      layout_.roles[column] = before;
+      const QSignalBlocker quiet(box);
+      box->setCurrentIndex(RoleIndex(before));
     });
     cmbRoles.push_back(box);
   }
@@ -284,9 +322,16 @@ QString frmImport::TargetName(LedgerMonth month) {
   return targetNames_[month] = PathToQString(file.filename());
 }
 
-void frmImport::Preview() {
-  ShowPreview(named_ ? PreviewNamedEntries(*named_, setting_, place_.targets, place_.table)
-                     : PreviewImport(rows_, layout_, setting_, place_.targets));
+bool frmImport::Preview() {
+  std::optional<ImportPreview> preview;
+  if (!Rebuild([&] {
+        preview = named_ ? PreviewNamedEntries(*named_, setting_, place_.targets, place_.table)
+                         : PreviewImport(rows_, layout_, setting_, place_.targets);
+      })) {
+    return false;
+  }
+  ShowPreview(std::move(*preview));
+  return true;
 }
 
 void frmImport::ShowPreview(ImportPreview preview) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,12 +67,15 @@ class frmImport : public QDialog {
   // The controls, with the setting's default categories chosen; no rows yet.
   frmImport(AppContext& context, const QString& statementName, std::string bytes,
             ImportSetting setting, const ImportPlace& place, QWidget* parent);
-  // Decodes the statement again, takes the remembered or guessed layout of its header and
-  // shows its preview.
-  void ReadStatement();
+  // Runs `rebuild` at once for a small statement; for a large one on the worker of
+  // frmReadProgress, so that the window keeps painting. False when the user cancelled it.
+  bool Rebuild(const std::function<void()>& rebuild);
+  // Decodes the statement again by the encoding chosen, takes the remembered or guessed
+  // layout of its header and shows its preview; false when cancelled, the rows left as shown.
+  bool ReadStatement();
   void ShowStatement(PreparedStatement prepared);
-  // Reads the rows again by the layout shown.
-  void Preview();
+  // Reads the rows again by the layout shown; false when cancelled, the rows left as shown.
+  bool Preview();
   void ShowPreview(ImportPreview preview);
   // The widths of the columns and the window's size, once the first rows are shown.
   void FitToRows();
@@ -97,6 +101,8 @@ class frmImport : public QDialog {
   // The entries of a QIF or OFX, which need no layout.
   std::optional<NamedEntries> named_;
   std::map<LedgerMonth, QString> targetNames_;
+  // The encoding of the rows shown, which a cancelled read leaves chosen.
+  int shownEncoding_ = 0;
   ImportRowsModel* model_;
 
   QLabel* lblFile;
