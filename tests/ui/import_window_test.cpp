@@ -41,8 +41,8 @@ class ImportWindowTest : public MainWindowSession {
 
   QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
-  // large.csv of about 5 MiB, the same ride again and again, read with frmReadProgress; gives
-  // the number of its rides.
+  // large.csv of about 5 MiB, the same ride again and again, read with
+  // frmReadProgress; gives the number of its rides.
   size_t WriteLargeStatement() {
     std::string large = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
     const std::string row = Cp932(u"2002/10/30,ＪＲ東日本　モバイルＳｕｉｃａ,180\r\n");
@@ -52,8 +52,22 @@ class ImportWindowTest : public MainWindowSession {
     return rows;
   }
 
-  // A progress window of a large statement's read, left to run to its end, where its bar is
-  // full: the window that follows has nothing left to read.
+  // large.ofx of about 5 MiB: the card statement of the fixture with its two
+  // transactions repeated, and blank lines that make up the size without
+  // slowing its library down.
+  void WriteLargeOfx() {
+    const std::string card =
+        ReadFile(std::filesystem::path(VELMORA_FIXTURES_DIR) / "statements" / "card.ofx");
+    const size_t first = card.find("<STMTTRN>");
+    const size_t end = card.find("</BANKTRANLIST>");
+    std::string large = card.substr(0, first);
+    for (int copy = 0; copy < 100; ++copy) large += card.substr(first, end - first);
+    large += std::string(kReadWithProgress + (1 << 20) - large.size(), '\n');
+    WriteFile(folder / "large.ofx", large + card.substr(end));
+  }
+
+  // A progress window of a large statement's read, left to run to its end,
+  // where its bar is full: the window that follows has nothing left to read.
   static void ReadThrough(QDialog& progress) {
     EXPECT_EQ(progress.objectName(), "frmReadProgress");
     EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
@@ -65,8 +79,8 @@ class ImportWindowTest : public MainWindowSession {
     EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Rejected; }));
   }
 
-  // Chooses the statement in the file dialog of the menu item and hands the window to
-  // `session`.
+  // Chooses the statement in the file dialog of the menu item and hands the
+  // window to `session`.
   void ImportFromMenu(const char* statement, ScriptedPrompts::ModalSession session) {
     prompts.AnswerNextFileDialog(Path(statement));
     prompts.HandleNextModal(std::move(session));
@@ -110,7 +124,8 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
               (std::vector<std::string>{"食費", "食費", "食費", "食費"}));
     EXPECT_EQ(Control<QLabel>(window, "lblCounts").text(),
               "取り込む 4 件 / 重複 0 件 / 除外 0 件 / 読めない行 1 件");
-    // The rides are no food: the user sorts both, and keeps the choice as a rule.
+    // The rides are no food: the user sorts both, and keeps the choice as a
+    // rule.
     Model(window).ChooseCategory(0, u"102");
     Model(window).ChooseCategory(3, u"102");
     EXPECT_EQ(Column(window, ImportRowsModel::kReason)[0], "選択");
@@ -133,7 +148,8 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
   EXPECT_FALSE(window->flgSaved());
   EXPECT_EQ(Get<QAction>("mnuUndo").text(), "元に戻す(取り込み (2 件))(&U)");
   EXPECT_EQ(ReadFile(folder / "200211.vlm"),
-            Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
+            Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ "
+                  u"ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\nＪＲ東日本,102\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmimport.ini"),
             Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n"
@@ -197,7 +213,8 @@ TEST_F(ImportWindowTest, ALedgerWithoutAFileAsksForTheFolderOfMonths) {
             "200210.vlm に 2 件、200211.vlm に 2 件を追加します。よろしいですか？");
   EXPECT_TRUE(Descriptions().isEmpty());
   EXPECT_EQ(ReadFile(months / "200210.vlm"),
-            Cp932(u"2002/10/30,101,ＪＲ東日本,180\r\n2002/10/31,101,ｽｰﾊﾟｰ ﾏﾙｴﾂ,2180\r\n"));
+            Cp932(u"2002/10/30,101,ＪＲ東日本,180\r\n2002/10/31,101,ｽｰﾊﾟｰ "
+                  u"ﾏﾙｴﾂ,2180\r\n"));
   EXPECT_TRUE(std::filesystem::exists(months / "200211.vlm"));
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
@@ -365,6 +382,21 @@ TEST_F(ImportWindowTest, ACancelledReadAgainLeavesTheRowsAndTheChoicesShown) {
   EXPECT_TRUE(prompts.ScriptUsedUp());
 }
 
+TEST_F(ImportWindowTest, ALargeOfxIsReadByItsLibraryOffTheWindowThread) {
+  WriteLargeOfx();
+  prompts.AnswerNextFileDialog(Path("large.ofx"));
+  prompts.HandleNextModal(ReadThrough);
+  prompts.HandleNextModal([&](QDialog& window) {
+    EXPECT_EQ(Control<QLabel>(window, "lblLayout").text(), "OFX");
+    EXPECT_EQ(Model(window).rowCount(), 200);
+    EXPECT_EQ(Model(window).index(1, ImportRowsModel::kText).data().toString(),
+              "書店 ひかり堂 返品");
+    window.reject();
+  });
+  Get<QAction>("mnuImport").trigger();
+  EXPECT_TRUE(prompts.ScriptUsedUp());
+}
+
 TEST_F(ImportWindowTest, APipeIsRefusedWithoutWaitingForIt) {
   ASSERT_EQ(::mkfifo((folder / "pipe.csv").c_str(), 0600), 0);
   prompts.AnswerNextFileDialog(Path("pipe.csv"));
@@ -381,7 +413,8 @@ TEST_F(ImportWindowTest, AStatementDroppedOntoTheWindowIsImported) {
     EXPECT_EQ(Control<QLabel>(window, "lblFile").text(), "card.csv");
     window.reject();
   });
-  // The drop arrives as the window system delivers it: entering first, then dropped.
+  // The drop arrives as the window system delivers it: entering first, then
+  // dropped.
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &enter);
   EXPECT_TRUE(enter.isAccepted());
@@ -402,7 +435,8 @@ TEST_F(ImportWindowTest, ARowsCategoryIsKeptAsARuleFromItsMenu) {
 }
 
 TEST_F(ImportWindowTest, TheColumnsFitTheirWidestCellsBeyondTheFirstRows) {
-  // Hundreds of small rides, then the year's largest payment and a refund to another ledger.
+  // Hundreds of small rides, then the year's largest payment and a refund to
+  // another ledger.
   std::string statement = Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n");
   for (int ride = 0; ride < 400; ++ride) statement += Cp932(u"2002/10/30,ＪＲ東日本,180\r\n");
   statement += Cp932(u"2002/10/31,家具　やまだ,\"1,234,567\"\r\n2002/11/02,書店,-98765\r\n");

@@ -44,12 +44,13 @@ bool ReadsWithProgress(const std::filesystem::path& file) {
   return !error && size > kReadWithProgress && size <= kLargestStatement;
 }
 
-// A large statement's bytes, and unless it is an OFX, which its library reads, the setting and
-// the rows its window opens with.
+// A large statement's bytes and what its window opens with: the setting and the rows of a CSV
+// or QIF, or the entries of an OFX as its library read them.
 struct LargeStatement {
   StatementFile file;
   std::optional<ImportSetting> setting;
   PreparedStatement prepared;
+  std::optional<NamedEntries> ofx;
 };
 
 // Reads the file and makes its window's rows on the worker of a progress window; nothing when
@@ -67,7 +68,12 @@ std::optional<LargeStatement> ReadLargeStatement(AppContext& context, QWidget* p
     read.file = ReadStatementFile(file, [&](size_t done, size_t total) {
       return report(total == 0 ? kReadShare : static_cast<int>(done * size_t{kReadShare} / total));
     });
-    if (read.file.problem != StatementFileProblem::None || LooksLikeOfx(read.file.bytes)) return;
+    if (read.file.problem != StatementFileProblem::None) return;
+    if (LooksLikeOfx(read.file.bytes)) {
+      read.ofx = ReadOfx(file);
+      report(1000);
+      return;
+    }
     read.setting = ReadImportSetting(files, place.targets.folder(), place.thisMonth,
                                      place.yearReference, place.table);
     if (!report(kReadShare)) return;
@@ -147,7 +153,7 @@ void frmMain::ImportStatement(const QString& file) {
   }
   std::unique_ptr<frmImport> shown;
   if (LooksLikeOfx(statement.bytes)) {
-    std::optional<NamedEntries> ofx = ReadOfx(path);
+    std::optional<NamedEntries> ofx = read ? std::move(read->ofx) : ReadOfx(path);
     if (ofx) shown = std::make_unique<frmImport>(context_, name, std::move(*ofx), place, this);
   } else if (read && read->setting) {
     shown = std::make_unique<frmImport>(context_, name, std::move(statement.bytes),
