@@ -73,7 +73,13 @@ class ImportWindowTest : public MainWindowSession {
     EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
     EXPECT_EQ(Control<QProgressBar>(progress, "prgRead").value(), 1000);
   }
-  // The same, cancelled at once.
+  // A progress window of a statement read again, which runs busy to its end.
+  static void ReadAgainThrough(QDialog& progress) {
+    EXPECT_EQ(progress.objectName(), "frmReadProgress");
+    EXPECT_EQ(Control<QProgressBar>(progress, "prgRead").maximum(), 0) << "busy";
+    EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Accepted; }));
+  }
+  // A progress window cancelled at once.
   static void CancelRead(QDialog& progress) {
     Control<QPushButton>(progress, "cmdCancel").click();
     EXPECT_TRUE(WaitUntil([&] { return progress.result() == QDialog::Rejected; }));
@@ -336,14 +342,14 @@ TEST_F(ImportWindowTest, ALargeStatementIsReadAgainOffTheWindowThread) {
   prompts.HandleNextModal(ReadThrough);
   prompts.HandleNextModal([&](QDialog& window) {
     // With its amounts ignored, no row reads as an entry.
-    prompts.HandleNextModal(ReadThrough);
+    prompts.HandleNextModal(ReadAgainThrough);
     auto& amount = Control<QComboBox>(window, "cmbRole2");
     amount.setCurrentIndex(amount.findText("無視"));
     EXPECT_EQ(Model(window).rowCount(), 0);
     EXPECT_EQ(Control<QLabel>(window, "lblCounts").text(),
               QStringLiteral("取り込む 0 件 / 重複 0 件 / 除外 0 件 / 読めない行 %1 件").arg(rows));
     // Decoded again, the statement's header gives its roles again.
-    prompts.HandleNextModal(ReadThrough);
+    prompts.HandleNextModal(ReadAgainThrough);
     auto& encoding = Control<QComboBox>(window, "cmbEncoding");
     encoding.setCurrentIndex(encoding.findText("シフトJIS (CP932)"));
     EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
@@ -371,7 +377,7 @@ TEST_F(ImportWindowTest, ACancelledReadAgainLeavesTheRowsAndTheChoicesShown) {
     EXPECT_EQ(encoding.currentText(), "自動");
     EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));
     // The rows read next follow the roles shown: the amounts still count.
-    prompts.HandleNextModal(ReadThrough);
+    prompts.HandleNextModal(ReadAgainThrough);
     auto& text = Control<QComboBox>(window, "cmbRole1");
     text.setCurrentIndex(text.findText("無視"));
     EXPECT_EQ(Model(window).rowCount(), static_cast<int>(rows));

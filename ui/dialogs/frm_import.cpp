@@ -234,10 +234,7 @@ bool frmImport::Rebuild(const std::function<void()>& rebuild) {
     return true;
   }
   frmReadProgress progress(lblFile->text(), this);
-  progress.Start([&rebuild](const frmReadProgress::Progress& report) {
-    rebuild();
-    report(1000);
-  });
+  progress.StartUnmeasured(rebuild);
   context_.prompts.ShowModal(progress);
   return progress.Done();
 }

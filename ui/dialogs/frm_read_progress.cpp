@@ -52,6 +52,11 @@ void frmReadProgress::Start(Job job) {
   });
 }
 
+void frmReadProgress::StartUnmeasured(std::function<void()> job) {
+  prgRead->setRange(0, 0);
+  Start([job = std::move(job)](const Progress&) { job(); });
+}
+
 void frmReadProgress::Finish() {
   if (cancelled_) {
     reject();

@@ -29,6 +29,8 @@ class frmReadProgress : public QDialog {
   ~frmReadProgress() override;
 
   void Start(Job job);
+  // The same for a job that cannot tell how far it got: the bar runs as busy until its end.
+  void StartUnmeasured(std::function<void()> job);
   // True when the job ran to its end, without a cancel.
   bool Done() const { return done_; }
 
