@@ -11,12 +11,13 @@
 #include "core/reports/category_shares.h"
 #include "core/reports/daily_balance.h"
 #include "core/reports/monthly_summary.h"
+#include "core/reports/trend_chart.h"
 #include "core/reports/yearly_summary.h"
 
 namespace velmora {
 
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
-                                              const LedgerSpan& ledger, int zoom,
+                                              const LedgerSpan& ledger, TrendView trend,
                                               std::u16string printedOn) {
   PageHeading heading{MonthTitle(kind, ledger), ledger.LedgerFile().filename().u16string(),
                       std::move(printedOn)};
@@ -29,7 +30,8 @@ std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles&
     }
     case PrintKind::Trend:
       if (const std::optional<DailySums> sums = ReadDailySums(ledger)) {
-        return TrendPrint(*sums, zoom, std::move(heading));
+        const int zoom = trend.zoom.value_or(FittingTrendZoom(*sums, trend.start));
+        return TrendPrint(*sums, zoom, trend.start, std::move(heading));
       }
       break;
     case PrintKind::Shares:

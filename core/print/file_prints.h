@@ -21,13 +21,21 @@ struct ReportFiles {
   std::filesystem::path balanceFile = {};
 };
 
+// The trend as its window shows it: its bars from `start` (前月繰越 with 繰越から表示, else 0), at
+// `zoom`; without one at the smallest that shows the month whole from there, at which the
+// window opens (FittingTrendZoom).
+struct TrendView {
+  std::optional<int> zoom;
+  int64_t start = 0;
+};
+
 // The print of a month's report (any kind but the ledger itself, which is printed from the
 // entries in memory) from the ledger's lines as its window reads them, the file whole or the
-// month's period, headed with the month or its period and the ledger file's name; the trend at
-// `zoom`. Nothing when the report cannot be made from the files: the ledger cannot be read or
-// does not read, or the code file is missing.
+// month's period, headed with the month or its period and the ledger file's name; the trend as
+// `trend` shows it. Nothing when the report cannot be made from the files: the ledger cannot
+// be read or does not read, or the code file is missing.
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
-                                              const LedgerSpan& ledger, int zoom,
+                                              const LedgerSpan& ledger, TrendView trend,
                                               std::u16string printedOn);
 
 // The monthly budget over the code file's categories, as the yearly summary shows it; nothing

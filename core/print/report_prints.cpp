@@ -92,10 +92,10 @@ PrintDocument BudgetPrint(const BudgetReport& report, PageHeading heading) {
   return document;
 }
 
-PrintDocument TrendPrint(const DailySums& sums, int zoom, PageHeading heading) {
+PrintDocument TrendPrint(const DailySums& sums, int zoom, int64_t start, PageHeading heading) {
   PrintDocument document{DefaultPageSize(PrintKind::Trend), std::move(heading), {}};
   document.blocks.emplace_back(
-      FixedChart(TrendChart(sums, zoom), TrendChartCorners(zoom), kTrendAspect));
+      FixedChart(TrendChart(sums, zoom, start), TrendChartCorners(zoom), kTrendAspect));
   return document;
 }
 

@@ -24,8 +24,8 @@ PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading);
 // totals; a remaining below zero and a share of 100 % or more in red.
 PrintDocument BudgetPrint(const BudgetReport& report, PageHeading heading);
 
-// "残高推移": the trend chart at `zoom` across the page.
-PrintDocument TrendPrint(const DailySums& sums, int zoom, PageHeading heading);
+// "残高推移": the trend chart at `zoom` across the page, its bars from `start` (TrendChart).
+PrintDocument TrendPrint(const DailySums& sums, int zoom, int64_t start, PageHeading heading);
 
 // "構成比": the shares chart across the page.
 PrintDocument SharesPrint(const std::vector<CategoryShare>& shares, PageHeading heading);

@@ -143,7 +143,10 @@ TEST_F(MainWindowPrintTest, PrintingGoesThroughThePrintDialogToItsPrinter) {
   const QStringList lines = SimplifiedLines(PdfText(output));
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.first(), "2002年10月 残高推移 印刷日 2002/10/05");
-  EXPECT_TRUE(lines.contains("200,000"));
+  // At the zoom 推移 opens with, whose top of 280,000 shows October's 248,720; at zoom 10 the
+  // chart would end at 200,000 and cut it.
+  EXPECT_TRUE(lines.contains("280,000"));
+  EXPECT_FALSE(lines.contains("200,000"));
 }
 
 TEST_F(MainWindowPrintTest, ThePrintDialogKnowsThePagesAndPrintsTheRangeChosen) {

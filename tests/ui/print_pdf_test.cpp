@@ -56,7 +56,7 @@ class PrintPdfTest : public ReportWindowTest {
 
   PrintDocument Month(PrintKind kind) {
     std::optional<PrintDocument> document =
-        MonthReportPrint(kind, files, ToPath(december), 10, u"印刷日 2027/01/03");
+        MonthReportPrint(kind, files, ToPath(december), {.zoom = 10}, u"印刷日 2027/01/03");
     EXPECT_TRUE(document);
     return document.value_or(PrintDocument{});
   }
@@ -176,8 +176,9 @@ TEST_F(PrintPdfTest, AClosingDaysReportsPrintTheMonthsPeriodFromBothFiles) {
                              u"2026/11/28,101,スーパー,5000"});
   WriteLines(files.budgetFile, {u"101,30000", u"102,85000", u"103,8000"});
   const auto print = [this](PrintKind kind, const char* name) {
-    std::optional<PrintDocument> document = MonthReportPrint(
-        kind, files, LedgerSpan::OfLedger(ToPath(december), 24), 10, u"印刷日 2027/01/03");
+    std::optional<PrintDocument> document =
+        MonthReportPrint(kind, files, LedgerSpan::OfLedger(ToPath(december), 24), {.zoom = 10},
+                         u"印刷日 2027/01/03");
     EXPECT_TRUE(document) << name;
     return SimplifiedLines(PdfText(Export(document.value_or(PrintDocument{}), name)));
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/balance/carry_over_chains.h"
 #include "pdf_tools.h"
 #include "report_test_files.h"
 #include "support/key_strokes.h"
@@ -87,6 +89,29 @@ TEST_F(ReportPrintTest, TheChartsAndTheBudgetsPrintTheirFile) {
   const QStringList budgets = PrintedLines([&] { PrintItem(budget).trigger(); });
   EXPECT_EQ(budgets.first(), "2002年10月 予算と実績 印刷日 2002/10/20");
   EXPECT_TRUE(budgets.contains("食費 30,000 3,500 26,500 11%"));
+}
+
+// 推移 prints at the zoom it shows: with 繰越から表示 the bars start at October's 基本残高 of
+// 100,000 and reach 350,000, which zoom 18 shows (top 360,000); 拡大 then makes it 16.
+TEST_F(ReportPrintTest, TheTrendPrintsAtItsZoomFromTheCarryOverItShows) {
+  WriteLines(folder / "vlmbalance.ini", {u"200210,100000"});
+  CarryOverChains carryOvers;
+  frmTransition transition(context);
+  transition.Open(october, 0, &carryOvers);
+  const auto axis = [&] {
+    QStringList ticks;
+    for (const QString& line : PrintedLines([&] { PrintItem(transition).trigger(); })) {
+      if (line.endsWith(QStringLiteral(",000")) && !line.contains(' ')) ticks.append(line);
+    }
+    return ticks.isEmpty() ? QString() : ticks.first() + " .. " + ticks.last();
+  };
+  EXPECT_EQ(transition.intZoom, 14);
+  EXPECT_EQ(axis(), "280,000 .. -112,000");
+  transition.findChild<QCheckBox*>("chkCarryOver")->click();
+  ASSERT_TRUE(WaitUntil([&] { return transition.intZoom == 18; }));
+  EXPECT_EQ(axis(), "360,000 .. -144,000");
+  transition.findChild<QPushButton*>("cmdZoomIn")->click();
+  EXPECT_EQ(axis(), "320,000 .. -128,000");
 }
 
 // With 締め日 24, October runs from 9/25: September's pay comes in, October's 10/25 line does not.

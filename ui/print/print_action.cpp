@@ -32,11 +32,12 @@ void AddPrintAction(QDialog& window, AppContext& context,
 }
 
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
-                                          const QString& ledgerPath, int closingDay, int zoom,
+                                          const QString& ledgerPath, int closingDay,
+                                          TrendView trend,
                                           const std::filesystem::path& budgetFile) {
   if (ledgerPath.isEmpty()) return std::nullopt;
   return MonthReportPrint(kind, {CategoryCodeFile(context.facts), budgetFile},
-                          ReportSpan(ledgerPath, closingDay), zoom, PrintedOn(context.facts));
+                          ReportSpan(ledgerPath, closingDay), trend, PrintedOn(context.facts));
 }
 
 std::u16string PrintedOn(const ProcessFacts& facts) {

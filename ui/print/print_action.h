@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/print/file_prints.h"
 #include "core/print/print_document.h"
 #include "core/print/print_kind.h"
 #include "ui/toolkit/app_context.h"
@@ -13,9 +14,6 @@ class QDialog;
 
 namespace velmora {
 
-// The trend chart's zoom when its window opens, at which the menu prints it.
-inline constexpr int kOpeningZoom = 10;
-
 // Gives a report window Ctrl+P and "印刷..." in its right-click menu. Both print what `make`
 // gives through the system's print dialog; when it gives nothing, the window shows nothing to
 // print and the user is told so.
@@ -23,11 +21,11 @@ void AddPrintAction(QDialog& window, AppContext& context,
                     std::function<std::optional<PrintDocument>()> make);
 
 // The print of the month's report of `kind` of the ledger file a window shows, over the
-// month's period for `closingDay` as the window reads it, the trend at `zoom`; nothing when
-// there is no file or it does not read.
+// month's period for `closingDay` as the window reads it, the trend as `trend` shows it (by
+// default as its window opens); nothing when there is no file or it does not read.
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
                                           const QString& ledgerPath, int closingDay,
-                                          int zoom = kOpeningZoom,
+                                          TrendView trend = {},
                                           const std::filesystem::path& budgetFile = {});
 
 // The heading's day printed: today's.

@@ -98,8 +98,7 @@ frmBudgetReport::frmBudgetReport(AppContext& context, const QString& strSaveFile
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
   AddPrintAction(*this, context_, [this] {
-    return MonthPrintOf(context_, PrintKind::Budget, shownPath_, closingDay_, kOpeningZoom,
-                        budgetFile_);
+    return MonthPrintOf(context_, PrintKind::Budget, shownPath_, closingDay_, {}, budgetFile_);
   });
 
   lblFile->setText(QStringLiteral("データの選択で家計簿ファイルを選んでください。"));

@@ -46,7 +46,8 @@ frmTransition::frmTransition(AppContext& context, QWidget* parent)
   connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
   AddPrintAction(*this, context_, [this] {
-    return MonthPrintOf(context_, PrintKind::Trend, strFileName, closingDay_, intZoom);
+    return MonthPrintOf(context_, PrintKind::Trend, strFileName, closingDay_,
+                        {intZoom, StartBalance()});
   });
   chkCarryOver = AddControl<QCheckBox>(this, "chkCarryOver", 1770, 4140, 1710, 255,
                                        QStringLiteral("繰越から表示(&K)"));
