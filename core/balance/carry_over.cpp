@@ -8,6 +8,15 @@
 
 namespace velmora {
 
+std::vector<BalanceCheckpoint> CorrectionsOf(LedgerMonth month,
+                                             const std::vector<BalanceCheckpoint>& checkpoints) {
+  std::vector<BalanceCheckpoint> corrections;
+  for (const BalanceCheckpoint& checkpoint : checkpoints) {
+    if (checkpoint.correctedOn && checkpoint.month == month) corrections.push_back(checkpoint);
+  }
+  return corrections;
+}
+
 CarryOverChain::CarryOverChain(std::filesystem::path codeFile, std::filesystem::path folder,
                                int closingDay)
     : codeFile_(std::move(codeFile)), folder_(std::move(folder)), closingDay_(closingDay) {}
@@ -82,8 +91,8 @@ std::optional<MonthCarryOver> CarryOverChain::Around(
     return around;
   }
   int64_t out = *in->amount + *difference;
-  for (const BalanceCheckpoint& checkpoint : checkpoints) {
-    if (checkpoint.correctedOn && checkpoint.month == month) out += checkpoint.amount;
+  for (const BalanceCheckpoint& correction : CorrectionsOf(month, checkpoints)) {
+    out += correction.amount;
   }
   around.carriedOut.amount = out;
   return around;

@@ -30,6 +30,10 @@ struct MonthCarryOver {
   CarryOver carriedOut;
 };
 
+// The corrections that `month` hands on with its 次月繰越: those of the checkpoints made in it.
+std::vector<BalanceCheckpoint> CorrectionsOf(LedgerMonth month,
+                                             const std::vector<BalanceCheckpoint>& checkpoints);
+
 // The balance carried from month to month over the ledgers yyyymm.vlm of one folder: the latest
 // 基本残高 at or before the month, plus the 収支 of each month from that one up to the month
 // before, each exactly as the monthly summary computes it over the month's period, plus the

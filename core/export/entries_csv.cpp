@@ -11,10 +11,11 @@
 namespace velmora {
 
 std::string EntriesCsv(const Ledger& ledger, std::optional<int64_t> carriedIn,
-                       const std::vector<ReportCategory>& categories) {
+                       const std::vector<ReportCategory>& categories,
+                       const std::vector<BalanceCheckpoint>& corrections) {
   CsvWriter csv;
   csv.AddRow({u"日付", u"区分コード", u"区分名", u"内訳", u"金額", u"残高"});
-  RunningBalance balance(categories);
+  RunningBalance balance(categories, corrections);
   for (size_t k = 0; k < ledger.size(); ++k) {
     const std::optional<int64_t> onHand = balance.OnHandAfter(carriedIn, ledger, k);
     csv.AddRow({ledger.Date(k), ledger.Code(k), ledger.Name(k), ledger.Description(k),

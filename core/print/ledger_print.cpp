@@ -36,7 +36,8 @@ TableBlock TotalsBlock(const MonthlySummary& summary) {
 
 PrintDocument LedgerPrint(const Ledger& ledger, std::optional<int64_t> carriedIn,
                           const std::vector<ReportCategory>& categories,
-                          const std::optional<MonthlySummary>& totals, PageHeading heading) {
+                          const std::optional<MonthlySummary>& totals, PageHeading heading,
+                          const std::vector<BalanceCheckpoint>& corrections) {
   // 残高 takes its width from 内訳, which still holds about twenty characters a line.
   TableBlock table{{{u"日付", 64, TextAlign::Left},
                     {u"区分", 32, TextAlign::Left},
@@ -48,7 +49,7 @@ PrintDocument LedgerPrint(const Ledger& ledger, std::optional<int64_t> carriedIn
                    TextStyle::Body,
                    true};
   table.rows.reserve(ledger.size());
-  RunningBalance balance(categories);
+  RunningBalance balance(categories, corrections);
   for (size_t k = 0; k < ledger.size(); ++k) {
     const std::optional<int64_t> onHand = balance.OnHandAfter(carriedIn, ledger, k);
     TableRow row{

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/balance/balance_file.h"
 #include "core/categories/report_categories.h"
 #include "core/ledger/ledger.h"
 #include "core/print/print_document.h"
@@ -15,11 +16,12 @@ namespace velmora {
 // order, the amounts grouped, each description whole, wrapped within its column; then the
 // month's income, expenditure and difference, as the monthly summary of the same entries gives
 // them (nothing when there is none to give). 残高 runs from `carriedIn` over the code file's
-// `categories` as the main list's does, red below zero, "—" while what the month takes over is
-// not known.
+// `categories` with the month's `corrections` as the main list's does, red below zero, "—"
+// where it is not known.
 PrintDocument LedgerPrint(const Ledger& ledger, std::optional<int64_t> carriedIn,
                           const std::vector<ReportCategory>& categories,
-                          const std::optional<MonthlySummary>& totals, PageHeading heading);
+                          const std::optional<MonthlySummary>& totals, PageHeading heading,
+                          const std::vector<BalanceCheckpoint>& corrections = {});
 
 // The totals of a month below its table: "収入合計", "支出合計" and "収入-支出", right-aligned,
 // a zero as "0"; the difference only when the summary got as far as it.

@@ -67,6 +67,10 @@ std::u16string UnknownCarryOverText(const std::filesystem::path& file) {
   return FileName(file) + u" を集計できないため、繰越はわかりません。";
 }
 
+std::u16string UnknownBalanceAfterAmountText() {
+  return u"金額を数値として読めない記帳があるため、ここからの残高はわかりません。";
+}
+
 std::vector<std::u16string> DescribeYearProblems(const YearlySummary& summary) {
   std::vector<std::u16string> problems;
   if (summary.codeFileMissing) problems.push_back(CodeFileMissingText());

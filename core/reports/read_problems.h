@@ -25,6 +25,10 @@ std::u16string LineRefusalText(const LineRefusal& refusal);
 // Why a balance carried over is not known: "200112.vlm を集計できないため、繰越はわかりません。"
 std::u16string UnknownCarryOverText(const std::filesystem::path& file);
 
+// Why the main list's 残高 is not known from an entry on: its amount, or one before it, does not
+// read, so that the month cannot be summed.
+std::u16string UnknownBalanceAfterAmountText();
+
 // The code file missing, no ledger of the year in the folder, the files that do not read,
 // the files with lines not of the ledger form, and the first file that leaves the balances
 // carried over unknown.

@@ -64,10 +64,11 @@ TEST(EntriesCsvTest, WritesEveryEntryBackAsItsFields) {
   EXPECT_EQ(read.rows, (std::vector<std::vector<std::string>>{
                            {"日付", "区分コード", "区分名", "内訳", "金額", "残高"},
                            {"2002/10/25", "001", "給料", "十月分", "250000", "251000"},
-                           // The description runs to the third comma, as the ledger cuts it.
-                           {"2002/10/03", "101", "食費", "パン", " 牛乳,1,500", "251000"},
-                           {"2002/10/04", "101", "食費", "\"特売\"", "abc", "251000"},
-                           {"2002/10/05", "999", "", "", "12.5", "251000"}}));
+                           // The description runs to the third comma, as the ledger cuts it;
+                           // past the amount that does not read the balance is not known.
+                           {"2002/10/03", "101", "食費", "パン", " 牛乳,1,500", ""},
+                           {"2002/10/04", "101", "食費", "\"特売\"", "abc", ""},
+                           {"2002/10/05", "999", "", "", "12.5", ""}}));
 }
 
 TEST(EntriesCsvTest, LeavesTheBalanceEmptyWhenTheCarryOverIsNotKnown) {

@@ -67,6 +67,22 @@ TEST(LedgerPrintTest, TheBalanceIsRedBelowZeroAndADashWhileTheCarryOverIsNotKnow
   EXPECT_EQ(balances(std::nullopt), (Cells{{u"—", false}, {u"—", false}}));
 }
 
+// The month's correction of +500 on 12/01 is counted from the entries after that day, as the
+// list counts it, and the last row stands at the 次月繰越.
+TEST(LedgerPrintTest, TheBalanceCountsTheMonthsCorrectionsAsTheListDoes) {
+  const Ledger entries =
+      Ledger::Parse(Cp932(u"2026/12/01,101,スーパー,3480\r\n2026/12/25,001,12月分,285000\r\n"),
+                    ParseCategoryTable(kCodes));
+  const PrintDocument document =
+      LedgerPrint(entries, 1000, ReadReportCategories(kCodes).value(), std::nullopt, kHeading,
+                  {{{2026, 12}, 500, CalendarDay{2026, 12, 1}}});
+  std::vector<std::u16string> balances;
+  for (const TableRow& row : std::get<TableBlock>(document.blocks.front()).rows) {
+    balances.push_back(row.cells.back());
+  }
+  EXPECT_EQ(balances, (std::vector<std::u16string>{u"-2,480", u"283,020"}));
+}
+
 TEST(ReportPrintsTest, TheSummaryListsBothKindsWithTotalsAndTheDifference) {
   const std::string ledger = Cp932(u"2026/12/25,001,給料,200000\r\n2026/12/01,101,食費,250000\r\n");
   const PrintDocument document = SummaryPrint(SummarizeBytes(kCodes, ledger), kHeading);

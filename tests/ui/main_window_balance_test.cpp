@@ -18,7 +18,8 @@ using testing::Row;
 using testing::WaitUntil;
 
 // The 残高 column: what the month takes over, then each entry in list order. September 2002
-// leaves 700 (1,000 of salary less 300 of food) for October.
+// leaves 700 (1,000 of salary less 300 of food) for October, whose last entry's amount does not
+// read, so that 集計 cannot sum October and its 残高 is not known.
 class MainWindowBalanceTest : public MainWindowSession {
  protected:
   void SetUp() override {
@@ -37,7 +38,11 @@ class MainWindowBalanceTest : public MainWindowSession {
 
 TEST_F(MainWindowBalanceTest, RunsFromTheMonthCarriedOverThroughTheEntries) {
   Start(Path("200210.vlm"));
-  EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "—"})) << Balances().join(u' ').toStdString();
+  EXPECT_EQ(
+      List().model()->index(2, 5).data(Qt::ToolTipRole).toString(),
+      QStringLiteral("金額を数値として読めない記帳があるため、ここからの残高はわかりません。"));
+  EXPECT_EQ(List().model()->index(1, 5).data(Qt::ToolTipRole), QVariant());
   EXPECT_EQ(List().model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("残高"));
   EXPECT_EQ(List().model()->index(0, 5).data(Qt::ForegroundRole).value<QColor>(),
             QColor(255, 0, 0));
@@ -47,9 +52,9 @@ TEST_F(MainWindowBalanceTest, RunsFromTheMonthCarriedOverThroughTheEntries) {
 
 TEST_F(MainWindowBalanceTest, FollowsAnAddedEntryFromItsPlaceOn) {
   Start(Path("200210.vlm"));
-  ASSERT_TRUE(BalancesBecome({"-300", "-100", "-100"}));
+  ASSERT_TRUE(BalancesBecome({"-300", "-100", "—"}));
   Add("2002/10/01", 0, "f", "5000");
-  EXPECT_EQ(Balances(), (QStringList{"-300", "4,700", "4,900", "4,900"}));
+  EXPECT_EQ(Balances(), (QStringList{"-300", "4,700", "4,900", "—"}));
   EXPECT_EQ(List().model()->index(1, 5).data(Qt::ForegroundRole), QVariant());
 }
 
@@ -77,7 +82,29 @@ TEST_F(MainWindowBalanceTest, AClosingDayStartsTheListAfterTheMonthBeforesLastDa
   WriteFile(SettingsFile(), "[Setting]\r\nClosingDay=24\r\n");
   WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/28,101,b,300\r\n");
   Start(Path("200210.vlm"));
-  EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "—"})) << Balances().join(u' ').toStdString();
+}
+
+// 今の残高に合わせる on 10/02 found 500 more than the ledgers give: the rows after that day
+// count it, and the last row stands at the 次月繰越 that 集計 shows.
+TEST_F(MainWindowBalanceTest, ACorrectionCountsFromTheEntriesAfterItsDay) {
+  WriteFile(folder / "200210.vlm",
+            "2002/10/01,101,c,1000\r\n2002/10/02,001,d,200\r\n2002/10/05,101,e,50\r\n");
+  WriteFile(folder / "vlmbalance.ini", "200210,500,2002/10/02\r\n");
+  Start(Path("200210.vlm"));
+  EXPECT_TRUE(BalancesBecome({"-300", "-100", "350"})) << Balances().join(u' ').toStdString();
+  QString carriedOut;
+  prompts.HandleNextModal([&carriedOut](QDialog& summary) {
+    auto* box = summary.findChild<QLineEdit*>("txtCarriedOut");
+    EXPECT_TRUE(WaitUntil([box] { return !box->text().isEmpty(); }));
+    carriedOut = box->text();
+    summary.close();
+  });
+  Get<QAction>("mnuSum").trigger();
+  EXPECT_EQ(carriedOut, "350");
+  // An entry added on 10/01 moves every later row; the correction stays after 10/02.
+  Add("2002/10/01", 0, "f", "10");
+  EXPECT_EQ(Balances(), (QStringList{"-300", "-290", "-90", "360"}));
 }
 
 TEST_F(MainWindowBalanceTest, ALedgerThatNamesNoMonthStartsFromNothing) {
@@ -90,13 +117,16 @@ TEST_F(MainWindowBalanceTest, AMonthBeforeThatCannotBeSummedLeavesTheBalanceUnkn
   WriteFile(folder / "200209.vlm", "2002/09/01,001,a,1000\r\n2002/09/02,101,b,x\r\n");
   Start(Path("200210.vlm"));
   EXPECT_TRUE(BalancesBecome({"—", "—", "—"})) << Balances().join(u' ').toStdString();
+  const QString why = QStringLiteral("200209.vlm を集計できないため、繰越はわかりません。");
+  EXPECT_EQ(List().model()->index(0, 5).data(Qt::ToolTipRole).toString(), why);
+  EXPECT_EQ(StatusText(), why);
 }
 
 TEST_F(MainWindowBalanceTest, AnImportIntoTheMonthBeforeChangesWhatItCarriesOver) {
   WriteFile(folder / "card.csv",
             Cp932(u"ご利用日,ご利用店名,ご利用金額\r\n2002/09/15,書店,500\r\n"));
   Start(Path("200210.vlm"));
-  ASSERT_TRUE(BalancesBecome({"-300", "-100", "-100"}));
+  ASSERT_TRUE(BalancesBecome({"-300", "-100", "—"}));
   prompts.AnswerNextFileDialog(Path("card.csv"));
   prompts.HandleNextModal(
       [](QDialog& window) { Control<QPushButton>(window, "cmdImport").click(); });
@@ -104,7 +134,7 @@ TEST_F(MainWindowBalanceTest, AnImportIntoTheMonthBeforeChangesWhatItCarriesOver
   Get<QAction>("mnuImport").trigger();
   ASSERT_EQ(ReadFile(folder / "200209.vlm"), "2002/09/01,001,a,1000\r\n2002/09/02,101,b,300\r\n" +
                                                  Cp932(u"2002/09/15,101,書店,500\r\n"));
-  EXPECT_TRUE(BalancesBecome({"-800", "-600", "-600"})) << Balances().join(u' ').toStdString();
+  EXPECT_TRUE(BalancesBecome({"-800", "-600", "—"})) << Balances().join(u' ').toStdString();
 }
 
 }  // namespace

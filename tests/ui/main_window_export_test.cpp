@@ -68,7 +68,8 @@ TEST_F(MainWindowExportTest, CsvExportWritesTheListUnsavedEntriesIncluded) {
                             {"日付", "区分コード", "区分名", "内訳", "金額", "残高"},
                             {"2002/10/01", "101", "食費", "パンと牛乳", "1280", "-1280"},
                             {"2002/10/02", "001", "給料", "十月分 \"手取り\"", "250000", "248720"},
-                            {"2002/10/03", "102", "交通費", "バス", "二百円", "248720"}}));
+                            // 集計 cannot sum an amount in words: the balance is not known.
+                            {"2002/10/03", "102", "交通費", "バス", "二百円", ""}}));
   EXPECT_FALSE(window->flgSaved());
   EXPECT_FALSE(std::filesystem::exists(folder / "200210.vlm"));
   EXPECT_EQ(StatusText(), QStringLiteral("export.csv に書き出しました。"));

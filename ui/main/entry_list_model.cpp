@@ -1,9 +1,11 @@
 #include "ui/main/entry_list_model.h"
 
 #include <QColor>
+#include <algorithm>
 #include <utility>
 
 #include "core/ledger/shown_field.h"
+#include "core/reports/read_problems.h"
 #include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 #include "ui/toolkit/qt_text.h"
@@ -29,17 +31,23 @@ const std::vector<ReportColumn>& EntryListModel::Columns() {
   return columns;
 }
 
-void EntryListModel::SetCarriedIn(std::optional<CarryOver> carriedIn) {
+void EntryListModel::SetCarriedIn(std::optional<CarryOver> carriedIn,
+                                  std::vector<BalanceCheckpoint> corrections) {
   carriedIn_ = std::move(carriedIn);
-  if (rowCount() > 0) {
-    emit dataChanged(index(0, kBalance), index(rowCount() - 1, kBalance));
-  }
+  corrections_ = std::move(corrections);
+  balance_ = RunningBalance(categories_, corrections_);
+  BalancesChangedFrom(0);
 }
 
 void EntryListModel::CountBy(const std::vector<ReportCategory>& categories) {
-  balance_ = RunningBalance(categories);
-  if (rowCount() > 0) {
-    emit dataChanged(index(0, kBalance), index(rowCount() - 1, kBalance));
+  categories_ = categories;
+  balance_ = RunningBalance(categories_, corrections_);
+  BalancesChangedFrom(0);
+}
+
+void EntryListModel::BalancesChangedFrom(int row) {
+  if (row < rowCount()) {
+    emit dataChanged(index(row, kBalance), index(rowCount() - 1, kBalance));
   }
 }
 
@@ -50,14 +58,20 @@ void EntryListModel::BeginInsert(size_t at) {
 }
 void EntryListModel::EndInsert() {
   endInsertRows();
+  // The entry before may have been the last, which counts every correction of the month.
+  BalancesChangedFrom(std::max(inserting_ - 1, 0));
   emit EntryPutIn(inserting_);
 }
 void EntryListModel::BeginRemove(size_t at) {
   balance_.ChangedFrom(at);
-  emit EntryTakingOut(static_cast<int>(at));
+  removing_ = static_cast<int>(at);
+  emit EntryTakingOut(removing_);
   beginRemoveRows({}, static_cast<int>(at), static_cast<int>(at));
 }
-void EntryListModel::EndRemove() { endRemoveRows(); }
+void EntryListModel::EndRemove() {
+  endRemoveRows();
+  BalancesChangedFrom(std::max(removing_ - 1, 0));
+}
 void EntryListModel::BeginReset() {
   balance_.ChangedFrom(0);
   beginResetModel();
@@ -100,12 +114,17 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
 }
 
 // Blank until the carry-over has come; "—" when it is not known, since a figure that leaves a
-// month out would be wrong. Red below zero, as the summary shows it.
+// month out would be wrong, its tip saying why. Red below zero, as the summary shows it.
 QVariant EntryListModel::BalanceData(size_t row, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::ForegroundRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::ToolTipRole) return {};
   if (!carriedIn_) return {};
   const std::optional<int64_t> balance =
       balance_.OnHandAfter(carriedIn_->amount, document_.ledger(), row);
+  if (role == Qt::ToolTipRole) {
+    if (balance) return {};
+    if (!carriedIn_->amount) return ToQString(UnknownCarryOverText(carriedIn_->unreadableFile));
+    return ToQString(UnknownBalanceAfterAmountText());
+  }
   if (!balance) return role == Qt::DisplayRole ? QStringLiteral("—") : QVariant();
   if (role == Qt::ForegroundRole) return *balance < 0 ? QVariant(QColor(255, 0, 0)) : QVariant();
   return ToQString(GroupedAmount(DecimalText(*balance)));

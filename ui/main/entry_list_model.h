@@ -25,9 +25,11 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   static const std::vector<ReportColumn>& Columns();
 
   // The money on hand where the ledger's file begins, from which 残高 runs: 前月繰越, and with
-  // a closing day the days its period takes from the month before's file. Nothing while it is
-  // worked out, when the column stays blank; "—" when a month before could not be summed.
-  void SetCarriedIn(std::optional<CarryOver> carriedIn);
+  // a closing day the days its period takes from the month before's file; with the month's
+  // corrections, which 残高 counts from their day on. Nothing while it is worked out, when the
+  // column stays blank; "—" when a month before could not be summed, its tip naming the file.
+  void SetCarriedIn(std::optional<CarryOver> carriedIn,
+                    std::vector<BalanceCheckpoint> corrections = {});
   // The categories of the code file, by which 残高 counts each entry as the monthly summary
   // counts its line; none at first.
   void CountBy(const std::vector<ReportCategory>& categories);
@@ -35,6 +37,8 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   std::optional<int64_t> CarriedIn() const {
     return carriedIn_ ? carriedIn_->amount : std::nullopt;
   }
+  // The corrections 残高 counts.
+  const std::vector<BalanceCheckpoint>& Corrections() const { return corrections_; }
 
   void BeginInsert(size_t at) override;
   void EndInsert() override;
@@ -56,11 +60,15 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
 
  private:
   QVariant BalanceData(size_t row, int role) const;
+  void BalancesChangedFrom(int row);
 
   const LedgerDocument& document_;
   int inserting_ = 0;
+  int removing_ = 0;
   // A ledger without a file names no month and takes nothing over.
   std::optional<CarryOver> carriedIn_ = CarryOver{.amount = 0, .unreadableFile = {}};
+  std::vector<ReportCategory> categories_;
+  std::vector<BalanceCheckpoint> corrections_;
   // Worked out as the rows are shown; a change cuts it back from the entry it touches.
   mutable RunningBalance balance_;
 };

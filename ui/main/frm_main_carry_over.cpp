@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/balance/balance_file.h"
+#include "core/reports/read_problems.h"
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/reports/report_window.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace velmora {
 
@@ -30,8 +32,14 @@ void frmMain::AskCarryOver() {
     if (!carriedIn) return;
     QMetaObject::invokeMethod(
         this,
-        [this, ask, carriedIn] {
-          if (ask == carryOverAsk_) entries_->SetCarriedIn(carriedIn);
+        [this, ask, carriedIn, corrections = CorrectionsOf(*month, checkpoints)] {
+          if (ask != carryOverAsk_) return;
+          entries_->SetCarriedIn(carriedIn, corrections);
+          // Said once in the status bar as other read problems are; each "—" cell's tip says it
+          // again.
+          if (!carriedIn->amount) {
+            ShowStatusText(ToQString(UnknownCarryOverText(carriedIn->unreadableFile)));
+          }
         },
         Qt::QueuedConnection);
   });

@@ -11,7 +11,8 @@
 namespace velmora {
 
 std::string frmMain::EntriesAsCsv() const {
-  return EntriesCsv(document_.ledger(), entries_->CarriedIn(), state_.reportCategories);
+  return EntriesCsv(document_.ledger(), entries_->CarriedIn(), state_.reportCategories,
+                    entries_->Corrections());
 }
 
 // The export proposes the ledger's own name, or this month's, with the extension .csv.

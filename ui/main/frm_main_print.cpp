@@ -48,7 +48,8 @@ void frmMain::RunPrintCommand(PrintWay way) {
     document =
         LedgerPrint(document_.ledger(), entries_->CarriedIn(), state_.reportCategories, totals,
                     {MonthTitle(PrintKind::Ledger, ToPath(path)),
-                     ToPath(path).filename().u16string(), PrintedOn(context_.facts)});
+                     ToPath(path).filename().u16string(), PrintedOn(context_.facts)},
+                    entries_->Corrections());
   } else if (path.isEmpty()) {
     ReportNothingToPrint(context_.prompts, this);
     return;
