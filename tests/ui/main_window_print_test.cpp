@@ -81,6 +81,26 @@ TEST_F(MainWindowPrintTest, TheLedgersPdfHoldsTheListUnsavedEntriesIncluded) {
   }
 }
 
+// A print asked for while the carry-over is still being worked out (here just after 残高の設定,
+// which asks for it again) waits for it: paper never shows "—" for a balance about to be known.
+TEST_F(MainWindowPrintTest, TheLedgersPrintWaitsForTheCarryOver) {
+  WriteFile(folder / "200209.vlm", Cp932(u"2002/09/25,001,九月分,1000\r\n"));
+  Start(PathOf("200210.vlm"));
+  ASSERT_TRUE(WaitUntil([this] { return Balances().first() == "-280"; }));
+  prompts.HandleNextModal([](QDialog& balance) { balance.close(); });
+  Run("mnuBalance");
+  ASSERT_EQ(Balances().first(), "");
+  Choose(0);
+  prompts.AnswerNextFileDialog(PathOf("out.pdf"));
+  Run("mnuExportPdf");
+  const QStringList lines = SimplifiedLines(PdfText(PathOf("out.pdf")));
+  for (const char* line : {"2002/10/01 101 食費 パンと牛乳 1,280 -280",
+                           "2002/10/05 001 給料 十月分 250,000 249,720"}) {
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n"
+                                                         << lines.join('\n').toStdString();
+  }
+}
+
 // With 締め日 24 the month's reports print October's period, as their windows show it; the
 // ledger is its file, the calendar month.
 TEST_F(MainWindowPrintTest, AClosingDaysReportsPrintTheMonthsPeriod) {

@@ -37,6 +37,7 @@ void EntryListModel::SetCarriedIn(std::optional<CarryOver> carriedIn,
   corrections_ = std::move(corrections);
   balance_ = RunningBalance(categories_, corrections_);
   BalancesChangedFrom(0);
+  if (carriedIn_) emit CarriedInCame();
 }
 
 void EntryListModel::CountBy(const std::vector<ReportCategory>& categories) {

@@ -37,6 +37,8 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   std::optional<int64_t> CarriedIn() const {
     return carriedIn_ ? carriedIn_->amount : std::nullopt;
   }
+  // Whether what 残高 runs from is still being worked out.
+  bool AwaitsCarriedIn() const { return !carriedIn_; }
   // The corrections 残高 counts.
   const std::vector<BalanceCheckpoint>& Corrections() const { return corrections_; }
 
@@ -57,6 +59,8 @@ class EntryListModel : public QAbstractTableModel, public LedgerListener {
   // load or a sort brings in all at once are not told one by one.
   void EntryPutIn(int row);
   void EntryTakingOut(int row);
+  // What 残高 runs from has come, known or not.
+  void CarriedInCame();
 
  private:
   QVariant BalanceData(size_t row, int role) const;

@@ -13,6 +13,7 @@
 #include "ui/main/entry_list_model.h"
 #include "ui/main/frm_main.h"
 #include "ui/print/print_action.h"
+#include "ui/print/print_wait.h"
 #include "ui/print/report_printer.h"
 #include "ui/reports/report_window.h"
 #include "ui/toolkit/qt_text.h"
@@ -39,6 +40,14 @@ void frmMain::RunPrintCommand(PrintWay way) {
       ReportNothingToPrint(context_.prompts, this);
       return;
     }
+    // Paper keeps no "—" for a balance about to be known: the print waits for the carry-over.
+    const bool carriedIn = WaitToPrint(
+        this, QStringLiteral("繰越を計算しています..."),
+        [this](std::function<void()> step) {
+          return connect(entries_, &EntryListModel::CarriedInCame, this, std::move(step));
+        },
+        [this] { return !entries_->AwaitsCarriedIn(); });
+    if (!carriedIn) return;
     std::string entries;
     document_.ledger().ForEachFilePiece(
         [&entries](std::string_view piece) { entries.append(piece); });
