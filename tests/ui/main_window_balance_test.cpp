@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QColor>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStringList>
+#include <QToolTip>
 
 #include "main_window_session.h"
 #include "support/wait_until.h"
@@ -120,6 +122,12 @@ TEST_F(MainWindowBalanceTest, AMonthBeforeThatCannotBeSummedLeavesTheBalanceUnkn
   const QString why = QStringLiteral("200209.vlm を集計できないため、繰越はわかりません。");
   EXPECT_EQ(List().model()->index(0, 5).data(Qt::ToolTipRole).toString(), why);
   EXPECT_EQ(StatusText(), why);
+  // The pointer resting on a cell shows it.
+  const QRect cell = List().visualRect(List().model()->index(1, 5));
+  QHelpEvent help(QEvent::ToolTip, cell.center(), List().viewport()->mapToGlobal(cell.center()));
+  QApplication::sendEvent(List().viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), why);
+  QToolTip::hideText();
 }
 
 TEST_F(MainWindowBalanceTest, AnImportIntoTheMonthBeforeChangesWhatItCarriesOver) {

@@ -69,11 +69,15 @@ int ReportListView::ItemWidth(const QString& text) const {
 bool ReportListView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Resize) FitShrinkableColumn();
   if (event->type() == QEvent::ToolTip) {
-    // A text cut at its column's edge is shown whole beside the pointer.
+    // The item's own tip when it has one; else a text cut at its column's edge is shown whole
+    // beside the pointer.
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());
+    const QString tip = index.data(Qt::ToolTipRole).toString();
     const QString text = index.data().toString();
-    if (index.isValid() && ItemWidth(text) > columnWidth(index.column())) {
+    if (index.isValid() && !tip.isEmpty()) {
+      QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    } else if (index.isValid() && ItemWidth(text) > columnWidth(index.column())) {
       QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     } else {
       QToolTip::hideText();
