@@ -41,8 +41,10 @@ struct Reading {
 int TakeTransaction(const OfxTransactionData data, void* context) {
   Reading& reading = *static_cast<Reading*>(context);
   const size_t row = reading.transactions++;
-  const double rounded = data.amount_valid ? std::nearbyint(data.amount) : NAN;
-  if (!data.date_posted_valid || !(std::fabs(rounded) <= INT32_MAX)) {
+  // A ledger holds whole yen: an amount with a fraction is no entry rather than a rounded one.
+  const double whole =
+      data.amount_valid && std::trunc(data.amount) == data.amount ? data.amount : NAN;
+  if (!data.date_posted_valid || !(std::fabs(whole) <= INT32_MAX)) {
     ++reading.entries.unreadable;
     return 0;
   }
@@ -58,7 +60,7 @@ int TakeTransaction(const OfxTransactionData data, void* context) {
     ++reading.entries.unreadable;
     return 0;
   }
-  const auto amount = static_cast<int32_t>(rounded);
+  const auto amount = static_cast<int32_t>(whole);
   // On a card a credit is a refund, which lowers its category's spending.
   const bool card = data.account_ptr && data.account_ptr->account_type_valid &&
                     data.account_ptr->account_type == OfxAccountData::OFX_CREDITCARD;

@@ -44,18 +44,28 @@ TEST(ReadOfx, ReadsACardStatementOfOfxTwoWithItsRefund) {
                         {u"2026/11/12", u"書店 ひかり堂 返品", -1200, false}});
 }
 
-TEST(ReadOfx, CountsATransactionOutsideTheLedgersYearsAsUnreadable) {
-  std::string bytes = testing::ReadBytes(kStatements / "bank.ofx");
-  const size_t posted = bytes.find("<DTPOSTED>20261014");
-  ASSERT_NE(posted, std::string::npos);
-  // Year 226 of a mistyped date.
-  bytes.replace(posted, 18, "<DTPOSTED>02261014");
-  testing::TempFolder folder;
-  testing::WriteBytes(folder / "mistyped.ofx", bytes);
-  const std::optional<NamedEntries> read = ReadOfx(folder / "mistyped.ofx");
-  ASSERT_TRUE(read);
-  ExpectEntries(*read, {{u"2026/10/25", u"Salary", 250000, true}});
-  EXPECT_EQ(read->unreadable, 1u);
+TEST(ReadOfx, CountsATransactionThatIsNoLedgerEntryAsUnreadable) {
+  const struct {
+    const char* why;
+    std::string field;
+    std::string changed;
+  } cases[] = {
+      {"year 226 of a mistyped date", "<DTPOSTED>20261014", "<DTPOSTED>02261014"},
+      {"a fraction of a yen", "<TRNAMT>-2310<", "<TRNAMT>-23.10<"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string bytes = testing::ReadBytes(kStatements / "bank.ofx");
+    const size_t at = bytes.find(c.field);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, c.field.size(), c.changed);
+    testing::TempFolder folder;
+    testing::WriteBytes(folder / "changed.ofx", bytes);
+    const std::optional<NamedEntries> read = ReadOfx(folder / "changed.ofx");
+    ASSERT_TRUE(read);
+    ExpectEntries(*read, {{u"2026/10/25", u"Salary", 250000, true}});
+    EXPECT_EQ(read->unreadable, 1u);
+  }
 }
 
 TEST(ReadOfx, IsToldByItsHeaderAndRefusesOtherFiles) {

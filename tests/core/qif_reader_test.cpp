@@ -38,6 +38,7 @@ TEST(ReadQif, ReadsTheAccountsTransactionsAndSplits) {
       u"\r\n"
       u"D2026/10/29\r\nT-10000\r\nL[お財布]\r\n^\r\n"
       u"D13/45/2026\r\nT-1\r\n^\r\n"
+      u"D10/31/2026\r\nT-12.50\r\nPカフェ\r\n^\r\n"
       u"!Type:Invst\r\nD10/30/2026\r\nT-99\r\n^\r\n"
       u"!Type:CCard\nD30.10.2026\nT-680\nPカフェ\n^\n");
   ExpectEntries(reading, {
@@ -48,7 +49,8 @@ TEST(ReadQif, ReadsTheAccountsTransactionsAndSplits) {
                              {u"2026/10/29", u"", 10000, false, u""},
                              {u"2026/10/30", u"カフェ", 680, false, u""},
                          });
-  EXPECT_EQ(reading.unreadable, 1u);
+  // The mistyped date, and the fraction of a yen.
+  EXPECT_EQ(reading.unreadable, 2u);
 }
 
 TEST(ReadQif, IsToldByItsHeader) {
