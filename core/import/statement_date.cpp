@@ -72,6 +72,17 @@ std::optional<std::vector<Number>> ReadNumbers(std::u16string_view text) {
   return numbers;
 }
 
+// Cards and banks often write the day of the week after the date: "10/14(水)" or, in the
+// comparison form of "（水）", the same. It says nothing the date does not.
+void RemoveWeekday(std::u16string& text) {
+  constexpr std::u16string_view kWeekdays = u"日月火水木金土";
+  const size_t size = text.size();
+  if (size >= 3 && text[size - 3] == u'(' && kWeekdays.find(text[size - 2]) != kWeekdays.npos &&
+      text[size - 1] == u')') {
+    text.resize(size - 3);
+  }
+}
+
 std::optional<StatementDate> Checked(int year, int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
   return StatementDate{year, month, day};
@@ -85,6 +96,7 @@ std::optional<StatementDate> ReadStatementDate(std::u16string_view cell) {
   if (start == std::u16string::npos) return std::nullopt;
   text.erase(0, start);
   text.erase(std::min(text.find(u' '), text.size()));
+  RemoveWeekday(text);
 
   const Era* era = nullptr;
   for (const Era& candidate : kEras) {

@@ -18,8 +18,9 @@ struct StatementDate {
 // The date of a statement's cell in the forms Japanese card companies and banks write:
 // 2026/10/14, 2026-10-14, 2026.10.14, 20261014, 2026年10月14日, 26/10/14 (this century), the
 // era forms R8.12.5, 令和8年12月5日 or 令和元年5月1日 and H31.4.30, and 10/14 or 10月14日
-// without a year; full-width digits and signs read as ASCII, and a time after a blank is
-// left aside. Nothing when the cell reads as no day of the calendar.
+// without a year; full-width digits and signs read as ASCII, and a day of the week in
+// brackets right after the date ("2026/10/14(水)", "10月14日（水）") and a time after a blank
+// are left aside. Nothing when the cell reads as no day of the calendar.
 std::optional<StatementDate> ReadStatementDate(std::u16string_view cell);
 
 // The year a date without one takes: the one that puts it on or nearest before `latest`,

@@ -73,13 +73,27 @@ const Shape kShapes[] = {
      u"R8.12.3,振込　ヤマダ,,\"20,000\",\"1,249,567\"\r\n",
      {{u"2026/12/01", u"カード", 5000, false}, {u"2026/12/03", u"振込　ヤマダ", 20000, true}},
      0},
+    // A fraction is no yen amount: the row is not read rather than rounded.
+    {"card with weekdays, a trailing minus and fractions",
+     u"ご利用日,ご利用店名,ご利用金額\r\n"
+     u"2026/10/14(水),書店　ひかり堂,2310\r\n"
+     u"10/15(木),書店　ひかり堂,\"1,200-\"\r\n"
+     u"2026年10月16日（金）,ＥＴＣ　首都高速,1320.00\r\n"
+     u"2026/10/17,カフェ,12.5\r\n"
+     u"2026/10/18,カフェ,1.234\r\n",
+     {{u"2026/10/14", u"書店　ひかり堂", 2310, false},
+      {u"2026/10/15", u"書店　ひかり堂", -1200, false},
+      {u"2026/10/16", u"ＥＴＣ　首都高速", 1320, false}},
+     2},
 };
 
-std::string Utf16LittleWithMark(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
   for (const char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
+    const auto low = static_cast<char>(c & 0xFF);
+    const auto high = static_cast<char>(c >> 8);
+    bytes.push_back(bigEndian ? high : low);
+    bytes.push_back(bigEndian ? low : high);
   }
   return bytes;
 }
