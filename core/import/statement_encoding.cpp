@@ -1,5 +1,6 @@
 #include "core/import/statement_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +14,8 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 constexpr char16_t kReplacement = u'\uFFFD';
+
+enum class ByteOrder { Little, Big };
 
 uint8_t ByteAt(std::string_view bytes, size_t at) { return static_cast<uint8_t>(bytes[at]); }
 
@@ -102,6 +105,29 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return units;
 }
 
+// The byte order of a UTF-16 text without a mark, told by where its NUL bytes stand: ASCII
+// characters (digits, commas, line ends, of which a statement is made mostly) have a NUL
+// as their high byte, and neither UTF-8 nor CP932 text holds NULs. A CJK character may also
+// have a NUL low byte (U+3000, the ideographic space, is 00 30), so the test is that at
+// least a quarter of the first units, and more than one, have a NUL on one side and far
+// fewer on the other. Nothing when the bytes do not look like UTF-16.
+std::optional<ByteOrder> Utf16OrderByNuls(std::string_view bytes) {
+  constexpr size_t kSampled = 8192;
+  const size_t units = std::min(bytes.size(), kSampled) / 2;
+  size_t evenNuls = 0;
+  size_t oddNuls = 0;
+  for (size_t unit = 0; unit < units; ++unit) {
+    if (ByteAt(bytes, 2 * unit) == 0) ++evenNuls;
+    if (ByteAt(bytes, 2 * unit + 1) == 0) ++oddNuls;
+  }
+  const auto dominates = [units](size_t side, size_t other) {
+    return side > 1 && side * 4 >= units && side > 4 * other;
+  };
+  if (dominates(oddNuls, evenNuls)) return ByteOrder::Little;
+  if (dominates(evenNuls, oddNuls)) return ByteOrder::Big;
+  return std::nullopt;
+}
+
 }  // namespace
 
 DecodedStatement DecodeStatement(std::string_view bytes, StatementEncoding chosen) {
@@ -109,6 +135,8 @@ DecodedStatement DecodeStatement(std::string_view bytes, StatementEncoding chose
     if (bytes.starts_with(kUtf8Mark)) {
       chosen = StatementEncoding::Utf8;
     } else if (bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark)) {
+      chosen = StatementEncoding::Utf16;
+    } else if (Utf16OrderByNuls(bytes).has_value()) {
       chosen = StatementEncoding::Utf16;
     } else {
       chosen = IsValidUtf8(bytes) ? StatementEncoding::Utf8 : StatementEncoding::Cp932;
@@ -119,10 +147,13 @@ DecodedStatement DecodeStatement(std::string_view bytes, StatementEncoding chose
       if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
       return {DecodeUtf8(bytes), chosen};
     case StatementEncoding::Utf16: {
-      // Without a mark, the order Windows writes.
-      const bool bigEndian = bytes.starts_with(kUtf16BigMark);
-      if (bigEndian || bytes.starts_with(kUtf16LittleMark)) bytes.remove_prefix(2);
-      return {DecodeUtf16(bytes, bigEndian), chosen};
+      if (bytes.starts_with(kUtf16BigMark) || bytes.starts_with(kUtf16LittleMark)) {
+        const bool bigEndian = bytes.starts_with(kUtf16BigMark);
+        return {DecodeUtf16(bytes.substr(2), bigEndian), chosen};
+      }
+      // Without a mark, the order its NULs tell, else the one Windows writes.
+      const ByteOrder order = Utf16OrderByNuls(bytes).value_or(ByteOrder::Little);
+      return {DecodeUtf16(bytes, order == ByteOrder::Big), chosen};
     }
     default:
       return {DecodeCp932(bytes), StatementEncoding::Cp932};

@@ -22,8 +22,24 @@ TEST(DecodeStatement, TellsTheEncodingByMarkOrValidity) {
        StatementEncoding::Utf16},
       {std::string("\xFE\xFF\x65\xE5\x00\x31", 6), StatementEncoding::Automatic, u"日1",
        StatementEncoding::Utf16},
-      // A UTF-16 text without a mark is in the order Windows writes; a byte left over is
-      // no character.
+      // Without a mark, UTF-16 is told by the NULs of its ASCII characters, in either order;
+      // a stray NUL makes no UTF-16.
+      {std::string("a\0,\0"
+                   "1\0\xE5\x65",
+                   8),
+       StatementEncoding::Automatic, u"a,1日", StatementEncoding::Utf16},
+      {std::string("\0a\0,\0"
+                   "1\x65\xE5",
+                   8),
+       StatementEncoding::Automatic, u"a,1日", StatementEncoding::Utf16},
+      {std::string("\0a\0,\0"
+                   "1\x65\xE5",
+                   8),
+       StatementEncoding::Utf16, u"a,1日", StatementEncoding::Utf16},
+      {std::string("a\0b,12", 6), StatementEncoding::Automatic, std::u16string(u"a\0b,12", 6),
+       StatementEncoding::Utf8},
+      // A UTF-16 text without a mark or NULs to tell is in the order Windows writes; a byte
+      // left over is no character.
       {std::string("\xE5\x65\x31", 3), StatementEncoding::Utf16, u"日\uFFFD",
        StatementEncoding::Utf16},
       // A lone surrogate would pass for an unread CP932 byte.

@@ -109,7 +109,9 @@ TEST(StatementShapes, ReadInEveryEncoding) {
         {"CP932", cp932, StatementEncoding::Cp932},
         {"UTF-8", EncodeUtf8(shape.text), StatementEncoding::Utf8},
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + EncodeUtf8(shape.text), StatementEncoding::Utf8},
-        {"UTF-16", Utf16LittleWithMark(shape.text), StatementEncoding::Utf16},
+        {"UTF-16", "\xFF\xFE" + Utf16(shape.text, false), StatementEncoding::Utf16},
+        {"UTF-16 without a mark", Utf16(shape.text, false), StatementEncoding::Utf16},
+        {"UTF-16BE without a mark", Utf16(shape.text, true), StatementEncoding::Utf16},
     };
     for (const auto& encoding : encodings) {
       SCOPED_TRACE(std::string(shape.name) + ", " + encoding.name);
