@@ -41,26 +41,29 @@ void DuplicateCheck::AddLine(std::string_view cp932Line) {
   const std::optional<int32_t> amount = ReadAmount(fields.amount);
   if (!date || date->year == 0 || !amount) return;
   const std::u16string description = DecodeCp932(fields.description);
-  known_.push_back({DayNumber(*date), *amount, ComparisonForm(description),
+  const bool income = fields.code.starts_with('0');
+  known_.push_back({DayNumber(*date), *amount, income, ComparisonForm(description),
                     TwoDigits(static_cast<int16_t>(date->month)) + u"/" +
                         TwoDigits(static_cast<int16_t>(date->day)) + u" " + description + u" " +
                         GroupedAmount(DecimalText(*amount))});
 }
 
 void DuplicateCheck::Mark(std::vector<ImportRow>& rows) const {
-  // Equal entries by date, amount and description, with how many rows have matched them.
-  std::map<std::tuple<int, int32_t, std::u16string_view>, size_t> unmatched;
+  // Equal entries by direction, date, amount and description, with how many rows have
+  // matched them.
+  std::map<std::tuple<bool, int, int32_t, std::u16string_view>, size_t> unmatched;
   std::unordered_multimap<int32_t, const Known*> byAmount;
   ComparisonForms forms;
   for (const Known& known : known_) {
-    ++unmatched[{known.day, known.amount, known.folded}];
+    ++unmatched[{known.income, known.day, known.amount, known.folded}];
     byAmount.emplace(known.amount, &known);
   }
   for (ImportRow& row : rows) {
     if (!row.ticked) continue;
     const int day = DayNumber(row.entry.date);
+    const bool income = row.entry.income;
     const std::u16string& folded = forms.Of(row.text);
-    if (const auto equal = unmatched.find({day, row.entry.amount, folded});
+    if (const auto equal = unmatched.find({income, day, row.entry.amount, folded});
         equal != unmatched.end() && equal->second > 0) {
       --equal->second;
       row.verdict = RowVerdict::Duplicate;
@@ -71,7 +74,9 @@ void DuplicateCheck::Mark(std::vector<ImportRow>& rows) const {
     const auto [first, last] = byAmount.equal_range(row.entry.amount);
     for (auto it = first; it != last; ++it) {
       const int distance = std::abs(it->second->day - day);
-      if (distance > kSimilarDays || it->second->folded == folded) continue;
+      if (it->second->income != income || distance > kSimilarDays || it->second->folded == folded) {
+        continue;
+      }
       if (!nearest || distance < std::abs(nearest->day - day)) nearest = it->second;
     }
     if (nearest) {

@@ -24,7 +24,9 @@ class DuplicateCheck {
   // of the same date, amount and description (in the comparison form) is not yet matched by
   // an earlier row, so that two equal rides of one day are two rides; else Similar when an
   // entry holds the same amount within kSimilarDays days under another description, since
-  // the user may have typed it by hand. Either is unticked.
+  // the user may have typed it by hand. Either is unticked. Only entries of the row's
+  // direction count (a code starting "0" is money in, any other money out; a card's refund
+  // is money out): a transfer of 10,000 out is no copy of one of 10,000 in.
   void Mark(std::vector<ImportRow>& rows) const;
 
   static constexpr int kSimilarDays = 3;
@@ -33,6 +35,7 @@ class DuplicateCheck {
   struct Known {
     int day = 0;  // days from 1970-01-01
     int32_t amount = 0;
+    bool income = false;
     std::u16string folded;
     std::u16string shown;  // "10/05 スーパー 2,180"
   };

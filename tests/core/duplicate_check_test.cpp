@@ -66,6 +66,30 @@ TEST(DuplicateCheck, MarksTheSameAmountWithinThreeDaysAsSimilar) {
   EXPECT_EQ(ReasonText(rows[0]), u"10/05 スーパー 2,180 と同じ金額");
 }
 
+TEST(DuplicateCheck, ComparesOnlyEntriesOfTheSameDirection) {
+  DuplicateCheck check;
+  check.AddLedger(
+      Cp932(u"2026/11/05,001,振替,10000\r\n2026/11/06,002,入金,3000\r\n"
+            u"2026/11/10,107,書店,-1200\r\n"));
+  const struct {
+    StatementEntry entry;
+    RowVerdict verdict;
+  } cases[] = {
+      {Entry(11, 5, u"振替", 10000), RowVerdict::New},
+      {{0, {2026, 11, 5}, u"振替", 10000, true}, RowVerdict::Duplicate},
+      {Entry(11, 6, u"振込", 3000), RowVerdict::New},
+      {{0, {2026, 11, 7}, u"振込", 3000, true}, RowVerdict::Similar},
+      // A card's refund is money out, as the ledger stores it.
+      {Entry(11, 10, u"書店", -1200), RowVerdict::Duplicate},
+      {Entry(11, 11, u"ｼｮﾃﾝ", -1200), RowVerdict::Similar},
+  };
+  for (const auto& c : cases) {
+    std::vector<ImportRow> rows = Rows({c.entry});
+    check.Mark(rows);
+    EXPECT_EQ(rows[0].verdict, c.verdict) << rows[0].entry.date.day;
+  }
+}
+
 TEST(DuplicateCheck, ComparesAcrossTheEndOfAMonth) {
   DuplicateCheck check;
   check.AddLine(Cp932(u"2026/10/30,101,スーパー,500"));
