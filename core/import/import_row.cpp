@@ -28,7 +28,7 @@ std::u16string ReasonText(const ImportRow& row) {
     case RowVerdict::Duplicate:
       return u"重複";
     case RowVerdict::Similar:
-      return row.resembles + u" と同じ金額";
+      return u"似た項目: " + row.resembles + u" と同じ金額";
     case RowVerdict::Excluded:
       return u"除外";
     case RowVerdict::NeedsEdit:
@@ -54,15 +54,18 @@ std::u16string ReasonText(const ImportRow& row) {
 }
 
 std::u16string CountsText(const std::vector<ImportRow>& rows, size_t unreadable) {
-  size_t ticked = 0, duplicates = 0, excluded = 0;
+  size_t ticked = 0, duplicates = 0, similar = 0, excluded = 0;
   for (const ImportRow& row : rows) {
     if (row.ticked) ++ticked;
     if (row.verdict == RowVerdict::Duplicate) ++duplicates;
+    if (row.verdict == RowVerdict::Similar) ++similar;
     if (row.verdict == RowVerdict::Excluded) ++excluded;
   }
   const auto count = [](size_t n) { return DecimalText(static_cast<int64_t>(n)); };
-  return u"取り込む " + count(ticked) + u" 件 / 重複 " + count(duplicates) + u" 件 / 除外 " +
-         count(excluded) + u" 件 / 読めない行 " + count(unreadable) + u" 件";
+  std::u16string text = u"取り込む " + count(ticked) + u" 件 / 重複 " + count(duplicates) + u" 件";
+  // Most statements have none: the line stays as short as it was without them.
+  if (similar > 0) text += u" / 似た項目 " + count(similar) + u" 件";
+  return text + u" / 除外 " + count(excluded) + u" 件 / 読めない行 " + count(unreadable) + u" 件";
 }
 
 }  // namespace velmora

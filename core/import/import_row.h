@@ -50,11 +50,14 @@ struct ImportRow {
 // text needs an edit.
 std::vector<ImportRow> RowsOfEntries(std::vector<StatementEntry> entries);
 
-// What the window's 理由 column says of the row: why it is unticked, or where its category
-// came from ("規則", "履歴", "既定").
+// What the window's 理由 column says of the row: why it is unticked ("重複",
+// "似た項目: 10/05 スーパー 2,180 と同じ金額"), or where its category came from ("規則", "履歴",
+// "既定").
 std::u16string ReasonText(const ImportRow& row);
 
-// The window's counts: "取り込む 28 件 / 重複 3 件 / 除外 2 件 / 読めない行 5 件".
+// The window's counts: "取り込む 28 件 / 重複 3 件 / 除外 2 件 / 読めない行 5 件", with
+// " / 似た項目 N 件" after 重複 when N rows are similar to an entry. A row counts by its
+// verdict, also when the user has ticked it.
 std::u16string CountsText(const std::vector<ImportRow>& rows, size_t unreadable);
 
 }  // namespace velmora

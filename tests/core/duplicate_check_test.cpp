@@ -63,7 +63,9 @@ TEST(DuplicateCheck, MarksTheSameAmountWithinThreeDaysAsSimilar) {
   EXPECT_EQ(Verdicts(rows), (std::vector{RowVerdict::Similar, RowVerdict::New, RowVerdict::Similar,
                                          RowVerdict::New}));
   EXPECT_FALSE(rows[0].ticked);
-  EXPECT_EQ(ReasonText(rows[0]), u"10/05 スーパー 2,180 と同じ金額");
+  EXPECT_EQ(ReasonText(rows[0]), u"似た項目: 10/05 スーパー 2,180 と同じ金額");
+  EXPECT_EQ(CountsText(rows, 0),
+            u"取り込む 2 件 / 重複 0 件 / 似た項目 2 件 / 除外 0 件 / 読めない行 0 件");
 }
 
 TEST(DuplicateCheck, ComparesOnlyEntriesOfTheSameDirection) {
