@@ -1,5 +1,8 @@
 #include "core/import/import_rules.h"
 
+#include <set>
+#include <utility>
+
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
 #include "core/text/comparison_form.h"
@@ -93,12 +96,21 @@ std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
   return bytes;
 }
 
-std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule) {
-  const std::optional<std::string> line = RuleLine(rule);
-  if (!line) return std::nullopt;
+std::optional<std::string> WithImportRules(std::string_view fileBytes,
+                                           const std::vector<ImportRule>& rules) {
+  std::set<std::pair<std::u16string, std::u16string>> held;
+  for (const ImportRule& rule : ParseImportRules(fileBytes)) {
+    held.emplace(ComparisonForm(rule.pattern), rule.code);
+  }
   std::string bytes(fileBytes);
-  if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
-  return bytes + *line;
+  for (const ImportRule& rule : rules) {
+    const std::optional<std::string> line = RuleLine(rule);
+    if (!line) return std::nullopt;
+    if (!held.emplace(ComparisonForm(rule.pattern), rule.code).second) continue;
+    if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
+    bytes += *line;
+  }
+  return bytes;
 }
 
 RuleMatcher::RuleMatcher(const std::vector<ImportRule>& rules) {

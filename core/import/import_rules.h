@@ -56,13 +56,18 @@ std::optional<ImportRulesFile> ReadImportRulesFile(const std::filesystem::path& 
 // The file with `rules` in place of the rules it held: a rule with a line is written on that
 // line (the line's own bytes when the rule is unchanged), a rule line whose rule is not among
 // `rules` removed, every line that does not read kept where it stands, and the rules without
-// a line appended in their order. Nothing when a rule cannot be written (as WithImportRule).
+// a line appended in their order. Nothing when a rule cannot be written (as WithImportRules).
 std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
                                                  const std::vector<PlacedRule>& rules);
 
-// The file's bytes with the rule added as its last line; nothing when the pattern, code or
-// description holds a character that CP932 cannot hold, or the pattern a comma.
-std::optional<std::string> WithImportRule(std::string_view fileBytes, const ImportRule& rule);
+// The file's bytes with each of `rules` added as a last line, in order, unless the file or an
+// earlier one of `rules` holds the same rule already: the same code for the same pattern in
+// the comparison form, which sorts the same rows. The rows whose category the user changed
+// alike give one rule, and the file does not grow with each month's import of the same shop.
+// Nothing when a pattern, code or description holds a character that CP932 cannot hold, or
+// a pattern a comma.
+std::optional<std::string> WithImportRules(std::string_view fileBytes,
+                                           const std::vector<ImportRule>& rules);
 
 // Finds the first rule whose pattern occurs in a text, both in the comparison form. A
 // statement of a hundred thousand rows meets a thousand rules, so the rules are looked up by

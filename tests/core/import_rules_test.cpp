@@ -26,12 +26,27 @@ TEST(ParseImportRules, ReadsPatternCodeAndDescription) {
   EXPECT_EQ(rules[3].description, u"a,b");
 }
 
-TEST(WithImportRule, AddsTheRuleAsTheLastLine) {
-  EXPECT_EQ(WithImportRule("", {u"ﾏﾙｴﾂ", u"101", u""}), Cp932(u"ﾏﾙｴﾂ,101\r\n"));
-  EXPECT_EQ(WithImportRule(Cp932(u"a,102"), {u"ｽｲﾄﾞｳ", u"103", u"水道料金"}),
-            Cp932(u"a,102\r\nｽｲﾄﾞｳ,103,水道料金\r\n"));
-  EXPECT_EQ(WithImportRule("", {u"a,b", u"101", u""}), std::nullopt);
-  EXPECT_EQ(WithImportRule("", {u"Café", u"101", u""}), std::nullopt);
+TEST(WithImportRules, AddsEachNewRuleOnceAsTheLastLines) {
+  const std::string held = Cp932(u"ＪＲ東日本,102,電車\r\nﾏﾙｴﾂ,101\r\n");
+  const struct {
+    std::string file;
+    std::vector<ImportRule> rules;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"", {{u"ﾏﾙｴﾂ", u"101", u""}}, Cp932(u"ﾏﾙｴﾂ,101\r\n")},
+      {Cp932(u"a,102"),
+       {{u"ｽｲﾄﾞｳ", u"103", u"水道料金"}},
+       Cp932(u"a,102\r\nｽｲﾄﾞｳ,103,水道料金\r\n")},
+      // Two rows changed alike give one rule.
+      {"",
+       {{u"ＪＲ東日本", u"102", u""}, {u"ﾏﾙｴﾂ", u"101", u""}, {u"ＪＲ東日本", u"102", u""}},
+       Cp932(u"ＪＲ東日本,102\r\nﾏﾙｴﾂ,101\r\n")},
+      // A rule the file holds already, in another width or with a description, is not added.
+      {held, {{u"JR東日本", u"102", u""}, {u"マルエツ", u"101", u""}}, held},
+      {"", {{u"a,b", u"101", u""}}, std::nullopt},
+      {"", {{u"ﾏﾙｴﾂ", u"101", u""}, {u"Café", u"101", u""}}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithImportRules(c.file, c.rules), c.bytes);
 }
 
 TEST(ParseImportRulesFile, PlacesEachRuleOnItsLineAndNumbersTheLinesThatDoNotRead) {

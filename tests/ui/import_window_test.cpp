@@ -156,7 +156,8 @@ TEST_F(ImportWindowTest, ACardStatementGoesIntoTheOpenMonthAndTheNext) {
   EXPECT_EQ(ReadFile(folder / "200211.vlm"),
             Cp932(u"2002/11/01,101,ｽｰﾊﾟｰ "
                   u"ﾏﾙｴﾂ,1500\r\n2002/11/02,102,ＪＲ東日本,180\r\n"));
-  EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\nＪＲ東日本,102\r\n"));
+  // Both rides give one rule.
+  EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ＪＲ東日本,102\r\n"));
   EXPECT_EQ(ReadFile(folder / "vlmimport.ini"),
             Cp932(u"日付,内訳,金額,無視=ご利用日,ご利用店名,ご利用金額,支払区分\r\n"
                   u"既定の支払=101\r\n既定の入金=001\r\n"));
@@ -434,6 +435,11 @@ TEST_F(ImportWindowTest, ARowsCategoryIsKeptAsARuleFromItsMenu) {
     auto& rows = Control<QTableView>(window, "grdRows");
     Model(window).ChooseCategory(1, u"102");
     rows.selectRow(1);
+    Control<QAction>(window, "mnuSaveRule").trigger();
+    EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ｽｰﾊﾟｰ ﾏﾙｴﾂ,102\r\n"));
+    // The next day's purchase at the same shop, kept as well, adds no second rule.
+    Model(window).ChooseCategory(2, u"102");
+    rows.selectRow(2);
     Control<QAction>(window, "mnuSaveRule").trigger();
     EXPECT_EQ(ReadFile(folder / "vlmrules.ini"), Cp932(u"ｽｰﾊﾟｰ ﾏﾙｴﾂ,102\r\n"));
     window.reject();

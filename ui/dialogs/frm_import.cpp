@@ -350,12 +350,10 @@ void frmImport::ShowCounts() {
 
 bool frmImport::WriteRules(const std::vector<ImportRule>& rules) {
   const std::filesystem::path file = context_.facts.Files().CategoryRulesFile();
-  std::optional<std::string> bytes = ReadSmallFileForChange(file);
-  for (const ImportRule& rule : rules) {
-    if (bytes) bytes = WithImportRule(*bytes, rule);
-  }
-  if (bytes && WriteFileAtomically(file, *bytes)) {
-    setting_.rules.insert(setting_.rules.end(), rules.begin(), rules.end());
+  const std::optional<std::string> old = ReadSmallFileForChange(file);
+  const std::optional<std::string> bytes = old ? WithImportRules(*old, rules) : std::nullopt;
+  if (bytes && (bytes == old || WriteFileAtomically(file, *bytes))) {
+    setting_.rules = ParseImportRules(*bytes);
     return true;
   }
   const WarningText warning = RulesSaveFailedWarning();
