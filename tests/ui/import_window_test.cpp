@@ -472,6 +472,18 @@ TEST_F(ImportWindowTest, TheColumnsFitTheirWidestCellsBeyondTheFirstRows) {
   });
 }
 
+TEST_F(ImportWindowTest, TheCategoryColumnHoldsTheLongestCategoryInItsDropDown) {
+  ImportFromMenu("card.csv", [&](QDialog& window) {
+    // Every row is 食費; the user may choose the longer 交通費.
+    auto& rows = Control<QTableView>(window, "grdRows");
+    rows.edit(Model(window).index(0, ImportRowsModel::kCategory));
+    auto& editor = Control<QComboBox>(rows, "cmbRowCategory");
+    editor.setCurrentIndex(editor.findText("交通費"));
+    EXPECT_GE(editor.width(), editor.sizeHint().width());
+    window.reject();
+  });
+}
+
 TEST_F(ImportWindowTest, TheLeastSizeShowsEveryControl) {
   ImportFromMenu("card.csv", [&](QDialog& window) {
     window.resize(window.minimumSize());

@@ -1,6 +1,7 @@
 #include "ui/dialogs/category_delegate.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "ui/dialogs/import_rows_model.h"
 #include "ui/toolkit/qt_text.h"
@@ -36,6 +37,21 @@ void CategoryDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
   if (code != ToU16String(index.data(Qt::UserRole).toString())) {
     model_.ChooseCategory(index.row(), code);
   }
+}
+
+QSize CategoryDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+  if (editorWidth_ < 0 || measuredFont_ != option.font) {
+    // The drop-down measures itself, arrow and frame included, in the style it is shown in.
+    QComboBox probe;
+    probe.setFont(option.font);
+    for (const Category& category : table_.categories) probe.addItem(ToQString(category.name));
+    measuredFont_ = option.font;
+    editorWidth_ = probe.sizeHint().width();
+  }
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  size.setWidth(std::max(size.width(), editorWidth_));
+  return size;
 }
 
 }  // namespace velmora

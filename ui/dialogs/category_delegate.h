@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
 #include "core/categories/category_table.h"
@@ -19,10 +20,16 @@ class CategoryDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  // At least as wide as the drop-down showing the longest category name of the table, so
+  // that a column fitted to its cells never cuts or wraps the category chosen in it.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   const CategoryTable& table_;
   ImportRowsModel& model_;
+  // The drop-down's width for the font it was measured in: a column asks for every row.
+  mutable QFont measuredFont_;
+  mutable int editorWidth_ = -1;
 };
 
 }  // namespace velmora
