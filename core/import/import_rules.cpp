@@ -98,18 +98,45 @@ std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
 
 std::optional<std::string> WithImportRules(std::string_view fileBytes,
                                            const std::vector<ImportRule>& rules) {
+  const ImportRulesFile file = ParseImportRulesFile(fileBytes);
   std::set<std::pair<std::u16string, std::u16string>> held;
-  for (const ImportRule& rule : ParseImportRules(fileBytes)) {
-    held.emplace(ComparisonForm(rule.pattern), rule.code);
+  for (const PlacedRule& placed : file.rules) {
+    held.emplace(ComparisonForm(placed.rule.pattern), placed.rule.code);
   }
-  std::string bytes(fileBytes);
+  std::string added;
+  std::vector<std::pair<std::u16string, std::u16string>> addedForms;
   for (const ImportRule& rule : rules) {
     const std::optional<std::string> line = RuleLine(rule);
     if (!line) return std::nullopt;
-    if (!held.emplace(ComparisonForm(rule.pattern), rule.code).second) continue;
-    if (!bytes.empty() && !bytes.ends_with('\n')) bytes += "\r\n";
-    bytes += *line;
+    std::u16string form = ComparisonForm(rule.pattern);
+    if (!held.emplace(form, rule.code).second) continue;
+    added += *line;
+    addedForms.emplace_back(std::move(form), rule.code);
   }
+  if (added.empty()) return std::string(fileBytes);
+  // An older rule that the new one takes the place of: the same pattern, sorting rows of the
+  // same kind to another code. Left in, it would sit below as a rule that never wins.
+  const auto replaced = [&](const ImportRule& old) {
+    const std::u16string form = ComparisonForm(old.pattern);
+    for (const auto& [addedForm, code] : addedForms) {
+      const bool sameKind = old.code == kExcludedCode || code == kExcludedCode ||
+                            (old.code[0] == u'0') == (code[0] == u'0');
+      if (addedForm == form && sameKind) return true;
+    }
+    return false;
+  };
+  // The first rule that matches wins: the user's latest choice for a shop goes before the
+  // older rules, so that a shorter pattern above cannot take the shop's rows next month.
+  std::string bytes;
+  auto oldRule = file.rules.begin();
+  for (size_t at = 0; at < file.lines.size(); ++at) {
+    const bool ruleLine =
+        oldRule != file.rules.end() && oldRule->line == static_cast<int>(at) + 1;
+    if (ruleLine && oldRule == file.rules.begin()) bytes += added;
+    if (!ruleLine || !replaced(oldRule->rule)) bytes.append(file.lines[at]).append("\r\n");
+    if (ruleLine) ++oldRule;
+  }
+  if (file.rules.empty()) bytes += added;
   return bytes;
 }
 

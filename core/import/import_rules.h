@@ -60,12 +60,14 @@ std::optional<ImportRulesFile> ReadImportRulesFile(const std::filesystem::path& 
 std::optional<std::string> FormatImportRulesFile(const ImportRulesFile& old,
                                                  const std::vector<PlacedRule>& rules);
 
-// The file's bytes with each of `rules` added as a last line, in order, unless the file or an
+// The file's bytes with each of `rules` added, in order, before the rules it holds (after the
+// notes that stand above them, or at the end of a file without rules), unless the file or an
 // earlier one of `rules` holds the same rule already: the same code for the same pattern in
 // the comparison form, which sorts the same rows. The rows whose category the user changed
 // alike give one rule, and the file does not grow with each month's import of the same shop.
-// Nothing when a pattern, code or description holds a character that CP932 cannot hold, or
-// a pattern a comma.
+// An older rule of the same pattern for rows of the same kind is taken out: the new one takes
+// its place. Every line that is no rule is kept. Nothing when a pattern, code or description
+// holds a character that CP932 cannot hold, or a pattern a comma.
 std::optional<std::string> WithImportRules(std::string_view fileBytes,
                                            const std::vector<ImportRule>& rules);
 

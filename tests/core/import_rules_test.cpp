@@ -26,7 +26,7 @@ TEST(ParseImportRules, ReadsPatternCodeAndDescription) {
   EXPECT_EQ(rules[3].description, u"a,b");
 }
 
-TEST(WithImportRules, AddsEachNewRuleOnceAsTheLastLines) {
+TEST(WithImportRules, AddsEachNewRuleOnceBeforeTheRulesItHolds) {
   const std::string held = Cp932(u"ＪＲ東日本,102,電車\r\nﾏﾙｴﾂ,101\r\n");
   const struct {
     std::string file;
@@ -36,7 +36,18 @@ TEST(WithImportRules, AddsEachNewRuleOnceAsTheLastLines) {
       {"", {{u"ﾏﾙｴﾂ", u"101", u""}}, Cp932(u"ﾏﾙｴﾂ,101\r\n")},
       {Cp932(u"a,102"),
        {{u"ｽｲﾄﾞｳ", u"103", u"水道料金"}},
-       Cp932(u"a,102\r\nｽｲﾄﾞｳ,103,水道料金\r\n")},
+       Cp932(u"ｽｲﾄﾞｳ,103,水道料金\r\na,102\r\n")},
+      // A shorter pattern above would take the shop's rows: the new rule goes first, after
+      // the notes above the rules; the notes and the lines that do not read stay.
+      {Cp932(u"# 買い物\r\nスーパー,101\r\nno comma\r\n"),
+       {{u"スーパー　さくら", u"104", u""}},
+       Cp932(u"# 買い物\r\nスーパー　さくら,104\r\nスーパー,101\r\nno comma\r\n")},
+      // The same shop sorted to another code: the new rule takes the old one's place; a rule
+      // of the same pattern for income stays, as does one of a file that only holds notes.
+      {Cp932(u"ﾏﾙｴﾂ,101\r\nﾏﾙｴﾂ,003\r\n"),
+       {{u"マルエツ", u"105", u""}},
+       Cp932(u"マルエツ,105\r\nﾏﾙｴﾂ,003\r\n")},
+      {Cp932(u"# メモ\r\n"), {{u"ﾏﾙｴﾂ", u"101", u""}}, Cp932(u"# メモ\r\nﾏﾙｴﾂ,101\r\n")},
       // Two rows changed alike give one rule.
       {"",
        {{u"ＪＲ東日本", u"102", u""}, {u"ﾏﾙｴﾂ", u"101", u""}, {u"ＪＲ東日本", u"102", u""}},
