@@ -130,8 +130,7 @@ std::optional<std::string> WithImportRules(std::string_view fileBytes,
   std::string bytes;
   auto oldRule = file.rules.begin();
   for (size_t at = 0; at < file.lines.size(); ++at) {
-    const bool ruleLine =
-        oldRule != file.rules.end() && oldRule->line == static_cast<int>(at) + 1;
+    const bool ruleLine = oldRule != file.rules.end() && oldRule->line == static_cast<int>(at) + 1;
     if (ruleLine && oldRule == file.rules.begin()) bytes += added;
     if (!ruleLine || !replaced(oldRule->rule)) bytes.append(file.lines[at]).append("\r\n");
     if (ruleLine) ++oldRule;
