@@ -16,6 +16,8 @@
 #include "dialog_test_actions.h"
 #include "report_test_files.h"
 #include "support/access_keys.h"
+#include "support/program_fonts.h"
+#include "support/shown_text.h"
 #include "support/wait_until.h"
 #include "ui/reports/frm_sum.h"
 #include "ui/toolkit/report_list.h"
@@ -424,6 +426,35 @@ TEST_F(FrmSumTest, AnUnknownCarryOverNamesTheFileThatCannotBeSummedInTheWindow) 
   EXPECT_EQ(Box(window, "txtCarriedIn"), "250,000");
   EXPECT_FALSE(line->isVisible());
 }
+
+class FrmSumFontsTest : public FrmSumTest, public ::testing::WithParamInterface<FontSet> {};
+
+// The widest expenditure has four digits, so its column is as narrow as "9,680" allows; in
+// either font every name and figure of both lists shows whole.
+TEST_P(FrmSumFontsTest, EveryNameAndFigureShowsWhole) {
+  const auto fonts = UseFonts(GetParam());
+  const QString month =
+      WriteLedger("200211.vlm", {u"2002/11/25,001,給料,285000", u"2002/11/02,101,スーパー,9680",
+                                 u"2002/11/08,102,電気,1250"});
+  frmSum window(context, month);
+  window.show();
+  ASSERT_EQ(Rows(window, "lvExpenditure"),
+            (std::vector<std::string>{"食費|9,680", "光熱費|1,250", "雑費|"}));
+  for (const char* name : {"lvIncome", "lvExpenditure"}) {
+    const auto& list = *window.findChild<ReportListView*>(name);
+    const QAbstractItemModel& items = *list.model();
+    for (int row = 0; row < items.rowCount(); ++row) {
+      for (int column = 0; column < 2; ++column) {
+        const QModelIndex item = items.index(row, column);
+        EXPECT_EQ(ShownText(list, item), item.data().toString()) << name << " " << row;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FrmSumFontsTest,
+                         ::testing::Values(FontSet::Program, FontSet::Fallback),
+                         [](const auto& info) { return std::string(FontSetName(info.param)); });
 
 }  // namespace
 }  // namespace velmora::testing

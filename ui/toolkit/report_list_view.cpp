@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <algorithm>
 
@@ -59,11 +60,16 @@ void ReportListView::FitColumnToTexts(int column, const QStringList& texts, int 
   ShowWidths();
 }
 
-// An item's text stands between margins of the focus frame's width and one pixel more, as the
-// style lays an item view's cell out.
+// The style's own measure of an item, as its cells are painted: the text laid out in the
+// view's font, its width rounded up to whole pixels, and the margins beside it. A font's
+// advances fall between pixels; a width rounded to the nearest pixel can be a fraction short,
+// and the style then draws the figure cut with an ellipsis.
 int ReportListView::ItemWidth(const QString& text) const {
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  return fontMetrics().horizontalAdvance(text) + 2 * margin;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
 }
 
 bool ReportListView::viewportEvent(QEvent* event) {
