@@ -94,6 +94,15 @@ TEST_F(ReportListViewTest, AShrinkableColumnGivesUpWhatTheInsideLacks) {
   EXPECT_EQ(view.columnWidth(1), 160);  // 2400 twips
 }
 
+TEST_F(ReportListViewTest, AShrinkableColumnGivesWayBelowAThirdDownToItsCaption) {
+  // The list lacks 111 of the 307 pixels: more than two thirds of the description's 160.
+  view.resize(200, 200);
+  view.SetShrinkableColumn(1);
+  QApplication::processEvents();
+  EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+  EXPECT_EQ(view.columnWidth(2), 80);  // the amount stays whole
+}
+
 TEST_F(ReportListViewTest, AColumnThatTakesTheSpareGrowsWithTheList) {
   view.SetShrinkableColumn(1, true);
   view.resize(500, 200);

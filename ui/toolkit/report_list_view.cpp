@@ -112,7 +112,8 @@ void ReportListView::FitShrinkableColumn() {
   const int own = widths_[static_cast<size_t>(shrinkableColumn_)];
   int spare = viewport()->width() - total;
   if (!shrinkableTakesSpare_) spare = std::min(0, spare);
-  horizontalHeader()->resizeSection(shrinkableColumn_, std::max(own / 3, own + spare));
+  const int caption = std::min(own, horizontalHeader()->sectionSizeHint(shrinkableColumn_));
+  horizontalHeader()->resizeSection(shrinkableColumn_, std::max(caption, own + spare));
 }
 
 int ReportListView::SelectedIndex() const {

@@ -22,8 +22,9 @@ class ReportListView : public QTableView {
   void SetColumnWidths(const std::vector<ReportColumn>& columns);
 
   // When the columns are wider than the list's inside (a vertical scroll bar takes room), this
-  // column gives up the difference, down to a third of its width, so that the columns after it
-  // stay whole: a right-aligned amount cut at the edge would show the wrong number. With
+  // column gives up the difference, down to the width its caption needs, so that the columns
+  // after it stay whole: a right-aligned amount cut at the edge would show the wrong number, and
+  // the columns fitted to their texts can leave less room than their twips did. With
   // `takesSpare` it also takes the width the inside has beyond the columns, so that a widened
   // list shows more of it.
   void SetShrinkableColumn(int column, bool takesSpare = false);
