@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "main_window_session.h"
 #include "support/key_strokes.h"
+#include "support/program_fonts.h"
+#include "support/shown_text.h"
 #include "support/twips_pixels.h"
 
 namespace velmora::testing {
@@ -26,6 +29,7 @@ const QString kInvalidAmount =
     QStringLiteral("入力値が不正です\r\n金額: 数字で入力してください（例: 1200）。");
 
 TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
+  const ProgramFonts fonts;
   StartWithCategories();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora"));
   EXPECT_EQ(window->width(), 577);
@@ -53,8 +57,9 @@ TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
   for (int column = 0; column < 5; ++column) {
     EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
   }
-  // The date, the names (short enough here) and the amount keep their design widths; the
-  // code column fits its caption, and the description takes what the others leave.
+  // In the program's fonts the date, the names (short enough here) and the amount keep their
+  // design widths; the code column fits its caption, and the description takes what the others
+  // leave.
   EXPECT_EQ(List().columnWidth(0), PixelsOfTwips(1000));
   EXPECT_EQ(List().columnWidth(2), PixelsOfTwips(800));
   EXPECT_EQ(List().columnWidth(4), PixelsOfTwips(1200));
@@ -65,6 +70,7 @@ TEST_F(MainWindowEditingTest, StartsWithTheDesignedLayout) {
 }
 
 TEST_F(MainWindowEditingTest, AWidenedWindowGivesTheDescriptionTheWidthItGains) {
+  const ProgramFonts fonts;
   StartWithCategories();
   const int before = List().columnWidth(3);
   window->resize(window->width() + 150, window->height());
@@ -75,6 +81,7 @@ TEST_F(MainWindowEditingTest, AWidenedWindowGivesTheDescriptionTheWidthItGains) 
 }
 
 TEST_F(MainWindowEditingTest, AtTheLeastSizeTheCodeCaptionAndEveryNameShowWhole) {
+  const ProgramFonts fonts;
   WriteFile(folder / "vlmcode.ini", Cp932(u"001,給料\r\n104,水道光熱費\r\n105,子どもの習い事\r\n"));
   Start();
   window->resize(1, 1);  // springs back to 6000 by 3500 twips outside
@@ -422,6 +429,39 @@ TEST_F(MainWindowEditingTest, AMaximisedWindowLaysOutByItsInnerSize) {
   EXPECT_EQ(Get<QWidget>("Frame1").x(), window->width() - 161);  // 2415 twips from the right
   EXPECT_EQ(List().width(), window->width() - 176);              // 2640 twips narrower
 }
+
+class MainWindowFontsTest : public MainWindowSession,
+                            public ::testing::WithParamInterface<FontSet> {};
+
+// Enough entries for a scroll bar beside the list, and a long name in the fitted name column.
+// In either font the dates and amounts show whole, and the balance column ends inside the list
+// at the opening size; at the least size the date still shows whole.
+TEST_P(MainWindowFontsTest, DatesAndFiguresShowWhole) {
+  const auto fonts = UseFonts(GetParam());
+  WriteFile(folder / "vlmcode.ini", Cp932(u"001,給料\r\n104,水道光熱費\r\n"));
+  std::u16string ledger;
+  for (int day = 10; day <= 31; ++day) {
+    ledger += u"2002/10/" + QString::number(day).toStdU16String() + u",104,電気,9680\r\n";
+  }
+  WriteFile(folder / "200210.vlm", Cp932(ledger));
+  Start(QString::fromStdString((folder / "200210.vlm").string()));
+  ASSERT_EQ(List().model()->rowCount(), 22);
+  ASSERT_TRUE(List().verticalScrollBar()->isVisible());
+  const QModelIndex date = List().model()->index(0, 0);
+  const QModelIndex amount = List().model()->index(0, 4);
+  EXPECT_EQ(ShownText(List(), date), "2002/10/10");
+  EXPECT_EQ(ShownText(List(), amount), "9,680");
+  const QHeaderView& header = *List().horizontalHeader();
+  EXPECT_LE(header.sectionViewportPosition(5) + header.sectionSize(5), List().viewport()->width());
+
+  window->resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(ShownText(List(), date), "2002/10/10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, MainWindowFontsTest,
+                         ::testing::Values(FontSet::Program, FontSet::Fallback),
+                         [](const auto& info) { return std::string(FontSetName(info.param)); });
 
 }  // namespace
 }  // namespace velmora::testing

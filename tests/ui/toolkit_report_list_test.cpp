@@ -57,6 +57,12 @@ TEST(ReportListModelTest, HeadersAndAlignmentComeFromTheColumns) {
   EXPECT_EQ(alignment(2), Qt::AlignRight);
 }
 
+TEST(ReportListModelTest, EveryDigitFillsAShape) {
+  EXPECT_EQ(EveryDigitIn("#/##.x"),
+            (QStringList{"0/00.x", "1/11.x", "2/22.x", "3/33.x", "4/44.x", "5/55.x", "6/66.x",
+                         "7/77.x", "8/88.x", "9/99.x"}));
+}
+
 class ReportListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {

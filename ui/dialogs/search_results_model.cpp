@@ -19,12 +19,12 @@ SearchResultsModel::SearchResultsModel(const CategoryTable& table, QObject* pare
 
 const std::vector<ReportColumn>& SearchResultsModel::Columns() {
   static const std::vector<ReportColumn> columns = {
-      {QStringLiteral("日付"), 1000},
+      {QStringLiteral("日付"), 1000, Qt::AlignLeft, EveryDigitIn(QStringLiteral("####/##/##"))},
       {QStringLiteral("区分"), 500},
       {QStringLiteral("区分名"), 1000},
       {QStringLiteral("内訳"), 2800},
       {QStringLiteral("金額"), 1100, Qt::AlignRight},
-      {QStringLiteral("ファイル"), 1100},
+      {QStringLiteral("ファイル"), 1100, Qt::AlignLeft, EveryDigitIn(QStringLiteral("######.vlm"))},
   };
   return columns;
 }

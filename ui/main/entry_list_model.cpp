@@ -21,7 +21,7 @@ EntryListModel::EntryListModel(const LedgerDocument& document, QObject* parent)
 
 const std::vector<ReportColumn>& EntryListModel::Columns() {
   static const std::vector<ReportColumn> columns = {
-      {QStringLiteral("日付"), 1000, Qt::AlignLeft},
+      {QStringLiteral("日付"), 1000, Qt::AlignLeft, EveryDigitIn(QStringLiteral("####/##/##"))},
       {QStringLiteral("区分コード"), 500, Qt::AlignLeft},
       {QStringLiteral("区分名"), 800, Qt::AlignLeft},
       {QStringLiteral("内訳"), 2400, Qt::AlignLeft},

@@ -2,6 +2,16 @@
 
 namespace velmora {
 
+QStringList EveryDigitIn(const QString& pattern) {
+  QStringList texts;
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+    QString text = pattern;
+    text.replace(QLatin1Char('#'), QChar(digit));
+    texts.append(text);
+  }
+  return texts;
+}
+
 ReportListModel::ReportListModel(std::vector<ReportColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 

@@ -8,12 +8,19 @@
 
 namespace velmora {
 
-// A column of a report list: header text, width in twips and alignment.
+// A column of a report list: header text, width in twips and alignment, and the texts of its
+// widest shape, such as a date, which the column is never too narrow to show in the view's font:
+// a width in twips fits one font's digits and cuts another's.
 struct ReportColumn {
   QString header;
   int widthTwips = 1440;
   Qt::Alignment alignment = Qt::AlignLeft;
+  QStringList widest = {};
 };
+
+// `pattern` with its every '#' made one digit, once for each digit: the widest of them is the
+// widest text of that shape in a font whose digits differ in width.
+QStringList EveryDigitIn(const QString& pattern);
 
 // The items of a small report list view, addressed like the list view they stand for: items by
 // 1-based index in display order, column 0 the item's text and columns 1 to n-1 its sub-items.

@@ -39,7 +39,9 @@ ReportListView::ReportListView(QWidget* parent) : QTableView(parent) {
 void ReportListView::SetColumnWidths(const std::vector<ReportColumn>& columns) {
   designWidths_.clear();
   for (const ReportColumn& column : columns) {
-    designWidths_.push_back(TwipsToPixels(column.widthTwips));
+    int width = TwipsToPixels(column.widthTwips);
+    for (const QString& text : column.widest) width = std::max(width, ItemWidth(text));
+    designWidths_.push_back(width);
   }
   widths_ = designWidths_;
   ShowWidths();

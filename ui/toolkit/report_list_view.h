@@ -18,7 +18,8 @@ class ReportListView : public QTableView {
  public:
   explicit ReportListView(QWidget* parent = nullptr);
 
-  // Call after setModel(), once the columns exist.
+  // Call after setModel(), once the columns exist. A column is as wide as its twips, or as its
+  // widest texts need when they need more.
   void SetColumnWidths(const std::vector<ReportColumn>& columns);
 
   // When the columns are wider than the list's inside (a vertical scroll bar takes room), this
