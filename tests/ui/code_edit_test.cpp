@@ -20,8 +20,10 @@
 #include "support/cp932_text.h"
 #include "support/file_bytes.h"
 #include "support/fixed_process_facts.h"
+#include "support/program_fonts.h"
 #include "support/row_click.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/window_test_context.h"
@@ -122,7 +124,6 @@ TEST_F(CodeEditTest, WindowLaysOutItsControlsInTwips) {
   ExpectLayout(window, {{"lvCode", 120, 120, 1935, 2535},
                         {"Frame1", 2160, 120, 1815, 1575},
                         {"Label1", 120, 240, 495, 255},
-                        {"txtCode", 960, 240, 615, 270},
                         {"Label2", 120, 600, 615, 255},
                         {"txtContents", 120, 840, 1575, 270},
                         {"optIncome", 120, 1200, 735, 255},
@@ -130,6 +131,10 @@ TEST_F(CodeEditTest, WindowLaysOutItsControlsInTwips) {
                         {"cmdAdd", 2160, 1800, 855, 375},
                         {"cmdDelete", 3120, 1800, 855, 375},
                         {"cmdClose", 2160, 2280, 1815, 375}});
+  // The code box starts where its twips put it and is as wide as its example needs.
+  EXPECT_EQ(txtCode().geometry().topLeft(), PixelsOfTwips(960, 240, 615, 270).topLeft());
+  EXPECT_EQ(txtCode().height(), PixelsOfTwips(960, 240, 615, 270).height());
+  EXPECT_GE(txtCode().width(), PixelsOfTwips(960, 240, 615, 270).width());
   EXPECT_EQ(txtCode().parentWidget()->objectName(), "Frame1");
   EXPECT_EQ(txtCode().maxLength(), 2);
   EXPECT_EQ(txtCode().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -430,6 +435,20 @@ TEST_F(CodeEditTest, UnreadableFileIsReportedAndTheEditorClosesWithoutWriting) {
     EXPECT_EQ(loadCodeCalls, 0);
   }
 }
+
+class CodeEditFontsTest : public CodeEditTest, public ::testing::WithParamInterface<FontSet> {};
+
+// The example of an empty code box shows whole, and the box ends within the frame's fields.
+TEST_P(CodeEditFontsTest, TheCodeBoxShowsItsExampleWhole) {
+  const auto fonts = UseFonts(GetParam());
+  Open();
+  EXPECT_EQ(ShownPlaceholder(txtCode()), "例: 01");
+  EXPECT_LE(txtCode().geometry().right(), txtContents().geometry().right());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CodeEditFontsTest,
+                         ::testing::Values(FontSet::Program, FontSet::Fallback),
+                         [](const auto& info) { return std::string(FontSetName(info.param)); });
 
 }  // namespace
 }  // namespace velmora::testing

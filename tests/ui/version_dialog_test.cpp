@@ -8,7 +8,9 @@
 
 #include "dialog_test_actions.h"
 #include "support/fixed_process_facts.h"
+#include "support/program_fonts.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs/frm_version.h"
 #include "ui/toolkit/app_context.h"
@@ -64,10 +66,14 @@ TEST_F(VersionDialogTest, ShowsNameIconAndTheProgramsVersionInItsLayout) {
   EXPECT_FALSE(window.windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   ExpectLayout(window, {{"Image1", 120, 120, 480, 480},
-                        {"Label1", 840, 120, 615, 255},
                         {"Label2", 840, 360, 855, 255},
                         {"lblVersion", 1680, 360, 1095, 255},
                         {"cmdOK", 2760, 960, 1095, 375}});
+  // The name starts where its twips put it and is as wide as its text needs.
+  const QRect name = PixelsOfTwips(840, 120, 615, 255);
+  EXPECT_EQ(Label("Label1").geometry().topLeft(), name.topLeft());
+  EXPECT_EQ(Label("Label1").height(), name.height());
+  EXPECT_GE(Label("Label1").width(), name.width());
   EXPECT_EQ(Label("Label1").text(), "Velmora");
   EXPECT_EQ(Label("Label2").text(), "バージョン");
   EXPECT_EQ(Label("lblVersion").text(), "1.0.3");
@@ -121,6 +127,19 @@ TEST_F(VersionDialogTest, OkOrEnterClosesAndEscapeDoesNothing) {
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
+
+class VersionDialogFontsTest : public VersionDialogTest,
+                               public ::testing::WithParamInterface<FontSet> {};
+
+TEST_P(VersionDialogFontsTest, TheProgramsNameShowsWhole) {
+  const auto fonts = UseFonts(GetParam());
+  Open(facts);
+  EXPECT_TRUE(ShowsWhole(Label("Label1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, VersionDialogFontsTest,
+                         ::testing::Values(FontSet::Program, FontSet::Fallback),
+                         [](const auto& info) { return std::string(FontSetName(info.param)); });
 
 }  // namespace
 }  // namespace velmora::testing

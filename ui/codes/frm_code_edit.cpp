@@ -23,6 +23,7 @@
 #include "ui/toolkit/report_list.h"
 #include "ui/toolkit/report_list_view.h"
 #include "ui/toolkit/too_large_warning.h"
+#include "ui/toolkit/widen_to_text.h"
 
 namespace velmora {
 namespace {}  // namespace
@@ -53,6 +54,8 @@ frmCodeEdit::frmCodeEdit(AppContext& context, std::function<void()> loadCode, QW
   txtCode->setPlaceholderText(QStringLiteral("例: 01"));
   Label2 = AddControl<QLabel>(Frame1, "Label2", 120, 600, 615, 255, QStringLiteral("項目名"));
   txtContents = AddControl<QLineEdit>(Frame1, "txtContents", 120, 840, 1575, 270);
+  // The code box was laid out for two digits; its example needs more, up to the name's edge.
+  WidenToPlaceholder(*txtCode, txtContents->geometry().right() + 1);
   optIncome =
       AddControl<QRadioButton>(Frame1, "optIncome", 120, 1200, 735, 255, QStringLiteral("収入"));
   optExpenditure = AddControl<QRadioButton>(Frame1, "optExpenditure", 840, 1200, 735, 255,

@@ -7,6 +7,7 @@
 #include "ui/toolkit/add_control.h"
 #include "ui/toolkit/dialog_window.h"
 #include "ui/toolkit/twips.h"
+#include "ui/toolkit/widen_to_text.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ frmVersion::frmVersion(AppContext& context, const QIcon& mainIcon, QWidget* pare
   Image1 = AddControl<QLabel>(this, "Image1", 120, 120, 480, 480);
   Image1->setPixmap(mainIcon.pixmap(Image1->size()));
   Label1 = AddControl<QLabel>(this, "Label1", 840, 120, 615, 255, QStringLiteral("Velmora"));
+  WidenToText(*Label1);
   Label2 = AddControl<QLabel>(this, "Label2", 840, 360, 855, 255, QStringLiteral("バージョン"));
   lblVersion = AddControl<QLabel>(this, "lblVersion", 1680, 360, 1095, 255);
   // "バージョン" is a little wider than its label and reaches into this one.
