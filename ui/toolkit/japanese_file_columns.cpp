@@ -1,8 +1,11 @@
 #include "ui/toolkit/japanese_file_columns.h"
 
 #include <QDateTime>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
 
 namespace velmora {
 
@@ -36,6 +39,14 @@ QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const {
       return files->lastModified(source).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
   }
   return QIdentityProxyModel::data(index, role);
+}
+
+void FitJapaneseFileColumns(QFileDialog& dialog) {
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!details) return;
+  for (int column : {kSize, kType, kModified}) {
+    details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
 }
 
 }  // namespace velmora

@@ -143,6 +143,7 @@ std::optional<QString> QtPrompts::ShowFileDialog(QWidget* parent,
                                                  const FileDialogRequest& request) {
   SuffixOfFilterDialog dialog(parent);
   dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+  FitJapaneseFileColumns(dialog);
   if (request.folder) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
