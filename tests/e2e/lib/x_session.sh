@@ -81,6 +81,10 @@ e2e_program_folder() {
   folder=$e2e_scratch
   cp "$1" "$folder/velmora"
   cp "$2" "$folder/vlmcode.ini"
+  # Qt keeps its own dialogs' state in the user's configuration folder: the program run here
+  # keeps it in the scratch folder, away from the user's.
+  export XDG_CONFIG_HOME="$folder/config"
+  mkdir -p "$XDG_CONFIG_HOME"
 }
 
 # e2e_start_program: starts the copy of the program in `folder`, from there, in the background;
