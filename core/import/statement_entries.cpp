@@ -18,22 +18,33 @@ std::u16string_view TrimmedText(std::u16string_view text) {
   return text.substr(start, text.find_last_not_of(u" \u3000\t") - start + 1);
 }
 
-// The amount and its direction of a row; nothing when no amount cell reads as a number.
+// A cell's amount with its direction (true for money in); nothing for the least amount of a
+// signed column, which has no opposite in 32 bits.
+std::optional<std::pair<int32_t, bool>> DirectedAmount(int32_t amount, ColumnRole role,
+                                                       const StatementLayout& layout) {
+  if (role == ColumnRole::Out) return std::pair{amount, false};
+  if (role == ColumnRole::In) return std::pair{amount, true};
+  if (layout.amountIsSpending) return std::pair{amount, false};
+  if (amount == INT32_MIN) return std::nullopt;
+  return amount < 0 ? std::pair{-amount, false} : std::pair{amount, true};
+}
+
+// The amount and its direction of a row; nothing when no amount cell reads as a number, or
+// when one that holds something does not: a payment of "12.5" beside a deposit that reads
+// would otherwise be taken for the deposit alone.
 std::optional<std::pair<int32_t, bool>> AmountOf(const CsvRow& row, const StatementLayout& layout) {
+  std::optional<std::pair<int32_t, bool>> found;
   for (size_t column = 0; column < row.size(); ++column) {
     const ColumnRole role = layout.RoleOf(column);
     if (role != ColumnRole::Amount && role != ColumnRole::Out && role != ColumnRole::In) continue;
     const std::optional<int32_t> amount = ReadStatementAmount(row[column]);
+    if (!amount && !TrimmedText(row[column]).empty()) return std::nullopt;
     // A bank writes 0 or nothing in the column a row does not use.
-    if (!amount || (*amount == 0 && role != ColumnRole::Amount)) continue;
-    if (role == ColumnRole::Out) return std::pair{*amount, false};
-    if (role == ColumnRole::In) return std::pair{*amount, true};
-    if (layout.amountIsSpending) return std::pair{*amount, false};
-    // The least amount has no opposite in 32 bits.
-    if (*amount == INT32_MIN) return std::nullopt;
-    return *amount < 0 ? std::pair{-*amount, false} : std::pair{*amount, true};
+    if (found || !amount || (*amount == 0 && role != ColumnRole::Amount)) continue;
+    found = DirectedAmount(*amount, role, layout);
+    if (!found) return std::nullopt;
   }
-  return std::nullopt;
+  return found;
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ const Shape kShapes[] = {
      u"R8.12.3,振込　ヤマダ,,\"20,000\",\"1,249,567\"\r\n",
      {{u"2026/12/01", u"カード", 5000, false}, {u"2026/12/03", u"振込　ヤマダ", 20000, true}},
      0},
+    // A payment that does not read is not dropped for the deposit beside it.
+    {"bank with a payment that does not read",
+     u"日付,摘要,支払い金額,預かり金額\r\n"
+     u"2026/10/3,振込,12.5,100\r\n"
+     u"2026/10/4,ATM,\"1,000\",　\r\n",
+     {{u"2026/10/04", u"ATM", 1000, false}},
+     1},
     // A fraction is no yen amount: the row is not read rather than rounded.
     {"card with weekdays, a trailing minus and fractions",
      u"ご利用日,ご利用店名,ご利用金額\r\n"
