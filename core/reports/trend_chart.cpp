@@ -1,6 +1,7 @@
 #include "core/reports/trend_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/text/ascii_text.h"
@@ -26,8 +27,13 @@ constexpr double kBarWidth = 2;
 constexpr ChartColour kNegativeBar{200, 100, 100};
 constexpr ChartColour kBar{150, 150, 150};
 
+// The labels of the zooms up to 32 (" 640,000 ", "-256,000 ") fit the eight days left of the
+// chart's first day; each character more takes about a day and a quarter of the chart.
+constexpr size_t kLabelCharsThatFit = 9;
+constexpr double kDaysPerLabelChar = 1.25;
+
 // A tick's label: as the chart's number labels, with the digits grouped, since the top of the
-// chart reaches 640,000.
+// chart reaches 640,000 and beyond.
 std::u16string TickLabel(int64_t value) {
   return (value < 0 ? u"" : u" ") + GroupedAmount(DecimalText(value)) + u" ";
 }
@@ -35,7 +41,13 @@ std::u16string TickLabel(int64_t value) {
 }  // namespace
 
 ChartCorners TrendChartCorners(int zoom) {
-  return {kLeftDay, kTopPerZoom * zoom, kRightDay, kBottomPerZoom * zoom};
+  const double top = kTopPerZoom * zoom;
+  const double bottom = kBottomPerZoom * zoom;
+  const size_t labelChars = std::max(TickLabel(static_cast<int64_t>(top)).size(),
+                                     TickLabel(static_cast<int64_t>(bottom)).size());
+  const double moreChars =
+      labelChars > kLabelCharsThatFit ? static_cast<double>(labelChars - kLabelCharsThatFit) : 0;
+  return {kLeftDay - kDaysPerLabelChar * moreChars, top, kRightDay, bottom};
 }
 
 ChartOps TrendChart(const DailySums& sums, int zoom, int64_t start) {
@@ -44,9 +56,10 @@ ChartOps TrendChart(const DailySums& sums, int zoom, int64_t start) {
   const double step = top / kTicksToTop;
   ChartPen chart;
 
+  const double labelsLeft = TrendChartCorners(zoom).left;
   for (double y = bottom; y <= top; y += step) {
     chart.Line(kTickStart, y, kAxis, y, kChartBlack);
-    chart.Point(kLeftDay, y, kChartWhite);
+    chart.Point(labelsLeft, y, kChartWhite);
     chart.Print(TickLabel(static_cast<int64_t>(y)));
   }
 
@@ -70,10 +83,13 @@ int FittingTrendZoom(const DailySums& sums, int64_t start) {
   const std::vector<int32_t> balances = RunningBalances(sums, start);
   if (balances.empty()) return kSmallestTrendZoom;
   const auto [lowest, highest] = std::minmax_element(balances.begin(), balances.end());
-  for (int zoom = kSmallestTrendZoom; zoom < kLargestTrendZoom; zoom += 2) {
-    if (*highest <= kTopPerZoom * zoom && *lowest >= kBottomPerZoom * zoom) return zoom;
-  }
-  return kLargestTrendZoom;
+  // The least zoom for each end, rounded up to the even zooms the chart offers.
+  const double least = std::max({std::ceil(*highest / kTopPerZoom),
+                                 std::ceil(*lowest / kBottomPerZoom), double{kSmallestTrendZoom}});
+  const int zoom = static_cast<int>(std::min(least, double{kMostTrendZoom}));
+  return zoom + zoom % 2;
 }
+
+int TrendZoomOutLimit(int fittingZoom) { return std::max(kLargestTrendZoom, fittingZoom); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
@@ -291,6 +292,39 @@ TEST_F(FrmTransitionTest, TheCarryOverBoxStartsTheBarsFromTheMoneyCarriedOver) {
   box.click();
   EXPECT_EQ(window.intZoom, 2);
   EXPECT_EQ(Describe(Surface())[47], "FilledBox (2,1000)-(4,0) 150,150,150");
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// A household holding 3,000,000 at the start of February: with "繰越から表示" the chart opens
+// at the zoom that shows 3,001,000, past the 32 that 縮小 stops at for a month that fits, and
+// 縮小 goes back there after 拡大; the tick labels of seven digits fit left of the ticks.
+TEST_F(FrmTransitionTest, AMonthOfMillionsOpensAndZoomsOutPastThirtyTwo) {
+  WriteCodeFile({u"001,給料", u"101,食費"});
+  std::ofstream(folder / "vlmbalance.ini", std::ios::binary) << "200402,3000000\r\n";
+  CarryOverChains carryOvers;
+  window.Open(february, 0, &carryOvers);
+  window.findChild<QCheckBox*>("chkCarryOver")->click();
+  ASSERT_TRUE(WaitUntil([&] { return window.intZoom == 152; }));
+  const std::vector<std::string> labels = PrintedTexts(Surface());
+  EXPECT_EQ(labels.front(), "-1,216,000 ");
+  EXPECT_EQ(labels[14], " 3,040,000 ");
+  const QFontMetrics metrics(Surface().font());
+  EXPECT_EQ(Surface().ToPixels({-10.5, 0}).x(), 0);
+  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("-1,216,000")),
+            Surface().ToPixels({1, 0}).x());
+
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 152);
+  Click("cmdZoomIn");
+  EXPECT_EQ(window.intZoom, 150);
+  Click("cmdZoomOut");
+  EXPECT_EQ(window.intZoom, 152);
+  EXPECT_EQ(PrintedTexts(Surface()), labels);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void frmTransition::Open(const QString& strSaveFilePath, int closingDay,
   picDisplay->Cls();
   cdlOpen.fileName.clear();
   intZoom = 10;
+  zoomOutLimit_ = kLargestTrendZoom;
   SetZoomScale();
   setWindowTitle(ReportTitle(kCaption, strSaveFilePath, closingDay_));
   periodLine_->Show(strSaveFilePath);
@@ -146,7 +147,10 @@ std::optional<LineRefusal> frmTransition::DrawTransition() {
     picDisplay->Cls();
     return refusal;
   }
-  if (sums) ReplayChart(TrendChart(*sums, intZoom, StartBalance()), *picDisplay);
+  if (sums) {
+    zoomOutLimit_ = TrendZoomOutLimit(FittingTrendZoom(*sums, StartBalance()));
+    ReplayChart(TrendChart(*sums, intZoom, StartBalance()), *picDisplay);
+  }
   return std::nullopt;
 }
 
@@ -157,15 +161,15 @@ void frmTransition::ShowTransition() {
 }
 
 void frmTransition::cmdZoomIn_Click() {
-  if (intZoom < 4) return;
-  intZoom -= 2;
+  if (intZoom <= kSmallestTrendZoom) return;
+  intZoom = static_cast<int16_t>(intZoom - 2);
   SetZoomScale();
   DrawTransition();
 }
 
 void frmTransition::cmdZoomOut_Click() {
-  if (intZoom > 30) return;
-  intZoom += 2;
+  if (intZoom >= zoomOutLimit_) return;
+  intZoom = static_cast<int16_t>(intZoom + 2);
   SetZoomScale();
   DrawTransition();
 }

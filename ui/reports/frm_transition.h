@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/reports/line_refusal.h"
+#include "core/reports/trend_chart.h"
 #include "core/tasks/background_worker.h"
 #include "ui/reports/period_line.h"
 #include "ui/toolkit/app_context.h"
@@ -37,7 +38,7 @@ class frmTransition : public QDialog {
   // a line that does not read blanks the chart and is given back.
   std::optional<LineRefusal> DrawTransition();
 
-  int16_t intZoom = 10;  // even, 2 to 32: the amount axis spans 28000 * intZoom
+  int16_t intZoom = 10;  // even, 2 to zoomOutLimit_: the amount axis spans 28000 * intZoom
   QString strFileName;
   int closingDay_ = 0;
 
@@ -62,7 +63,9 @@ class frmTransition : public QDialog {
   std::optional<PeriodLine> periodLine_;
   CarryOverChains* carryOvers_ = nullptr;
   std::optional<int64_t> carriedIn_;  // of strFileName's month, once known
-  int generation_ = 0;                // of the latest 前月繰越 asked for
+  // 縮小's limit for the month last drawn from where its bars start (TrendZoomOutLimit).
+  int zoomOutLimit_ = kLargestTrendZoom;
+  int generation_ = 0;  // of the latest 前月繰越 asked for
   // Last, so that it stops and joins before the controls it reports to go.
   BackgroundWorker worker_;
 };
