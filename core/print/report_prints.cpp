@@ -23,6 +23,8 @@ constexpr double kLeastChartHeight = 140;
 // The yearly chart is laid out in the window's pixels, 96 to the inch, for labels of 9 points.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr double kChartLabelPoints = 8;
+// A label's line, from the top of its letters to the bottom of its descenders, with room.
+constexpr double kChartLabelLine = 1.25 * kChartLabelPoints;
 constexpr double kYearlyLabelPoints = 9;
 constexpr double kAmountWidth = 96;
 constexpr double kYearlyLabelWidth = 72;
@@ -62,6 +64,19 @@ ChartBlock FixedChart(ChartOps ops, ChartCorners corners, double aspect) {
   return {[chart](double, double) { return *chart; }, aspect, kLeastChartHeight};
 }
 
+// The lowest tick's label hangs below the trend's bottom corner, where the page clips the chart:
+// the chart on paper reaches a label's line further down, so that the label is printed whole.
+ChartBlock TrendChartBlock(ChartOps ops, int zoom) {
+  auto shared = std::make_shared<const ChartOps>(std::move(ops));
+  return {[shared, zoom](double, double height) {
+            ChartCorners corners = TrendChartCorners(zoom);
+            corners.bottom -=
+                (corners.top - corners.bottom) * kChartLabelLine / (height - kChartLabelLine);
+            return PageChart{*shared, corners, kChartLabelPoints};
+          },
+          kTrendAspect, kLeastChartHeight};
+}
+
 }  // namespace
 
 PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading) {
@@ -94,8 +109,7 @@ PrintDocument BudgetPrint(const BudgetReport& report, PageHeading heading) {
 
 PrintDocument TrendPrint(const DailySums& sums, int zoom, int64_t start, PageHeading heading) {
   PrintDocument document{DefaultPageSize(PrintKind::Trend), std::move(heading), {}};
-  document.blocks.emplace_back(
-      FixedChart(TrendChart(sums, zoom, start), TrendChartCorners(zoom), kTrendAspect));
+  document.blocks.emplace_back(TrendChartBlock(TrendChart(sums, zoom, start), zoom));
   return document;
 }
 

@@ -76,5 +76,18 @@ TEST_F(TrendPrintTest, PrintsAtTheZoomAndFromTheStartTheWindowShows) {
   for (const Case& c : cases) EXPECT_EQ(Print(c.trend), c.printed) << c.name;
 }
 
+// The page clips the chart at its box: the lowest tick's label, -80,000 at zoom 10, hangs from
+// its tick, and the chart reaches a label's line of 10 points below it.
+TEST_F(TrendPrintTest, TheLowestTickLabelIsPrintedInsideTheChartsBox) {
+  const std::optional<PrintDocument> document =
+      MonthReportPrint(PrintKind::Trend, {folder_ / "vlmcode.ini", {}},
+                       LedgerSpan(folder_ / "200210.vlm"), {.zoom = 10}, u"印刷日 2002/10/20");
+  ASSERT_TRUE(document);
+  const PageChart chart = std::get<ChartBlock>(document->blocks.front()).draw(600, 410);
+  EXPECT_EQ(chart.corners, (ChartCorners{-8, 200000, 66, -87000}));
+  EXPECT_EQ(chart.ops[2].text, u"-80,000 ");
+  EXPECT_EQ(chart.ops[1].y1, -80000);
+}
+
 }  // namespace
 }  // namespace velmora
