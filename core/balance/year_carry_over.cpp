@@ -1,16 +1,14 @@
 #include "core/balance/year_carry_over.h"
 
-#include <system_error>
 #include <vector>
 
 #include "core/balance/balance_file.h"
+#include "core/balance/carry_over_shown.h"
 
 namespace velmora {
 
 bool YearShowsCarryOver(const YearFiles& files) {
-  std::error_code ignored;
-  return ValidClosingDay(files.closingDay) != kClosingMonthEnd ||
-         std::filesystem::exists(files.balanceFile, ignored);
+  return CarryOverShown(files.balanceFile, files.closingDay);
 }
 
 YearlySummary SummarizeYearOfFiles(const YearFiles& files, int year, CarryOverChains* chains,

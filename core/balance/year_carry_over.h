@@ -18,9 +18,8 @@ struct YearFiles {
   int closingDay = kClosingMonthEnd;
 };
 
-// Whether the year is shown with each month's 前月繰越 and 月末残高: once the household keeps a
-// balance file or closes its months on a day of its own. A household that has set neither sees
-// the year as it always was, in the window, the CSV file and the print alike.
+// Whether the year is shown with each month's 前月繰越 and 月末残高 (CarryOverShown), in the
+// window, the CSV file and the print alike.
 bool YearShowsCarryOver(const YearFiles& files);
 
 // The yearly summary of the files, its months closing on their closing day, and when the year
