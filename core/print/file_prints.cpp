@@ -3,8 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/balance/balance_file.h"
+#include "core/balance/carry_over_shown.h"
 #include "core/balance/year_carry_over.h"
 #include "core/budgets/budget_file.h"
+#include "core/folder/ledger_month.h"
 #include "core/print/print_titles.h"
 #include "core/print/report_prints.h"
 #include "core/reports/budget_report.h"
@@ -15,10 +18,29 @@
 #include "core/reports/yearly_summary.h"
 
 namespace velmora {
+namespace {
+
+// A balance file that does not read holds no checkpoint, as for the windows.
+std::optional<MonthCarryOver> MonthCarryOverOf(const ReportFiles& files, const LedgerSpan& ledger,
+                                               SummaryCarryOvers carryOvers) {
+  const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger.LedgerFile());
+  if (!carryOvers.chains || !month || !CarryOverShown(files.balanceFile, carryOvers.closingDay)) {
+    return std::nullopt;
+  }
+  const std::optional<BalanceFile> balances = ReadBalanceFile(files.balanceFile);
+  const std::vector<BalanceCheckpoint> checkpoints =
+      balances ? balances->checkpoints : std::vector<BalanceCheckpoint>{};
+  return carryOvers.chains
+      ->For(files.codeFile, ledger.LedgerFile().parent_path(), carryOvers.closingDay)
+      ->Around(*month, checkpoints);
+}
+
+}  // namespace
 
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
                                               const LedgerSpan& ledger, TrendView trend,
-                                              std::u16string printedOn) {
+                                              std::u16string printedOn,
+                                              SummaryCarryOvers carryOvers) {
   PageHeading heading{MonthTitle(kind, ledger), ledger.LedgerFile().filename().u16string(),
                       std::move(printedOn)};
   switch (kind) {
@@ -26,7 +48,7 @@ std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles&
       const MonthlySummary summary = Summarize(files.codeFile, ledger);
       using Stage = MonthlySummary::Stage;
       if (summary.stage == Stage::CodeFileMissing || summary.stage == Stage::Failed) break;
-      return SummaryPrint(summary, std::move(heading));
+      return SummaryPrint(summary, std::move(heading), MonthCarryOverOf(files, ledger, carryOvers));
     }
     case PrintKind::Trend:
       if (const std::optional<DailySums> sums = ReadDailySums(ledger)) {

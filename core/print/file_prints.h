@@ -17,7 +17,7 @@ namespace velmora {
 struct ReportFiles {
   std::filesystem::path codeFile;
   std::filesystem::path budgetFile;
-  // The yearly summary's, for its balances carried over; none for the other reports.
+  // For the balances carried over of 集計 and the yearly summary; none for the other reports.
   std::filesystem::path balanceFile = {};
 };
 
@@ -29,14 +29,23 @@ struct TrendView {
   int64_t start = 0;
 };
 
+// How 集計 carries balances over: by the chain `chains` keeps for the ledger's folder, its
+// months closing on `closingDay`; without chains, not at all.
+struct SummaryCarryOvers {
+  CarryOverChains* chains = nullptr;
+  int closingDay = kClosingMonthEnd;
+};
+
 // The print of a month's report (any kind but the ledger itself, which is printed from the
 // entries in memory) from the ledger's lines as its window reads them, the file whole or the
 // month's period, headed with the month or its period and the ledger file's name; the trend as
-// `trend` shows it. Nothing when the report cannot be made from the files: the ledger cannot
-// be read or does not read, or the code file is missing.
+// `trend` shows it; 集計 of a ledger named yyyymm.vlm with its 前月繰越 and 次月繰越 by
+// `carryOvers` once they are shown (CarryOverShown). Nothing when the report cannot be made
+// from the files: the ledger cannot be read or does not read, or the code file is missing.
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
                                               const LedgerSpan& ledger, TrendView trend,
-                                              std::u16string printedOn);
+                                              std::u16string printedOn,
+                                              SummaryCarryOvers carryOvers = {});
 
 // The monthly budget over the code file's categories, as the yearly summary shows it; nothing
 // without budgets.

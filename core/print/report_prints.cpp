@@ -11,6 +11,7 @@
 #include "core/reports/yearly_chart.h"
 #include "core/reports/yearly_table.h"
 #include "core/text/ascii_text.h"
+#include "core/text/grouped_amount.h"
 
 namespace velmora {
 namespace {
@@ -77,9 +78,28 @@ ChartBlock TrendChartBlock(ChartOps ops, int zoom) {
           kTrendAspect, kLeastChartHeight};
 }
 
+TableRow CarryOverRow(std::u16string label, const CarryOver& carried) {
+  if (!carried.amount) return {{std::move(label), u"—"}, false, 0};
+  TableRow row{{std::move(label), GroupedAmount(DecimalText(*carried.amount))}, false, 0};
+  MarkNegativeFigure(row, 1);
+  return row;
+}
+
+// Laid out as the totals above it, so that the figures stand in one column.
+TableBlock CarryOverBlock(const MonthCarryOver& carryOver) {
+  TableBlock block{{{u"", 0, TextAlign::Right}, {u"", kAmountWidth, TextAlign::Right}},
+                   {},
+                   TextStyle::Body,
+                   false};
+  block.rows.push_back(CarryOverRow(u"前月繰越", carryOver.carriedIn));
+  block.rows.push_back(CarryOverRow(u"次月繰越", carryOver.carriedOut));
+  return block;
+}
+
 }  // namespace
 
-PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading) {
+PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading,
+                           const std::optional<MonthCarryOver>& carryOver) {
   PrintDocument document{DefaultPageSize(PrintKind::Summary), std::move(heading), {}};
   document.blocks.emplace_back(CaptionBlock{u"収入"});
   document.blocks.emplace_back(SummaryTable(summary.incomeRows, summary.incomeTotal));
@@ -88,6 +108,10 @@ PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading) {
   document.blocks.emplace_back(SummaryTable(summary.expenditureRows, summary.expenditureTotal));
   document.blocks.emplace_back(GapBlock{});
   document.blocks.emplace_back(TotalsBlock(summary));
+  if (carryOver) {
+    document.blocks.emplace_back(GapBlock{});
+    document.blocks.emplace_back(CarryOverBlock(*carryOver));
+  }
   return document;
 }
 

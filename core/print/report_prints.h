@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/balance/carry_over.h"
 #include "core/print/print_document.h"
 #include "core/reports/budget_report.h"
 #include "core/reports/category_shares.h"
@@ -18,7 +19,10 @@ namespace velmora {
 
 // "月集計": the income and the expenditure categories with their sums and totals, as the
 // window lists them, then the difference; the summary has got at least as far as its totals.
-PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading);
+// With `carryOver`, below them the row the window shows under its boxes: 前月繰越 and 次月繰越,
+// red below zero, "—" for one that cannot be known.
+PrintDocument SummaryPrint(const MonthlySummary& summary, PageHeading heading,
+                           const std::optional<MonthCarryOver>& carryOver = std::nullopt);
 
 // "予算と実績": each budgeted category's budget, actual, remaining and share used, and the
 // totals; a remaining below zero and a share of 100 % or more in red.

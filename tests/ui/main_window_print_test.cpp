@@ -114,6 +114,9 @@ TEST_F(MainWindowPrintTest, AClosingDaysReportsPrintTheMonthsPeriod) {
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.first(), "2002年10月（9/25〜10/24） 月集計 印刷日 2002/10/05");
   EXPECT_TRUE(lines.contains("収入-支出 488,720")) << lines.join('\n').toStdString();
+  // September's period, from 8/25 to 9/24, has no line: October takes over nothing.
+  EXPECT_TRUE(lines.contains("前月繰越 0")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("次月繰越 488,720")) << lines.join('\n').toStdString();
   Choose(0);
   prompts.AnswerNextFileDialog(PathOf("ledger.pdf"));
   Run("mnuExportPdf");

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "core/balance/carry_over_chains.h"
 #include "core/categories/category_table.h"
 #include "core/categories/report_categories.h"
 #include "core/files/line_file.h"
@@ -241,6 +244,69 @@ TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
   EXPECT_EQ(shown, "印刷しています...|キャンセル(&C)");
   EXPECT_EQ(ReadWholeFile(folder / "long.pdf"), "old\r\n");
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// 集計 on paper carries the row its window shows below its boxes once balances are carried
+// over, with a balance file or a closing day: the lines after 収入-支出 and before the page
+// number. A household that has set neither gets the page it always got.
+TEST_F(PrintPdfTest, TheSummaryPrintsTheBalancesCarriedOverOnceTheyAreShown) {
+  files.balanceFile = folder / "vlmbalance.ini";
+  const auto summary = [this](int closingDay, CarryOverChains* chains) {
+    std::optional<PrintDocument> document = MonthReportPrint(
+        PrintKind::Summary, files, LedgerSpan::OfLedger(ToPath(december), closingDay), {.zoom = 10},
+        u"印刷日 2027/01/03", {chains, closingDay});
+    EXPECT_TRUE(document);
+    return PdfText(Export(document.value_or(PrintDocument{}), "summary.pdf"));
+  };
+  const struct {
+    const char* name;
+    const char16_t* november;
+    const char* balanceFile;
+    int closingDay;
+    QStringList rows;
+  } cases[] = {
+      {"末日 without a balance file", u"2026/11/20,101,スーパー,3000", nullptr, 0, {}},
+      {"a balance at December's start",
+       u"2026/11/20,101,スーパー,3000",
+       "202612,100000\r\n",
+       0,
+       {"前月繰越 100,000", "次月繰越 684,190"}},
+      {"November's difference on a balance at its start",
+       u"2026/11/25,001,11月分給料,280000",
+       "202611,-20000\r\n",
+       0,
+       {"前月繰越 260,000", "次月繰越 844,190"}},
+      {"24 from the first ledger's period: 11/20 in November's, 12/25 in January's",
+       u"2026/11/20,101,スーパー,3000",
+       nullptr,
+       24,
+       {"前月繰越 -3,000", "次月繰越 314,950"}},
+      {"a month before that cannot be summed",
+       u"2026/11/20,101,スーパー,3千",
+       "202611,0\r\n",
+       0,
+       {"前月繰越 —", "次月繰越 —"}},
+  };
+  for (const auto& c : cases) {
+    WriteLedger("202611.vlm", {c.november});
+    std::filesystem::remove(files.balanceFile);
+    if (c.balanceFile) std::ofstream(files.balanceFile, std::ios::binary) << c.balanceFile;
+    CarryOverChains chains;
+    const QString text = summary(c.closingDay, &chains);
+    const QStringList lines = SimplifiedLines(text);
+    const qsizetype difference = lines.indexOf(QRegularExpression(QStringLiteral("収入-支出 .*")));
+    ASSERT_GE(difference, 0) << c.name;
+    EXPECT_EQ(lines.mid(difference + 1), c.rows + QStringList{"1 / 1"}) << c.name;
+    if (c.rows.isEmpty()) {
+      EXPECT_EQ(text, summary(0, nullptr)) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -75,6 +75,19 @@ TEST_F(ReportPrintTest, CtrlPInTheSummaryPrintsWhatItShows) {
   EXPECT_EQ(prompts.modalWindows, (std::vector<QString>{"dlgPrint"}));
 }
 
+// With a balance file, the row below the boxes is printed below the totals, as the window
+// shows it.
+TEST_F(ReportPrintTest, TheSummaryPrintsTheBalancesCarriedOverItShows) {
+  WriteLines(folder / "vlmbalance.ini", {u"200210,100000"});
+  CarryOverChains carryOvers;
+  frmSum window(context, october, 0, &carryOvers);
+  const QStringList lines = PrintedLines([&window] { PrintItem(window).trigger(); });
+  const qsizetype difference = lines.indexOf("収入-支出 242,300");
+  ASSERT_GE(difference, 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.mid(difference + 1),
+            (QStringList{"前月繰越 100,000", "次月繰越 342,300", "1 / 1"}));
+}
+
 TEST_F(ReportPrintTest, TheChartsAndTheBudgetsPrintTheirFile) {
   frmTransition transition(context);
   transition.Open(october);

@@ -69,8 +69,8 @@ void frmMain::RunPrintCommand(PrintWay way) {
                          state_.preferences.closingDay, &carryOvers_);
     pdfName = PathToQString(YearPdfName(year));
   } else {
-    document =
-        MonthPrintOf(context_, *kind, path, state_.preferences.closingDay, {}, files.budgetFile);
+    document = MonthPrintOf(context_, *kind, path, state_.preferences.closingDay, {},
+                            files.budgetFile, &carryOvers_);
     if (!document) {
       ReportUnreadableLedger(context_.prompts, this);
       return;

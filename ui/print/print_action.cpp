@@ -33,11 +33,13 @@ void AddPrintAction(QDialog& window, AppContext& context,
 
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
                                           const QString& ledgerPath, int closingDay,
-                                          TrendView trend,
-                                          const std::filesystem::path& budgetFile) {
+                                          TrendView trend, const std::filesystem::path& budgetFile,
+                                          CarryOverChains* carryOvers) {
   if (ledgerPath.isEmpty()) return std::nullopt;
-  return MonthReportPrint(kind, {CategoryCodeFile(context.facts), budgetFile},
-                          ReportSpan(ledgerPath, closingDay), trend, PrintedOn(context.facts));
+  return MonthReportPrint(
+      kind, {CategoryCodeFile(context.facts), budgetFile, context.facts.Files().BalanceFile()},
+      ReportSpan(ledgerPath, closingDay), trend, PrintedOn(context.facts),
+      {carryOvers, closingDay});
 }
 
 std::u16string PrintedOn(const ProcessFacts& facts) {

@@ -22,11 +22,13 @@ void AddPrintAction(QDialog& window, AppContext& context,
 
 // The print of the month's report of `kind` of the ledger file a window shows, over the
 // month's period for `closingDay` as the window reads it, the trend as `trend` shows it (by
-// default as its window opens); nothing when there is no file or it does not read.
+// default as its window opens), 集計 with the balances carried over by the main window's
+// `carryOvers`; nothing when there is no file or it does not read.
 std::optional<PrintDocument> MonthPrintOf(AppContext& context, PrintKind kind,
                                           const QString& ledgerPath, int closingDay,
                                           TrendView trend = {},
-                                          const std::filesystem::path& budgetFile = {});
+                                          const std::filesystem::path& budgetFile = {},
+                                          CarryOverChains* carryOvers = nullptr);
 
 // The heading's day printed: today's.
 std::u16string PrintedOn(const ProcessFacts& facts);

@@ -127,7 +127,7 @@ frmSum::frmSum(AppContext& context, const QString& strSaveFilePath, int closingD
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
   AddPrintAction(*this, context_, [this] {
-    return MonthPrintOf(context_, PrintKind::Summary, shownPath_, closingDay_);
+    return MonthPrintOf(context_, PrintKind::Summary, shownPath_, closingDay_, {}, {}, carryOvers_);
   });
 
   // The money carried over, in a row of its own below the three boxes, lined up with them.
