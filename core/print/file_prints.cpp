@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/balance/balance_file.h"
-#include "core/balance/carry_over_shown.h"
 #include "core/balance/year_carry_over.h"
 #include "core/budgets/budget_file.h"
 #include "core/folder/ledger_month.h"
@@ -24,9 +23,7 @@ namespace {
 std::optional<MonthCarryOver> MonthCarryOverOf(const ReportFiles& files, const LedgerSpan& ledger,
                                                SummaryCarryOvers carryOvers) {
   const std::optional<LedgerMonth> month = LedgerMonth::FromFileName(ledger.LedgerFile());
-  if (!carryOvers.chains || !month || !CarryOverShown(files.balanceFile, carryOvers.closingDay)) {
-    return std::nullopt;
-  }
+  if (!carryOvers.chains || !month) return std::nullopt;
   const std::optional<BalanceFile> balances = ReadBalanceFile(files.balanceFile);
   const std::vector<BalanceCheckpoint> checkpoints =
       balances ? balances->checkpoints : std::vector<BalanceCheckpoint>{};

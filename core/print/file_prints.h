@@ -40,7 +40,7 @@ struct SummaryCarryOvers {
 // entries in memory) from the ledger's lines as its window reads them, the file whole or the
 // month's period, headed with the month or its period and the ledger file's name; the trend as
 // `trend` shows it; 集計 of a ledger named yyyymm.vlm with its 前月繰越 and 次月繰越 by
-// `carryOvers` once they are shown (CarryOverShown). Nothing when the report cannot be made
+// `carryOvers`, as its window shows them. Nothing when the report cannot be made
 // from the files: the ledger cannot be read or does not read, or the code file is missing.
 std::optional<PrintDocument> MonthReportPrint(PrintKind kind, const ReportFiles& files,
                                               const LedgerSpan& ledger, TrendView trend,

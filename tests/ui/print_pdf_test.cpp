@@ -252,10 +252,10 @@ TEST_F(PrintPdfTest, ALongExportShowsItsProgressAndCancelLeavesTheOldFile) {
 namespace velmora::testing {
 namespace {
 
-// 集計 on paper carries the row its window shows below its boxes once balances are carried
-// over, with a balance file or a closing day: the lines after 収入-支出 and before the page
-// number. A household that has set neither gets the page it always got.
-TEST_F(PrintPdfTest, TheSummaryPrintsTheBalancesCarriedOverOnceTheyAreShown) {
+// 集計 on paper carries the row its window shows below its boxes: the lines after 収入-支出
+// and before the page number. Without a balance file the chain starts from 0 at the folder's
+// first ledger, as in the window.
+TEST_F(PrintPdfTest, TheSummaryPrintsTheBalancesCarriedOverAsItsWindowShowsThem) {
   files.balanceFile = folder / "vlmbalance.ini";
   const auto summary = [this](int closingDay, CarryOverChains* chains) {
     std::optional<PrintDocument> document = MonthReportPrint(
@@ -271,7 +271,11 @@ TEST_F(PrintPdfTest, TheSummaryPrintsTheBalancesCarriedOverOnceTheyAreShown) {
     int closingDay;
     QStringList rows;
   } cases[] = {
-      {"末日 without a balance file", u"2026/11/20,101,スーパー,3000", nullptr, 0, {}},
+      {"末日 without a balance file",
+       u"2026/11/20,101,スーパー,3000",
+       nullptr,
+       0,
+       {"前月繰越 -3,000", "次月繰越 581,190"}},
       {"a balance at December's start",
        u"2026/11/20,101,スーパー,3000",
        "202612,100000\r\n",
@@ -303,10 +307,11 @@ TEST_F(PrintPdfTest, TheSummaryPrintsTheBalancesCarriedOverOnceTheyAreShown) {
     const qsizetype difference = lines.indexOf(QRegularExpression(QStringLiteral("収入-支出 .*")));
     ASSERT_GE(difference, 0) << c.name;
     EXPECT_EQ(lines.mid(difference + 1), c.rows + QStringList{"1 / 1"}) << c.name;
-    if (c.rows.isEmpty()) {
-      EXPECT_EQ(text, summary(0, nullptr)) << c.name;
-    }
   }
+  // A print made where no carry-over is kept has the page without the row.
+  const QStringList plain = SimplifiedLines(summary(0, nullptr));
+  EXPECT_EQ(plain.mid(plain.indexOf(QRegularExpression(QStringLiteral("収入-支出 .*"))) + 1),
+            QStringList{"1 / 1"});
 }
 
 }  // namespace
