@@ -36,6 +36,18 @@ class MainWindowBalanceTest : public MainWindowSession {
   bool BalancesBecome(const QStringList& expected) {
     return WaitUntil([&] { return Balances() == expected; });
   }
+  // The 次月繰越 that 集計, opened from the menu, shows once it has arrived.
+  QString SummarysCarriedOut() {
+    QString carriedOut;
+    prompts.HandleNextModal([&carriedOut](QDialog& summary) {
+      auto* box = summary.findChild<QLineEdit*>("txtCarriedOut");
+      EXPECT_TRUE(WaitUntil([box] { return !box->text().isEmpty(); }));
+      carriedOut = box->text();
+      summary.close();
+    });
+    Get<QAction>("mnuSum").trigger();
+    return carriedOut;
+  }
 };
 
 TEST_F(MainWindowBalanceTest, RunsFromTheMonthCarriedOverThroughTheEntries) {
@@ -67,15 +79,7 @@ TEST_F(MainWindowBalanceTest, TheLastRowEndsOnTheCarryOverThatTheSummaryHandsOn)
             "2002/10/01,101,c,1000\r\n2002/10/02,001,d,200\r\n2002/10/03,103,e,5000\r\n");
   Start(Path("200210.vlm"));
   EXPECT_TRUE(BalancesBecome({"-300", "-100", "-100"})) << Balances().join(u' ').toStdString();
-  QString carriedOut;
-  prompts.HandleNextModal([&carriedOut](QDialog& summary) {
-    auto* box = summary.findChild<QLineEdit*>("txtCarriedOut");
-    EXPECT_TRUE(WaitUntil([box] { return !box->text().isEmpty(); }));
-    carriedOut = box->text();
-    summary.close();
-  });
-  Get<QAction>("mnuSum").trigger();
-  EXPECT_EQ(carriedOut, "-100");
+  EXPECT_EQ(SummarysCarriedOut(), "-100");
 }
 
 // With 締め日 24 October's period takes over 1,000 (September's to the 24th), but its file
@@ -95,15 +99,7 @@ TEST_F(MainWindowBalanceTest, ACorrectionCountsFromTheEntriesAfterItsDay) {
   WriteFile(folder / "vlmbalance.ini", "200210,500,2002/10/02\r\n");
   Start(Path("200210.vlm"));
   EXPECT_TRUE(BalancesBecome({"-300", "-100", "350"})) << Balances().join(u' ').toStdString();
-  QString carriedOut;
-  prompts.HandleNextModal([&carriedOut](QDialog& summary) {
-    auto* box = summary.findChild<QLineEdit*>("txtCarriedOut");
-    EXPECT_TRUE(WaitUntil([box] { return !box->text().isEmpty(); }));
-    carriedOut = box->text();
-    summary.close();
-  });
-  Get<QAction>("mnuSum").trigger();
-  EXPECT_EQ(carriedOut, "350");
+  EXPECT_EQ(SummarysCarriedOut(), "350");
   // An entry added on 10/01 moves every later row; the correction stays after 10/02.
   Add("2002/10/01", 0, "f", "10");
   EXPECT_EQ(Balances(), (QStringList{"-300", "-290", "-90", "360"}));
