@@ -11,6 +11,7 @@
 #include "core/program/program_files.h"
 #include "core/reports/amount_format.h"
 #include "core/reports/monthly_summary.h"
+#include "core/reports/read_problems.h"
 #include "core/text/ascii_text.h"
 #include "core/text/grouped_amount.h"
 #include "ui/print/print_action.h"
@@ -269,8 +270,7 @@ void frmSum::ShowCarryOver(const QString& path) {
 void frmSum::SetCarryOverBox(QLineEdit& box, const CarryOver& carried) {
   if (!carried.amount) {
     box.setText(QStringLiteral("—"));
-    box.setToolTip(PathToQString(carried.unreadableFile.filename()) +
-                   QStringLiteral(" を集計できないため、繰越はわかりません。"));
+    box.setToolTip(ToQString(UnknownCarryOverText(carried.unreadableFile)));
     return;
   }
   SetTextColour(box, *carried.amount < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));

@@ -7,6 +7,7 @@
 #include "core/balance/carry_over_chains.h"
 #include "core/program/program_files.h"
 #include "core/reports/daily_balance.h"
+#include "core/reports/read_problems.h"
 #include "core/reports/trend_chart.h"
 #include "ui/print/print_action.h"
 #include "ui/reports/chart_replay.h"
@@ -125,8 +126,7 @@ void frmTransition::AskCarryOver() {
           if (generation != generation_) return;
           if (!carried->amount) {
             chkCarryOver->setChecked(false);
-            chkCarryOver->setToolTip(PathToQString(carried->unreadableFile.filename()) +
-                                     QStringLiteral(" を集計できないため、繰越はわかりません。"));
+            chkCarryOver->setToolTip(ToQString(UnknownCarryOverText(carried->unreadableFile)));
             return;
           }
           carriedIn_ = carried->amount;
