@@ -4,24 +4,25 @@
 #include <QProgressDialog>
 
 namespace velmora {
-namespace {
 
-constexpr int kQuietMs = 500;
-
-}  // namespace
+QProgressDialog* NewPrintProgressDialog(QWidget* parent, const QString& text, int count,
+                                        const QString& name) {
+  auto* dialog = new QProgressDialog(text, QStringLiteral("キャンセル(&C)"), 0, count, parent);
+  dialog->setObjectName(name);
+  dialog->setWindowTitle(QStringLiteral("印刷"));
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setMinimumDuration(0);
+  return dialog;
+}
 
 PrintProgress::PrintProgress(QWidget* parent) : parent_(parent) { started_.start(); }
 
 PrintProgress::~PrintProgress() { delete dialog_; }
 
 bool PrintProgress::PageDone(int done, int count) {
-  if (!dialog_ && started_.elapsed() >= kQuietMs && done < count) {
-    dialog_ = new QProgressDialog(QStringLiteral("印刷しています..."),
-                                  QStringLiteral("キャンセル(&C)"), 0, count, parent_);
-    dialog_->setObjectName(QStringLiteral("prgPrint"));
-    dialog_->setWindowTitle(QStringLiteral("印刷"));
-    dialog_->setWindowModality(Qt::WindowModal);
-    dialog_->setMinimumDuration(0);
+  if (!dialog_ && started_.elapsed() >= kPrintQuietMs && done < count) {
+    dialog_ = NewPrintProgressDialog(parent_, QStringLiteral("印刷しています..."), count,
+                                     QStringLiteral("prgPrint"));
     dialog_->setAutoReset(false);
   }
   if (!dialog_) return true;

@@ -5,12 +5,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include "ui/print/print_progress.h"
+
 namespace velmora {
-namespace {
-
-constexpr int kQuietMs = 500;
-
-}  // namespace
 
 bool WaitToPrint(QWidget* parent, const QString& what, const ConnectArrival& connect,
                  const std::function<bool()>& ready) {
@@ -25,18 +22,14 @@ bool WaitToPrint(QWidget* parent, const QString& what, const ConnectArrival& con
   quiet.setSingleShot(true);
   QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
     // A bar without steps: the figure comes whole or not at all.
-    dialog = new QProgressDialog(what, QStringLiteral("キャンセル(&C)"), 0, 0, parent);
-    dialog->setObjectName(QStringLiteral("prgPrintWait"));
-    dialog->setWindowTitle(QStringLiteral("印刷"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(0);
+    dialog = NewPrintProgressDialog(parent, what, 0, QStringLiteral("prgPrintWait"));
     QObject::connect(dialog, &QProgressDialog::canceled, &loop, [&] {
       cancelled = true;
       loop.quit();
     });
     dialog->show();
   });
-  quiet.start(kQuietMs);
+  quiet.start(kPrintQuietMs);
   loop.exec();
   QObject::disconnect(came);
   delete dialog;
