@@ -5,7 +5,6 @@
 #include "core/encoding/char_prefix.h"
 #include "core/encoding/cp932.h"
 #include "core/files/line_file.h"
-#include "core/files/small_file.h"
 #include "core/ledger/ledger_line.h"
 
 namespace velmora {
@@ -26,12 +25,6 @@ std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view
   });
   if (tooMany) return std::nullopt;
   return categories;
-}
-
-std::vector<ReportCategory> LoadReportCategories(const std::filesystem::path& codeFile) {
-  const SmallFile file = ReadSmallFile(codeFile);
-  if (file.state != SmallFileState::Read) return {};
-  return ReadReportCategories(file.bytes).value_or(std::vector<ReportCategory>{});
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +38,5 @@ struct ReportCategory {
 // One category per line of the code file's bytes, empty lines included, in file order;
 // nothing when it has more lines than a 16-bit count holds.
 std::optional<std::vector<ReportCategory>> ReadReportCategories(std::string_view codeFile);
-
-// The same of the category code file; none when it is not read (missing, unreadable, over the
-// small files' size) or holds too many lines, when the summary counts no line either.
-std::vector<ReportCategory> LoadReportCategories(const std::filesystem::path& codeFile);
 
 }  // namespace velmora

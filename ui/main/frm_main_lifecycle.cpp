@@ -73,8 +73,14 @@ void frmMain::OfferStandardCategories() {
 
 void frmMain::LoadCode() {
   cmbCode->clear();
-  SmallFileState state = SmallFileState::Read;
-  state_.categories = LoadCategoryTable(context_.facts.Files().CategoryFile(), &state);
+  // The main window's table and the reports' categories, by which the list counts its 残高,
+  // come from one read of the file.
+  const SmallFile codeFile = ReadSmallFile(context_.facts.Files().CategoryFile());
+  const SmallFileState state = codeFile.state;
+  state_.categories =
+      state == SmallFileState::Read ? ParseCategoryTable(codeFile.bytes) : CategoryTable{};
+  state_.reportCategories =
+      ReadReportCategories(codeFile.bytes).value_or(std::vector<ReportCategory>{});
   if (state == SmallFileState::TooLarge) {
     WarnTooLarge(context_.prompts, this, context_.facts.Files().CategoryFile());
   } else if (state == SmallFileState::Unreadable) {
@@ -83,7 +89,6 @@ void frmMain::LoadCode() {
     context_.prompts.ShowMessage(this, warning.text, warning.title, MessageIcon::Warning,
                                  MessageButtons::Ok);
   }
-  state_.reportCategories = LoadReportCategories(context_.facts.Files().CategoryFile());
   entries_->CountBy(state_.reportCategories);
   QStringList codes;
   QStringList names;
